@@ -1,0 +1,70 @@
+#include "core/Object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+size_t liveObjects = 0;
+int openScopes = 0;
+std::vector<Object*> released;
+
+} // namespace
+
+Object::Object() {
+    ++liveObjects;
+}
+
+Object::~Object() {
+    if (alive_)
+        *alive_ = false;
+    --liveObjects;
+}
+
+size_t Object::liveCount() {
+    return liveObjects;
+}
+
+void Object::release() {
+    if (--references_ > 0 || awaitingDestruction_)
+        return;
+    awaitingDestruction_ = true;
+    if (openScopes > 0)
+        released.push_back(this);
+    else
+        destroy();
+}
+
+void Object::destroy() {
+    // Weak pointers expire first, so that nothing calls into an object whose destructors are running.
+    if (alive_)
+        *alive_ = false;
+    delete this;
+}
+
+const std::shared_ptr<bool>& Object::aliveFlag() {
+    if (!alive_)
+        alive_ = std::make_shared<bool>(true);
+    return alive_;
+}
+
+DispatchScope::DispatchScope() {
+    ++openScopes;
+}
+
+DispatchScope::~DispatchScope() {
+    if (openScopes == 1) {
+        // Destructors release further objects, which join the end of the list.
+        for (size_t i = 0; i < released.size(); ++i) {
+            Object* object = released[i];
+            if (object->references_ == 0)
+                object->destroy();
+            else
+                object->awaitingDestruction_ = false;
+        }
+        released.clear();
+    }
+    --openScopes;
+}
+
+} // namespace engine
