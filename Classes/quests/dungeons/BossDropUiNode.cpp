@@ -1,0 +1,6 @@
+#include "quests/dungeons/BossDropUiNode.h"
+
+// TODO(dungeons): the panel.
+Ref<Node> BossDropUiNode::createWidthData(const BossDrops&, RoleId) {
+    return nullptr;
+}

@@ -1,0 +1,23 @@
+// Leads a new player through the game, step by step.
+#pragma once
+
+#include "foundation/GameTypes.h"
+
+class NewPlayerGuider {
+public:
+    static NewPlayerGuider* getInstance();
+
+    static constexpr int kNoStep = -1;
+
+    void init();
+    void destroy();
+    int currentStep() const;
+    void stopGuide();
+    void showGuider(bool show);
+    void onUiOpen(int tag);
+    void onUiClose(int tag);
+    void onItemTipClose();
+    void onEquipItem(ItemSerial serial);
+    void onHookBtnPressed();
+    void onMinimapBtngroupShow();
+};

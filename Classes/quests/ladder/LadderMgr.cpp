@@ -1,0 +1,23 @@
+#include "quests/ladder/LadderMgr.h"
+
+LadderMgr* LadderMgr::getInstance() {
+    return &singleton<LadderMgr>();
+}
+
+// TODO(ladder): the handlers, the match state and the requests.
+void LadderMgr::init() {}
+void LadderMgr::destroy() {}
+void LadderMgr::update(float) {}
+bool LadderMgr::isVsBattle() const {
+    return false;
+}
+int LadderMgr::fightPhase() const {
+    return 0;
+}
+void LadderMgr::addLocalDeathNum() {}
+bool LadderMgr::isHoldingMapChange() const {
+    return false;
+}
+void LadderMgr::storeMapChange(ByteView) {}
+void LadderMgr::on1v1Apply() {}
+void LadderMgr::on3v3_apply() {}

@@ -1,0 +1,6 @@
+#include "quests/ladder/LadderQueueUiLayer.h"
+
+// TODO(ladder): the screen.
+bool LadderQueueUiLayer::isopen() {
+    return false;
+}

@@ -1,0 +1,7 @@
+// The result screen of a ladder fight.
+#pragma once
+
+class LadderSettlemenUiLayer {
+public:
+    static bool isopen();
+};

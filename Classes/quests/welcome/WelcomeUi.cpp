@@ -1,0 +1,7 @@
+#include "quests/welcome/WelcomeUi.h"
+
+// TODO(welcome): the screen.
+void WelcomeUi::openWelcomeUi() {}
+bool WelcomeUi::isOpenWelcomeUi() {
+    return false;
+}

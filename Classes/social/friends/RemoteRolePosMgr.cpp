@@ -1,0 +1,11 @@
+#include "social/friends/RemoteRolePosMgr.h"
+
+#include "foundation/EngineNames.h"
+
+RemoteRolePosMgr* RemoteRolePosMgr::getInstance() {
+    return &singleton<RemoteRolePosMgr>();
+}
+
+// TODO(contacts): the position query.
+void RemoteRolePosMgr::init() {}
+void RemoteRolePosMgr::Destroy() {}

@@ -1,0 +1,10 @@
+// Masters and their prentices.
+#pragma once
+
+class MasterPrenticeMgr {
+public:
+    static MasterPrenticeMgr* getInstance();
+
+    void Init();
+    void Destroy();
+};

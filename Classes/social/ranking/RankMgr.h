@@ -1,0 +1,9 @@
+// The rankings.
+#pragma once
+
+class RankMgr {
+public:
+    static RankMgr* getInstance();
+
+    void Destroy();
+};

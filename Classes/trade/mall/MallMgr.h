@@ -1,0 +1,10 @@
+// The item mall.
+#pragma once
+
+class MallMgr {
+public:
+    static MallMgr* getInstance();
+
+    void OpenMall();
+    void Destroy();
+};
