@@ -16,12 +16,12 @@ enum class EItemConType : uint32_t {
     EICT_Null = 0,
     EICT_Bag = 1,
     EICT_Storage = 4,
-    EICT_Equip = 5,
-    EICT_Kungfu = 13,
+    EICT_Equipment = 5,
+    EICT_KungfuEquipment = 13,
     EICT_DropTarget = 15,
-    EICT_SkillSlot = 16,
-    EICT_ForgePicker = 17,
+    EICT_Skill = 16,
+    EICT_ItemPicker = 17,
     EICT_MercenaryBag = 18,
-    EICT_MercenaryEquip = 19,
+    EICT_MercenaryEquipment = 19,
 };
 using enum EItemConType;
