@@ -1,0 +1,61 @@
+// Plays one piece of music and any number of sound effects. Without a sound device it runs silent.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// Paths are resource names, read through FileUtils. A missing or damaged file gives an error line. GL thread only.
+class AudioEngine {
+public:
+    static constexpr int kNoEffect = -1;
+
+    /// Hears of every piece of music and every effect that starts.
+    using Observer = std::function<void(const std::string& path)>;
+
+    static AudioEngine& instance();
+
+    AudioEngine();
+    ~AudioEngine();
+
+    void playMusic(const std::string& path, bool loop);
+    /// `release` also frees the piece's data, which is otherwise kept for playing it again.
+    void stopMusic(bool release = false);
+    void pauseMusic();
+    void resumeMusic();
+    /// False while paused.
+    bool isMusicPlaying() const;
+
+    /// An id for stopEffect() that is never used again, or kNoEffect when nothing plays.
+    int playEffect(const std::string& path, bool loop = false);
+    void stopEffect(int id);
+    void stopAllEffects();
+    bool isEffectPlaying(int id) const;
+
+    /// Volumes run from 0 to 1 and start at 1.
+    float musicVolume() const { return musicVolume_; }
+    void setMusicVolume(float volume);
+    float effectVolume() const { return effectVolume_; }
+    void setEffectVolume(float volume);
+
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+
+    /// Stops everything and gives the device back. Playing again opens it anew.
+    void shutDown();
+
+private:
+    class Mixer;
+
+    /// Opens the device on first use; null when there is none.
+    Mixer* mixer();
+
+    std::unique_ptr<Mixer> mixer_;
+    bool deviceTried_ = false;
+    float musicVolume_ = 1;
+    float effectVolume_ = 1;
+    Observer observer_;
+};
+
+} // namespace engine
