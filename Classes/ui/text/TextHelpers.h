@@ -1,0 +1,41 @@
+// Filling in the placeholders of texts, and the fragments from which markup is composed.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+/// What most texts of the string table have in the place of a value.
+inline constexpr std::string_view kPlaceholder = "**";
+
+/// Replaces the first occurrence of the placeholder; a text without it is returned as it is.
+std::string replaceStr(std::string_view text, std::string_view placeholder, std::string_view value);
+
+template <std::integral T>
+std::string replaceStr(std::string_view text, std::string_view placeholder, T value) {
+    return replaceStr(text, placeholder, std::to_string(value));
+}
+
+/// Replaces the first `placeholder1`, and then the first `placeholder2` after it.
+std::string replaceStrL(std::string_view text, std::string_view placeholder1, std::string_view value1,
+                        std::string_view placeholder2, std::string_view value2);
+
+/// The number that a text starts with, held to the range of int; 0 when it starts with none.
+int parseDecimal(std::string_view text);
+/// Whether no character is anything but a decimal digit.
+bool hasOnlyDigits(std::string_view text);
+
+/// UTF-16 as UTF-8, cut after 256 bytes.
+std::string convertName(std::u16string_view name);
+
+/// Makes text safe to put into markup. Everything that a player or a server wrote goes through here first.
+std::string escapeMarkup(std::string_view text);
+
+/// Font elements for a rich label. None of them escapes its text.
+namespace quib {
+
+std::string createHtmlLabelString(std::string_view text, std::string_view faceSize, std::string_view color);
+std::string getHLStr_S2(std::string_view text, int faceSize, std::string_view color);
+std::string getHLStr_N2(long long number, int faceSize, std::string_view color);
+
+} // namespace quib
