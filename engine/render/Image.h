@@ -1,0 +1,59 @@
+// A picture in memory. Images touch neither GL nor shared state, so any thread may decode and own one.
+#pragma once
+
+#include "core/Bytes.h"
+#include "core/Color.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace engine {
+
+/// Pixels are RGBA, top row first, with the colour premultiplied by the alpha.
+class Image {
+public:
+    /// The longest side that is accepted, in pixels.
+    static constexpr int kMaxSide = 8192;
+
+    Image() = default;
+    /// An image of one (not premultiplied) colour.
+    Image(int width, int height, ColorRGBA fill = {0, 0, 0, 0});
+
+    /// Decodes a PNG or JPEG. Bad data gives nothing and a log line that quotes `name`.
+    static std::optional<Image> decode(ByteView encoded, std::string_view name);
+    static std::optional<Image> load(const std::string& path);
+    /// From four bytes a pixel that are not premultiplied; nothing when their number does not fit the size.
+    static std::optional<Image> fromRgba(int width, int height, ByteView rgba);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Pixels to one point: 1 unless the file says otherwise.
+    float density() const { return density_; }
+
+    ColorRGBA pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    std::span<const ColorRGBA> pixels() const { return pixels_; }
+    std::span<ColorRGBA> row(int y);
+
+    void flipVertically();
+
+    /// Writes a PNG to a path of the file system.
+    bool savePng(const std::string& path) const;
+
+private:
+    friend class Texture;
+
+    int width_ = 0;
+    int height_ = 0;
+    float density_ = 1;
+    std::vector<ColorRGBA> pixels_;
+    /// The file that the pixels came from, while they are unchanged: a texture keeps this in place of them.
+    Bytes encoded_;
+};
+
+constexpr ColorRGBA premultiplied(ColorRGBA color) {
+    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * color.a + 127) / 255); };
+    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+} // namespace engine

@@ -1,0 +1,37 @@
+// Shares the textures of image files, by path.
+#pragma once
+
+#include "core/Singleton.h"
+#include "render/Texture.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache& instance() { return singleton<TextureCache>(); }
+
+    /// The texture of an image file, read on first use. A missing or damaged file gives null and a log line.
+    Texture* load(const std::string& path);
+
+    /// Null when nothing is cached under the key.
+    Texture* find(const std::string& key) const;
+    void add(const std::string& key, Texture* texture);
+    void remove(const std::string& key);
+
+    /// Sets the density of a file's texture, now and whenever the file is read again.
+    void setDensity(const std::string& path, float density);
+
+    /// Drops the textures that nothing else holds.
+    void purgeUnused();
+    void clear();
+    size_t size() const { return textures_.size(); }
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::unordered_map<std::string, float> densities_;
+};
+
+} // namespace engine
