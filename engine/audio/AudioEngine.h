@@ -53,6 +53,7 @@ private:
 
     std::unique_ptr<Mixer> mixer_;
     bool deviceTried_ = false;
+    int lastEffectId_ = 0;
     float musicVolume_ = 1;
     float effectVolume_ = 1;
     Observer observer_;
