@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {

@@ -13,3 +13,7 @@ void Login::loginVerifyCallback(bool, const std::string&, const std::string&) {}
 void Login::returnCreateMamer(bool, const std::string&, const std::string&) {}
 void Login::openServerList() {}
 void Login::gotoLogin() {}
+
+Scene* Login::getScene() const {
+    return nullptr;
+}

@@ -12,7 +12,7 @@ public:
     void open(bool autoPlatformLogin);
     void close();
     void update(float seconds);
-    Scene* getScene() const { return scene_; }
+    Scene* getScene() const;
 
     void hideTip();
 
@@ -21,7 +21,4 @@ public:
     void returnCreateMamer(bool ok, const std::string& account, const std::string& password);
     void openServerList();
     void gotoLogin();
-
-private:
-    Ref<Scene> scene_;
 };
