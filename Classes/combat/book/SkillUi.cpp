@@ -1,0 +1,7 @@
+#include "combat/book/SkillUi.h"
+
+// TODO(skills): the window.
+Ref<Node> SkillUi::openUi() {
+    return nullptr;
+}
+void SkillUi::updateDataText() {}

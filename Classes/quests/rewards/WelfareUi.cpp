@@ -1,0 +1,7 @@
+#include "quests/rewards/WelfareUi.h"
+
+// TODO(rewards): the window.
+Ref<Node> WelfareUi::openUi() {
+    return nullptr;
+}
+void WelfareUi::updateDate() {}
