@@ -22,7 +22,7 @@ class TouchDelegate {
 public:
     virtual ~TouchDelegate();
 
-    /// Calling it again only changes the priority and the mode.
+    /// Calling it again counts as beginning anew, but keeps the touches that have been claimed.
     virtual void listenForTouches(int priority, TouchMode mode = TouchMode::Swallowing);
     void stopListeningForTouches();
     bool isListeningForTouches() const;
@@ -32,6 +32,9 @@ public:
     virtual void ccTouchMoved(const Touch&) {}
     virtual void ccTouchEnded(const Touch&) {}
     virtual void ccTouchCancelled(const Touch&) {}
+
+    /// Lets a delegate be asked about a touch that one before it has swallowed.
+    virtual bool sharesTouchSwallowedBy(const TouchDelegate&) const { return false; }
 
     virtual void touchesBegan(std::span<const Touch>) {}
     virtual void touchesMoved(std::span<const Touch>) {}

@@ -11,8 +11,6 @@ void TouchDispatcher::add(TouchDelegate* delegate, int priority, TouchMode mode)
     if (const auto known = findListener(delegate); known != listeners_.end()) {
         listener = *known;
         listener->mode = mode;
-        if (listener->priority == priority)
-            return;
         listener->priority = priority;
         listeners_.erase(known);
     } else {
@@ -70,16 +68,20 @@ TouchDispatcher::Finger TouchDispatcher::putDown(const Listeners& listeners, con
         dispatch(TouchPhase::Cancelled, {&point, 1});
 
     Finger finger{{point.id, point.position, point.position, point.position}};
+    const Listener* swallower = nullptr;
     for (const std::shared_ptr<Listener>& listener : listeners) {
-        if (!listener->delegate || listener->mode == TouchMode::AllAtOnce)
+        TouchDelegate* delegate = listener->delegate;
+        if (!delegate || listener->mode == TouchMode::AllAtOnce)
             continue;
-        if (!listener->delegate->ccTouchBegan(finger.touch))
+        if (swallower && !(swallower->delegate && delegate->sharesTouchSwallowedBy(*swallower->delegate)))
+            continue;
+        if (!delegate->ccTouchBegan(finger.touch))
             continue;
         listener->claims.push_back(point.id);
-        finger.swallowed = listener->mode == TouchMode::Swallowing;
-        if (finger.swallowed)
-            break;
+        if (!swallower && listener->mode == TouchMode::Swallowing)
+            swallower = listener.get();
     }
+    finger.swallowed = swallower != nullptr;
     return fingers_.emplace_back(finger);
 }
 
