@@ -1,0 +1,47 @@
+#include "app/GameShaders.h"
+
+#include "render/ShaderCache.h"
+
+namespace {
+
+// Colours and texels are premultiplied by their alpha, and so is every result.
+
+constexpr std::string_view kShadowSource = R"(
+    uniform sampler2D u_texture;
+    varying vec4 v_color;
+    varying vec2 v_texCoord;
+    void main() {
+        gl_FragColor = v_color * texture2D(u_texture, v_texCoord).a;
+    }
+)";
+
+constexpr std::string_view kGreySource = R"(
+    uniform sampler2D u_texture;
+    varying vec2 v_texCoord;
+    void main() {
+        vec4 texel = texture2D(u_texture, v_texCoord);
+        gl_FragColor = vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a);
+    }
+)";
+
+constexpr std::string_view kAttackedSource = R"(
+    uniform sampler2D u_texture;
+    varying vec2 v_texCoord;
+    void main() {
+        gl_FragColor = texture2D(u_texture, v_texCoord) * vec4(2.0, 2.0, 2.0, 1.0);
+    }
+)";
+
+void registerShader(std::string_view key, std::string_view fragmentSource) {
+    using engine::ShaderProgram;
+    if (const auto program = ShaderProgram::create(ShaderProgram::kStandardVertexSource, fragmentSource))
+        engine::ShaderCache::instance().add(key, program);
+}
+
+} // namespace
+
+void registerGameShaders() {
+    registerShader(kShaderShadow, kShadowSource);
+    registerShader(kShaderGrey, kGreySource);
+    registerShader(kShaderAttacked, kAttackedSource);
+}

@@ -1,0 +1,21 @@
+#include "app/StartupFiles.h"
+
+#include "platform/FileUtils.h"
+#include "platform/ZipArchive.h"
+
+#include <cstdio>
+
+void copyFile(const std::string& source, bool force, const std::string& member) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    const std::optional<engine::Bytes> data = files.getFileData(source);
+    const std::string destination = files.getWritablePath() + source;
+    if (!data || (!force && engine::fileSize(destination) == data->size()))
+        return;
+    if (!engine::replaceFile(destination, *data) || member.empty())
+        return;
+
+    const std::optional<engine::Bytes> extracted = engine::ZipArchive(destination).read(member);
+    // Were the archive left in place, no later start would try again.
+    if (extracted && !engine::replaceFile(files.getWritablePath() + member, *extracted))
+        std::remove(destination.c_str());
+}
