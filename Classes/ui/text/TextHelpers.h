@@ -1,6 +1,8 @@
 // Filling in the placeholders of texts, and the fragments from which markup is composed.
 #pragma once
 
+#include "text/RichLabel.h"
+
 #include <concepts>
 #include <string>
 #include <string_view>
@@ -20,6 +22,14 @@ std::string replaceStr(std::string_view text, std::string_view placeholder, T va
 std::string replaceStrL(std::string_view text, std::string_view placeholder1, std::string_view value1,
                         std::string_view placeholder2, std::string_view value2);
 
+/// Shows a text or a number in a label of any kind; nothing for null: `setLabelString(child(kTagPrice), price)`.
+void setLabelString(engine::Node* label, const std::string& text);
+
+template <std::integral T>
+void setLabelString(engine::Node* label, T value) {
+    setLabelString(label, std::to_string(value));
+}
+
 /// The number that a text starts with, held to the range of int; 0 when it starts with none.
 int parseDecimal(std::string_view text);
 /// Whether no character is anything but a decimal digit.
@@ -29,7 +39,7 @@ bool hasOnlyDigits(std::string_view text);
 std::string convertName(std::u16string_view name);
 
 /// Makes text safe to put into markup. Everything that a player or a server wrote goes through here first.
-std::string escapeMarkup(std::string_view text);
+using engine::escapeMarkup;
 
 /// Font elements for a rich label. None of them escapes its text.
 namespace quib {

@@ -1,0 +1,96 @@
+// The modal message box, and the one-line ways to show one.
+#pragma once
+
+#include "foundation/Signal.h"
+#include "ui/layout/UiLayer.h"
+#include "ui/windows/WorldChildTag.h"
+
+class CheckButton;
+class MarkupLabel;
+
+namespace engine {
+class Button;
+}
+
+inline constexpr auto kCaptionNotice = "提示";
+inline constexpr auto kCaptionOk = "确定";
+inline constexpr auto kCaptionCancel = "取消";
+
+/// All its texts are plain. A button emits its signal and then removes the box. The factories give null when the
+/// layout is missing.
+class MessageBoxUi : public UiLayer {
+public:
+    static Ref<MessageBoxUi> create() { return make<MessageBoxUi>(); }
+    static Ref<MessageBoxUi> createWithOneBtn(const std::string& title, const std::string& text,
+                                              const std::string& caption);
+    static Ref<MessageBoxUi> createWithTwoBtn(const std::string& title, const std::string& text,
+                                              const std::string& okCaption, const std::string& cancelCaption);
+    static Ref<MessageBoxUi> createWithTwoBtnWithCheck(const std::string& text, const std::string& checkCaption,
+                                                       const std::string& okCaption, const std::string& cancelCaption,
+                                                       bool checked);
+
+    c_signal<void> okSignal;
+    c_signal<void> cancelSignal;
+    c_signal<void, bool> checkSignal;
+
+    bool init() override;
+    void onExit() override;
+
+    void checkStateChanged(CheckButton* button, bool state);
+
+private:
+    void showMessage(const std::string& title, const std::string& text);
+    void showMessageWithCheck(const std::string& text, const std::string& checkCaption, bool checked);
+    void resizeFrame(float height);
+
+    Node* frame_ = nullptr;
+    MarkupLabel* titleLabel_ = nullptr;
+    MarkupLabel* textLabel_ = nullptr;
+    engine::Button* okButton_ = nullptr;
+    engine::Button* cancelButton_ = nullptr;
+};
+
+/// A box that has been put on the scene, for connecting to. When there was no box or no scene it ignores that:
+/// `showConfirmBox(text).onOk(this, &MailUiLayer::deleteMail)`. A handler is a member function or a lambda, and is not
+/// called once a node that owns it has gone.
+class ShownBox {
+public:
+    explicit ShownBox(MessageBoxUi* box) : box_(box) {}
+
+    template <class Owner, class Handler>
+    ShownBox& onOk(Owner* owner, Handler handler) {
+        return connect(&MessageBoxUi::okSignal, owner, std::move(handler));
+    }
+    template <class Owner, class Handler>
+    ShownBox& onCancel(Owner* owner, Handler handler) {
+        return connect(&MessageBoxUi::cancelSignal, owner, std::move(handler));
+    }
+    template <class Owner, class Handler>
+    ShownBox& onCheck(Owner* owner, Handler handler) {
+        return connect(&MessageBoxUi::checkSignal, owner, std::move(handler));
+    }
+
+    /// Makes closeAllOpendUi remove the box.
+    ShownBox& closeWithWindows();
+
+    MessageBoxUi* get() const { return box_; }
+
+private:
+    template <class Signal, class Owner, class Handler>
+    ShownBox& connect(Signal MessageBoxUi::*signal, Owner* owner, Handler handler) {
+        if (MessageBoxUi* box = box_)
+            (box->*signal).connect(owner, std::move(handler));
+        return *this;
+    }
+
+    Weak<MessageBoxUi> box_;
+};
+
+/// Adds a box to the current scene, or to the running one while no game state has a scene.
+ShownBox showBox(MessageBoxUi* box, int zOrder = kZMessageBox);
+/// One button.
+ShownBox showMessageBox(const std::string& text, const std::string& title = kCaptionNotice,
+                        const std::string& caption = kCaptionOk);
+/// Two buttons.
+ShownBox showConfirmBox(const std::string& text, const std::string& title = kCaptionNotice,
+                        const std::string& okCaption = kCaptionOk, const std::string& cancelCaption = kCaptionCancel);
