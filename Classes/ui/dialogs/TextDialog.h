@@ -57,7 +57,7 @@ public:
 protected:
     void openDialog(std::string_view layout) {
         if (!this->isOpen())
-            answerSignal_.clear();
+            answerSignal_.disconnectAll();
         this->openLayer(layout);
     }
 
@@ -65,7 +65,7 @@ protected:
     bool closeDialog() {
         if (!this->closeLayer())
             return false;
-        answerSignal_.clear();
+        answerSignal_.disconnectAll();
         return true;
     }
 

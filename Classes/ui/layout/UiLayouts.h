@@ -10,7 +10,8 @@ using engine::SheetSet;
 std::string uiResourcePath(std::string_view file);
 
 /// Reads `name`.ccbi; null, after an error line, when it is missing or bad. The shared widgets and frames need no
-/// entry in `loaders`. The sheets that the file uses stay loaded for as long as the root lives; `sheets` gets their names.
+/// entry in `loaders`. The sheets that the file uses stay loaded for as long as the root lives; `sheets` gets their
+/// names.
 Ref<Node> readUiFromCCBI(std::string_view name, const LoaderMap& loaders = {}, SheetSet* sheets = nullptr);
 
 /// Reads a layout whose root is a Root and whose other custom classes are the Parts:

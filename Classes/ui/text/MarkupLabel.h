@@ -59,7 +59,8 @@ public:
 
     void draw() override;
 
-    static std::string getHtmlString(std::string_view text, Color color, uint8_t opacity, int size, TextAlign alignment);
+    static std::string getHtmlString(std::string_view text, Color color, uint8_t opacity, int size,
+                                     TextAlign alignment);
     /// Turns newlines into line breaks and disarms "<".
     static std::string convertLessSign(std::string_view text);
 

@@ -1,7 +1,8 @@
 // Filling in the placeholders of texts, and the fragments from which markup is composed.
 #pragma once
 
-#include "text/RichLabel.h"
+#include "foundation/EngineNames.h"
+#include "foundation/text/TextUtil.h"
 
 #include <concepts>
 #include <string>
@@ -23,10 +24,10 @@ std::string replaceStrL(std::string_view text, std::string_view placeholder1, st
                         std::string_view placeholder2, std::string_view value2);
 
 /// Shows a text or a number in a label of any kind; nothing for null: `setLabelString(child(kTagPrice), price)`.
-void setLabelString(engine::Node* label, const std::string& text);
+void setLabelString(Node* label, const std::string& text);
 
 template <std::integral T>
-void setLabelString(engine::Node* label, T value) {
+void setLabelString(Node* label, T value) {
     setLabelString(label, std::to_string(value));
 }
 
@@ -38,10 +39,7 @@ bool hasOnlyDigits(std::string_view text);
 /// UTF-16 as UTF-8, cut after 256 bytes.
 std::string convertName(std::u16string_view name);
 
-/// Makes text safe to put into markup. Everything that a player or a server wrote goes through here first.
-using engine::escapeMarkup;
-
-/// Font elements for a rich label. None of them escapes its text.
+/// Font elements for a rich label. None escapes its text: pass what a player or a server wrote through escapeMarkup.
 namespace quib {
 
 std::string createHtmlLabelString(std::string_view text, std::string_view faceSize, std::string_view color);
