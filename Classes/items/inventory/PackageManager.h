@@ -1,0 +1,304 @@
+// The client's copy of all that the local player owns, and every request about it.
+// An item never moves before the server has answered: a request locks it, and the answer moves and unlocks it.
+#pragma once
+
+#include "foundation/EngineNames.h"
+#include "foundation/net/MessageHandlers.h"
+#include "items/forging/ForgingMessages.h"
+#include "items/inventory/ItemContainer.h"
+#include "items/inventory/ItemMessages.h"
+#include "items/inventory/MoneyMessages.h"
+#include "items/model/ItemTypes.h"
+
+#include <map>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+/// The item pointers that it hands out last only until the next message: keep the serial instead.
+class PackageManager {
+public:
+    static PackageManager* getInstance() { return &singleton<PackageManager>(); }
+
+    PackageManager() { cacheAllItemTypeData(); }
+
+    void init();
+    void update(float seconds);
+    /// Drops the items. Capacities, money and cool-downs stay.
+    void destroy();
+
+    // Finding and locking items: PackageManager.cpp.
+
+    /// Null for the kinds of container that are not the inventory's own.
+    const ItemContainer* getItemMap(EItemConType con) const;
+    int getCapacity(EItemConType con) const;
+
+    f_item* getItem(ItemSerial serial) const;
+    f_item* getItem(EItemConType con, ItemSerial serial) const;
+    f_item* getItem(EItemConType con, auto cellOrType) const = delete;
+    f_item* getItemAt(EItemConType con, ItemCell cell) const;
+    /// The smallest stack of a type; the second form prefers the stacks that are bound, or those that are not.
+    f_item* getItemOfType(EItemConType con, ItemTypeId typeId) const;
+    f_item* getItemOfType(EItemConType con, ItemTypeId typeId, bool bound) const;
+    /// Null also when the serial is that of a plain item.
+    f_equipment* getEquipment(ItemSerial serial) const;
+
+    ItemCell getItemPos(EItemConType con, ItemSerial serial) const;
+    int getItemNumber(EItemConType con, ItemTypeId typeId) const;
+    /// How many cells of the bag are free, and the first of them.
+    int getBlankCount(EItemConType con) const;
+    ItemCell getBlankSpace(EItemConType con) const;
+    /// The bag's items that a shop's "sell all" takes.
+    std::vector<ItemSerial> getSellAll() const;
+
+    void lockItem(EItemConType con, ItemSerial serial, bool refresh);
+    void unLockItem(EItemConType con, ItemSerial serial, bool refresh);
+    void lockItemAt(EItemConType con, ItemCell cell, bool refresh);
+    void unLockItemAt(EItemConType con, ItemCell cell, bool refresh);
+    void lockAllItems(EItemConType con, bool refresh);
+    void unLockAllItems(EItemConType con, bool refresh);
+    bool hasLockItem(EItemConType con) const;
+    void updateUiWithConType(EItemConType con);
+
+    // Types and their pictures: PackageTables.cpp. An unknown type gives the shared invalid row.
+
+    const ItemTypeData& getItemTypeData(ItemTypeId typeId) const;
+    const EquipTypeData& getEquipTypeData(ItemTypeId typeId);
+    /// The cost of an owned equipment's next star.
+    ConsolidData getConsolidData(ItemSerial serial);
+    NewItemInfo getNewItemInfo(ItemTypeId typeId) const;
+    /// The question and the two prices of buying cell number `num`; false when it is not for sale.
+    bool getUnpackMsg(int num, std::string& message, int& bagGoldCost, int& baibaoGoldCost) const;
+
+    /// Each makes sure that the frame cache has the picture.
+    std::string getIconFrameName(ItemTypeId typeId) const;
+    static SpriteFrame* getIconFrameByName(const std::string& name);
+    static std::string getSelectFrameName();
+
+    // Moving and sorting: PackageMoves.cpp, PackageSorting.cpp.
+
+    /// Moves, merges or splits inside one container. A count of 0 is the whole stack.
+    void changeItemPosition(EItemConType con, ItemCell from, ItemCell to, int count);
+    /// Equips, unequips, deposits or withdraws. The whole stack moves, whatever the count.
+    void changeItemPosition(EItemConType fromCon, EItemConType toCon, ItemCell from, ItemCell to, int count = 0);
+    void reorderPackage(EItemConType con);
+
+    // Money: PackageMoney.cpp.
+
+    int64_t silver() const { return silver_; }
+    /// The premium currency that is recharged (diamonds), and the one that is earned (crystals).
+    int64_t baibaoGold() const { return baibaoGold_; }
+    int64_t bagGold() const { return bagGold_; }
+    int64_t shikongEng() const { return shikongEng_; }
+    int64_t totalChargeYuanBao() const { return totalRecharged_; }
+    int32_t totalSpentGold() const { return totalSpent_; }
+    uint8_t doubleRechargeFlag() const { return doubleRechargeFlag_; }
+
+    void setTotalChargeYuanBao(int64_t total);
+    void setShikongEng(int64_t energy);
+    bool get_isShangBeiChongZhi() const;
+    bool IsConsumeEnoughYB(uint8_t tier) const;
+    bool IsGetRewardAlready(uint8_t tier) const;
+    void ToCharge();
+
+    /// Offers to buy the next cell.
+    void doAddBlank(Extension kind);
+    void extendPackage(ItemSerial payment, Extension kind);
+    void useYuanbaoToExpendPackage() { extendPackage(kNoSerial, Extension::Bag); }
+    void useYuanbaoToExpendStorage() { extendPackage(kNoSerial, Extension::Storage); }
+
+    // Using and discarding: PackageUse.cpp.
+
+    void useBagItem(const f_item* item);
+    void useBagItem(ItemSerial serial) { useBagItem(getItem(EICT_Bag, serial)); }
+    void useBagItemAt(ItemCell cell) { useBagItem(getItemAt(EICT_Bag, cell)); }
+    /// For automatic play: neither waits for the answer to the previous use nor holds up the next.
+    void useDrugItem_AutoProtece(const f_item* item);
+    void onZhuanSheng();
+    void deleteItem(ItemSerial serial);
+
+    bool isCDItem(ItemTypeId typeId) const { return cooldowns_.contains(typeId); }
+    /// The seconds left of a type's cool-down.
+    float getXiaoPingTime(ItemTypeId typeId) const;
+    void showErrorInfoByUseItem(int error);
+    void showSpecialInfoByUseItem(ItemTypeId typeId, RoleId userId);
+
+    // Equipment and mounts: PackageEquipment.cpp.
+
+    void putonEquip(ItemSerial serial);
+    void putdownEquip(ItemSerial serial);
+    void equipRide(ItemSerial serial);
+    void unEquipRide(ItemSerial serial);
+    static bool canAutoEquip(ItemTypeId typeId);
+
+    // Merging two kungfu books: PackageKungfu.cpp.
+
+    void kungfuMergeInBag();
+    void confirmKungfuMerge();
+    void missKungfuMerge();
+    /// Whether to merge without asking from now on: in the bag, and onto a worn book.
+    void toSignleMergeInBagTip(bool skipQuestion);
+    void toSignleMergeTIp(bool skipQuestion);
+
+    // Forging: PackageForging.cpp.
+
+    void strengthenEquip(ItemSerial serial, bool guaranteed);
+    void inlayEquip(ItemSerial serial, const InlayEntries& entries);
+    void unbesetEquip(ItemSerial serial, uint8_t hole);
+    void indentifyEquip(ItemSerial equipment, ItemSerial material);
+    void equipLevelUp2(ItemSerial serial, ItemTypeId material1, ItemTypeId material2);
+    void equipTurn(ItemSerial source, ItemSerial target);
+
+    // What could be forged, and the lists that other windows pick from: PackagePicking.cpp.
+
+    /// Whether a beginner could strengthen, upgrade or identify something worn with what the bag holds.
+    bool isEquipmentQiangHuaNum();
+    bool isEquipmentShengJiNum();
+    bool isEquipmentJianDingNum();
+
+    /// The forging picker shows the worn slots, then a group of the bag's items for each kind that was appended.
+    void appendTempItemCon(ePackageItemType kind, bool refresh);
+    void clearTempItemCon(bool refresh);
+    void updateTempItemCon();
+    f_item* getTempItemConItem(int position) const;
+    int getTempItemPos(ItemTypeId typeId) const;
+
+    /// The equipment in the bag, for the mercenaries.
+    void updatr_Temp_Equip_Con_Bag();
+    f_item* getEquipItemConBagItem(int index) const;
+
+private:
+    /// Where an answer puts an item. With a count of 0 or less the item is gone.
+    struct Placement {
+        f_item* item;
+        EItemConType container;
+        ItemCell cell;
+        int16_t count;
+    };
+
+    struct MergePair {
+        ItemSerial dragged = kNoSerial;
+        ItemSerial target = kNoSerial;
+    };
+
+    ItemContainer* container(EItemConType con);
+    void setLocked(f_item* item, bool locked, EItemConType con, bool refresh);
+    /// Wherever the item lies.
+    void unLockOwnedItem(ItemSerial serial);
+    static RoleId keeperOf(EItemConType con);
+    static void refreshGrids();
+    static void refreshPortraitHint();
+    static void refreshHints();
+    void cacheAllItemTypeData();
+
+    // Arrivals and departures: PackageArrivals.cpp.
+    void addNewItem(std::unique_ptr<f_item> item);
+    void receiveItem(std::unique_ptr<f_item> item);
+    void announceGain(ItemTypeId typeId, int count) const;
+    unsigned onInitLocalPlayerItem(const NET_SIS_get_role_init_state_item& msg, MessageReader& tail);
+    unsigned onAddNewItem(const NET_SIS_new_item_add& msg);
+    unsigned onAddNewEquitItem(const NET_SIS_new_equip_add& msg);
+    unsigned onAddStackItem(const NET_SIS_item_add& msg);
+    unsigned onItemRemove(const NET_SIS_item_remove& msg);
+    unsigned onBagExtend(const NET_SIS_bag_extend& msg);
+    unsigned onKeyInfo(const NET_SIS_key_info&) { return 0; }
+
+    void requestEquip(EItemConType fromCon, ItemCell from, ItemCell slot);
+    void requestKungfuEquip(EItemConType fromCon, ItemCell from, ItemCell slot);
+    void requestUnequip(EItemConType wornCon, ItemCell slot, ItemCell bagCell);
+    void requestStorageMove(EItemConType fromCon, EItemConType toCon, ItemCell from, ItemCell to);
+    bool canPlace(std::span<const Placement> placements) const;
+    bool place(std::span<const Placement> placements);
+    bool split(f_item& item, const NET_SIS_item_position_change& msg);
+    unsigned onItemPositionChanged(const NET_SIS_item_position_change& msg);
+    unsigned onItemPositionChangedEx(const NET_SIS_item_position_change_extend& msg);
+
+    bool reorder(EItemConType con, std::span<const CellMove> moves);
+    unsigned onItemStack(const NET_SIS_stack_item& msg);
+    unsigned onReorderItem(const NET_SIS_item_reorder& msg, MessageReader& tail);
+    unsigned onReorderItemEx(const NET_SIS_item_reorder_extend& msg, MessageReader& tail);
+
+    void offerRecharge(const std::string& text);
+    unsigned onInitStateMoney(const NET_SIS_get_role_init_state_money& msg);
+    unsigned onMoneyChange(const NET_SIS_bag_silver& msg);
+    unsigned onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& msg);
+    unsigned onBagYuanbaoChanged(const NET_SIS_bag_yuanbao& msg);
+    unsigned onRongYuChange(const NET_SIS_exploits& msg);
+    unsigned onTotalYBConsume(const NET_SIS_totalconsume_yuanbao& msg);
+    unsigned onConsumeYBReplyData(const NET_SIS_update_role_script_data& msg);
+    unsigned onDouble_ChongZhi(const NET_SIS_Double_ChongZhi& msg);
+
+    void useLuckItem(const f_item& item);
+    void useOrdinaryItem(const f_item& item);
+    void startCooldowns(ItemTypeId typeId);
+    unsigned onItemUsed(const NET_SIS_use_item& msg);
+    unsigned onItemPutDown(const NET_SIS_role_putdown_item& msg);
+    unsigned onLeranSkillInfo(const NET_SIS_learn_skill& msg, MessageReader& tail);
+    unsigned onEquipLuckChange(const NET_SIS_use_luck_you& msg);
+    unsigned onFretchPet(const NET_SIS_use_pet_egg& msg);
+
+    EEquipPos chooseRingSlot();
+    void endEquipRequest(std::map<ItemSerial, ItemCell>& pending, EItemConType wornCon, const EquipAnswer& answer);
+    void endRideRequest();
+    unsigned onEquipItem(const NET_SIS_equip& msg);
+    unsigned onUnEquipItem(const NET_SIS_unequip& msg);
+    unsigned onEquipKungfu(const NET_SIS_equip_kungfu& msg);
+    unsigned onUnEquipKungfu(const NET_SIS_unequip_kungfu& msg);
+    unsigned onEquipRide(const NET_SIS_Equip_ride& msg);
+    unsigned onUnEquipRide(const NET_SIS_UnEquip_ride& msg);
+    unsigned onEquipAttrChange(const NET_SIS_equip_change& msg);
+    unsigned onNewessChanged(const NET_SIS_newess_change& msg);
+
+    void beginKungfuMerge(const f_item& dragged, const f_item& target);
+    unsigned onKungfuExpChange(const NET_SIS_Kungfu_Exp_Up&) { return 0; }
+
+    void showForgingGain(ItemSerial serial);
+    unsigned onEquipStrengthen(const NET_SIS_shengxing& msg);
+    unsigned onEquipIndentify(const NET_SIS_identify_equip& msg);
+    unsigned onEquipChisel(const NET_SIS_chisel& msg);
+    unsigned onEquipInlay(const NET_SIS_inlay& msg);
+    unsigned onUnBeset(const NET_SIS_unbeset& msg);
+    unsigned onEquipLevelUp(const NET_SIS_equip_type_change& msg);
+    unsigned onEquipTurn(const NET_SIS_equip_inherit& msg);
+
+    bool isForgeable(const f_item& item) const;
+    bool isOfferedByPicker(const f_item& item);
+    bool hasMaterial(const EquipTypeData::Material& material) const;
+
+    MessageHandlers handlers_;
+
+    ItemContainer bag_;
+    ItemContainer storage_;
+    ItemContainer equipment_;
+    ItemContainer kungfu_;
+    bool itemsReceived_ = false;
+
+    int64_t baibaoGold_ = 0;
+    int64_t bagGold_ = 0;
+    int64_t silver_ = 0;
+    int64_t shikongEng_ = 0;
+    int64_t totalRecharged_ = 0;
+    int32_t totalSpent_ = 0;
+    uint32_t takenSpendingRewards_ = 0;
+    uint8_t doubleRechargeFlag_ = 0;
+
+    std::unordered_map<ItemTypeId, ItemTypeData> itemTypes_;
+    std::unordered_map<ItemTypeId, EquipTypeData> equipTypes_;
+    std::unordered_map<int, ConsolidData> starCosts_;
+
+    std::map<ItemTypeId, float> cooldowns_;
+    RoleId cooldownOwner_ = kNoId;
+    /// False from a request to use an item until its answer.
+    bool mayUse_ = true;
+
+    /// The slots that unanswered requests asked for, by the serial of the item that is to go there.
+    std::map<ItemSerial, ItemCell> pendingEquips_;
+    std::map<ItemSerial, ItemCell> pendingKungfuEquips_;
+    std::vector<ItemSerial> pendingRides_;
+    MergePair mergePair_;
+
+    std::vector<ePackageItemType> pickerKinds_;
+    std::vector<ItemSerial> pickerItems_;
+    std::vector<ItemSerial> bagEquipment_;
+};
