@@ -9,7 +9,8 @@ class ClipNode : public Node {
 public:
     static Ref<ClipNode> create(Size size);
 
-    void visit() override;
+protected:
+    void visitContent() override;
 };
 
 } // namespace engine

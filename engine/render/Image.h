@@ -10,6 +10,15 @@
 
 namespace engine {
 
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
 /// Pixels are RGBA, top row first, with the colour premultiplied by the alpha.
 class Image {
 public:
@@ -31,9 +40,12 @@ public:
     /// Pixels to one point: 1 unless the file says otherwise.
     float density() const { return density_; }
 
-    ColorRGBA pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    std::span<const ColorRGBA> pixels() const { return pixels_; }
+    ColorRGBA pixel(int x, int y) const { return pixels()[static_cast<size_t>(y) * width_ + x]; }
+    std::span<const ColorRGBA> pixels() const;
     std::span<ColorRGBA> row(int y);
+
+    /// Copies a rectangle of `source`, which may be this image, to (x, y). It must lie inside both.
+    void copy(int x, int y, const Image& source, const PixelRect& from);
 
     void flipVertically();
 
@@ -43,10 +55,13 @@ public:
 private:
     friend class Texture;
 
+    bool contains(const PixelRect& rect) const;
+    size_t offsetOf(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * sizeof(ColorRGBA); }
+
     int width_ = 0;
     int height_ = 0;
     float density_ = 1;
-    std::vector<ColorRGBA> pixels_;
+    Bytes pixels_;
     /// The file that the pixels came from, while they are unchanged: a texture keeps this in place of them.
     Bytes encoded_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "render/Material.h"
+#include "render/Quad.h"
 #include "render/SpriteFrame.h"
 #include "scene/Node.h"
 
@@ -92,6 +93,7 @@ private:
     ParticleSettings settings_;
     Ref<SpriteFrame> frame_;
     std::vector<Particle> particles_;
+    std::vector<Quad> quads_;
     std::minstd_rand random_;
     bool emitting_ = true;
     float elapsed_ = 0;

@@ -44,7 +44,7 @@ private:
     Type type_;
     float percentage_ = 0;
     bool reversed_ = false;
-    Vec2 midpoint_{0.5f, 0.5f};
+    Vec2 midpoint_{0.5F, 0.5F};
     Vec2 barChangeRate_{1, 0};
 };
 

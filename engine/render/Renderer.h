@@ -14,6 +14,7 @@ namespace engine {
 
 class DrawQueue;
 class Image;
+struct PixelRect;
 
 /// Counted from the start of the latest frame.
 struct RenderStats {
@@ -52,7 +53,7 @@ public:
     Rect visibleRect() const;
 
     /// Pixels to one point on the screen of the latest frame (1 before the first).
-    float pixelsPerPoint() const;
+    float pixelsPerPoint() const { return screenScale_; }
     /// The local point nearest to this one that falls on a corner of a pixel.
     Vec2 snapToPixel(Vec2 localPoint) const;
 
@@ -66,7 +67,7 @@ public:
     /// The pixels drawn so far, top row first. Read a finished frame before the host presents it.
     Image readPixels();
 
-    const RenderStats& stats() const;
+    const RenderStats& stats() const { return stats_; }
 
     /// When off, frames are submitted in full but touch next to no pixels: for fast tests and for measuring the CPU.
     void setRasterizing(bool rasterizing) { rasterizing_ = rasterizing; }
@@ -95,12 +96,16 @@ private:
     void bindSurface();
     void clearSurface(ColorRGBA color);
     void applyClip();
+    PixelRect scissorFor(const PixelRect& pixels) const;
 
     std::vector<Transform> transforms_{Transform()};
     Surface surface_;
     float screenScale_ = 1;
     bool rasterizing_ = true;
+    RenderStats stats_;
     std::unique_ptr<DrawQueue> queue_;
+    /// The quads of one drawQuads() that are in sight, in the surface's points.
+    std::vector<Quad> placed_;
 };
 
 } // namespace engine

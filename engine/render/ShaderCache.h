@@ -21,6 +21,7 @@ public:
 
     /// Null when no program has that name.
     ShaderProgram* find(std::string_view name) const;
+    /// A name keeps its first program for good, so nodes may point to it.
     void add(std::string_view name, ShaderProgram* program);
 
 private:

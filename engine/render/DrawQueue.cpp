@@ -1,0 +1,198 @@
+#include "render/DrawQueue.h"
+
+#include "render/ShaderCache.h"
+#include "render/VertexAttribute.h"
+
+#include <GLES2/gl2.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/mat4x4.hpp>
+
+namespace engine {
+namespace {
+
+constexpr size_t kVerticesPerQuad = 4;
+constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
+/// As many as 16-bit indices reach.
+constexpr size_t kMaxQuadsPerCall = 0x10000 / kVerticesPerQuad;
+/// Bounds the search for a batch to join.
+constexpr uint16_t kMaxBatches = 1024;
+
+static_assert(sizeof(Quad) == kVerticesPerQuad * sizeof(Vertex));
+
+GLenum toGl(BlendFactor factor) {
+    constexpr std::array<GLenum, 10> kFactors{GL_ZERO,      GL_ONE,
+                                              GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                              GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                              GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+                                              GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+    return kFactors[static_cast<size_t>(factor)];
+}
+
+const void* bufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+/// Returns whether the buffer had to be created.
+bool bindBuffer(GLenum target, GlName& buffer) {
+    const bool missing = buffer.get() == 0;
+    if (missing) {
+        GLuint name = 0;
+        glGenBuffers(1, &name);
+        buffer.set(name);
+    }
+    glBindBuffer(target, buffer.get());
+    return missing;
+}
+
+void fillIndexBuffer() {
+    std::vector<uint16_t> indices(kMaxQuadsPerCall * kQuadIndices.size());
+    for (size_t i = 0; i < indices.size(); ++i)
+        indices[i] = i / kQuadIndices.size() * kVerticesPerQuad + kQuadIndices[i % kQuadIndices.size()];
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+void pointAttributesAt(size_t quad) {
+    const auto point = [&](GLuint attribute, GLint count, GLenum type, size_t field) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                              bufferOffset(quad * sizeof(Quad) + field));
+    };
+    point(kAttributePosition, Vec2::length(), GL_FLOAT, offsetof(Vertex, position));
+    point(kAttributeColor, sizeof(ColorRGBA), GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    point(kAttributeTexCoord, Vec2::length(), GL_FLOAT, offsetof(Vertex, uv));
+}
+
+} // namespace
+
+DrawQueue::DrawQueue()
+    : white_(Texture::create(1, 1, ColorRGBA())),
+      standardShader_(ShaderCache::instance().find(kShaderPositionTextureColor)) {}
+
+void DrawQueue::setView(const Rect& view) {
+    view_ = view;
+}
+
+void DrawQueue::add(std::span<const Quad> quads, const Rect& bounds, Material material) {
+    if (!material.texture)
+        material.texture = white_;
+    if (!material.shader)
+        material.shader = standardShader_;
+    const Cells cells = cellsUnder(bounds);
+    const uint16_t index = batchFor({material, scissor_}, topBatchIn(cells));
+    cover(cells, index);
+    std::vector<Quad>& batched = batches_[index].quads;
+    batched.insert(batched.end(), quads.begin(), quads.end());
+}
+
+DrawQueue::Cells DrawQueue::cellsUnder(const Rect& bounds) const {
+    const auto cell = [](float fraction) {
+        return std::clamp(static_cast<int>(fraction * kGridSide), 0, kGridSide - 1);
+    };
+    return {cell((bounds.x - view_.x) / view_.width), cell((bounds.y - view_.y) / view_.height),
+            cell((bounds.maxX() - view_.x) / view_.width), cell((bounds.maxY() - view_.y) / view_.height)};
+}
+
+uint16_t DrawQueue::topBatchIn(const Cells& cells) const {
+    uint16_t top = 0;
+    for (int y = cells.bottom; y <= cells.top; ++y) {
+        const uint16_t* row = &topBatch_[y * kGridSide];
+        for (int x = cells.left; x <= cells.right; ++x)
+            top = row[x] > top ? row[x] : top;
+    }
+    return top;
+}
+
+void DrawQueue::cover(const Cells& cells, uint16_t batch) {
+    for (int y = cells.bottom; y <= cells.top; ++y)
+        std::fill_n(&topBatch_[y * kGridSide + cells.left], cells.right - cells.left + 1, batch);
+}
+
+uint16_t DrawQueue::batchFor(const State& state, uint16_t earliest) {
+    for (uint16_t index = earliest; index < batchCount_; ++index) {
+        if (batches_[index].state == state)
+            return index;
+    }
+    if (batchCount_ == batches_.size())
+        batches_.emplace_back();
+    Batch& batch = batches_[batchCount_];
+    batch.state = state;
+    batch.texture = state.material.texture;
+    batch.shader = state.material.shader;
+    return batchCount_++;
+}
+
+bool DrawQueue::isFull() const {
+    return batchCount_ >= kMaxBatches;
+}
+
+int DrawQueue::flush() {
+    if (batchCount_ == 0)
+        return 0;
+    uploadQuads();
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    int calls = 0;
+    size_t first = 0;
+    const State* previous = nullptr;
+    for (const Batch& batch : std::span(batches_).first(batchCount_)) {
+        applyState(batch.state, previous);
+        calls += drawRange(first, batch.quads.size());
+        first += batch.quads.size();
+        previous = &batch.state;
+    }
+    discard();
+    return calls;
+}
+
+void DrawQueue::discard() {
+    for (Batch& batch : std::span(batches_).first(batchCount_)) {
+        batch.quads.clear();
+        batch.texture.reset();
+        batch.shader.reset();
+    }
+    batchCount_ = 0;
+    topBatch_ = {};
+}
+
+void DrawQueue::uploadQuads() {
+    upload_.clear();
+    for (const Batch& batch : std::span(batches_).first(batchCount_))
+        upload_.insert(upload_.end(), batch.quads.begin(), batch.quads.end());
+    if (bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_))
+        fillIndexBuffer();
+    bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, std::span(upload_).size_bytes(), upload_.data(), GL_STREAM_DRAW);
+    baseQuad_ = 0;
+    pointAttributesAt(baseQuad_);
+}
+
+void DrawQueue::applyState(const State& state, const State* previous) const {
+    const Material& material = state.material;
+    if (!previous || material.shader != previous->material.shader) {
+        const glm::mat4 projection = glm::ortho(view_.x, view_.maxX(), view_.y, view_.maxY());
+        material.shader->use(&projection[0].x);
+    }
+    if (!previous || material.texture != previous->material.texture)
+        material.texture->bind();
+    if (!previous || material.blend != previous->material.blend)
+        glBlendFunc(toGl(material.blend.source), toGl(material.blend.destination));
+    if (!previous || state.scissor != previous->scissor)
+        glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
+}
+
+int DrawQueue::drawRange(size_t first, size_t count) {
+    int calls = 0;
+    for (const size_t end = first + count; first < end; ++calls) {
+        if (end - baseQuad_ > kMaxQuadsPerCall) {
+            baseQuad_ = first;
+            pointAttributesAt(baseQuad_);
+        }
+        const size_t quads = std::min(end - first, kMaxQuadsPerCall);
+        glDrawElements(GL_TRIANGLES, quads * kQuadIndices.size(), GL_UNSIGNED_SHORT,
+                       bufferOffset((first - baseQuad_) * sizeof(kQuadIndices)));
+        first += quads;
+    }
+    return calls;
+}
+
+} // namespace engine

@@ -1,0 +1,87 @@
+// Sorts submitted quads into batches, each of which is one GL draw call.
+#pragma once
+
+#include "render/GlName.h"
+#include "render/Material.h"
+#include "render/Quad.h"
+#include "render/ShaderProgram.h"
+#include "render/Texture.h"
+
+#include <array>
+
+namespace engine {
+
+/// Quads join an earlier batch of their material whenever nothing drawn since lies under them, which cannot change the
+/// picture. So a crowd of figures, names and bars takes a few calls for each layer of overlap, not for each figure.
+class DrawQueue {
+public:
+    DrawQueue();
+
+    /// Sets the points that the viewport shows. The queue must be empty.
+    void setView(const Rect& view);
+    /// Applies to the quads that are added from now on.
+    void setScissor(const PixelRect& scissor) { scissor_ = scissor; }
+
+    /// The quads have premultiplied colours, and all that shows of them is inside `bounds`.
+    void add(std::span<const Quad> quads, const Rect& bounds, Material material);
+
+    /// Whether it is time to flush.
+    bool isFull() const;
+
+    /// Draws and forgets every quad; returns the number of draw calls.
+    int flush();
+    void discard();
+
+private:
+    /// Overlap is judged on a grid of this many cells a side.
+    static constexpr int kGridSide = 64;
+
+    struct State {
+        Material material;
+        PixelRect scissor;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
+        /// Keep what `state` points to alive until it is drawn.
+        Ref<Texture> texture;
+        Ref<ShaderProgram> shader;
+        std::vector<Quad> quads;
+    };
+
+    struct Cells {
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        int top = 0;
+    };
+
+    Cells cellsUnder(const Rect& bounds) const;
+    uint16_t topBatchIn(const Cells& cells) const;
+    void cover(const Cells& cells, uint16_t batch);
+    uint16_t batchFor(const State& state, uint16_t earliest);
+    void uploadQuads();
+    void applyState(const State& state, const State* previous) const;
+    int drawRange(size_t first, size_t count);
+
+    Rect view_;
+    PixelRect scissor_;
+    Ref<Texture> white_;
+    ShaderProgram* standardShader_;
+
+    /// Only the first batchCount_ are in use; the rest keep their memory for the next frame.
+    std::vector<Batch> batches_;
+    uint16_t batchCount_ = 0;
+    /// For each cell, the last batch that draws in it.
+    std::array<uint16_t, kGridSide * kGridSide> topBatch_{};
+
+    std::vector<Quad> upload_;
+    /// The quad of the vertex buffer that index 0 addresses.
+    size_t baseQuad_ = 0;
+    GlName vertexBuffer_;
+    GlName indexBuffer_;
+};
+
+} // namespace engine

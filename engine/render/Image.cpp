@@ -1,0 +1,143 @@
+#include "render/Image.h"
+
+#include "core/Log.h"
+#include "platform/FileUtils.h"
+#include "render/ImageHeader.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr int kBytesPerPixel = sizeof(ColorRGBA);
+constexpr int kBitsPerPixel = 8 * kBytesPerPixel;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+bool isValidSize(int width, int height) {
+    return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
+}
+
+Surface decodeToRgba(ByteView encoded, ImageFormat format) {
+    [[maybe_unused]] static const int loadedCodecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, format == ImageFormat::Png ? "PNG" : "JPG"), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return surface;
+}
+
+ColorRGBA unpremultiplied(ColorRGBA color) {
+    if (color.a == 0 || color.a == kOpaque)
+        return color;
+    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>(std::min(channel * 255 / color.a, 255)); };
+    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+} // namespace
+
+Image::Image(int width, int height, ColorRGBA fill) {
+    if (!isValidSize(width, height))
+        return;
+    width_ = width;
+    height_ = height;
+    pixels_.resize(offsetOf(0, height));
+    if (fill.a == 0)
+        return;
+    std::ranges::fill(row(0), premultiplied(fill));
+    for (int y = 1; y < height; ++y)
+        copy(0, y, *this, {0, 0, width, 1});
+}
+
+std::optional<Image> Image::decode(ByteView encoded, std::string_view name) {
+    const std::optional<ImageHeader> header = readImageHeader(encoded);
+    if (!header || !isValidSize(header->width, header->height)) {
+        logError("image {}: not a PNG or JPEG of at most {} pixels a side", name, kMaxSide);
+        return std::nullopt;
+    }
+    const Surface surface = decodeToRgba(encoded, header->format);
+    std::optional<Image> image;
+    if (surface) {
+        const ByteView rgba(static_cast<const uint8_t*>(surface->pixels),
+                            static_cast<size_t>(surface->pitch) * surface->h);
+        image = fromRgba(surface->w, surface->h, rgba);
+    }
+    if (!image) {
+        logError("image {}: damaged ({})", name, IMG_GetError());
+        return std::nullopt;
+    }
+    image->density_ = header->density;
+    image->encoded_.resize(encoded.size());
+    std::memcpy(image->encoded_.data(), encoded.data(), encoded.size());
+    return image;
+}
+
+std::optional<Image> Image::load(const std::string& path) {
+    const std::optional<Bytes> file = FileUtils::instance().getFileData(path);
+    if (!file) {
+        logError("image {}: not found", path);
+        return std::nullopt;
+    }
+    return decode(*file, path);
+}
+
+std::optional<Image> Image::fromRgba(int width, int height, ByteView rgba) {
+    Image image(width, height);
+    if (rgba.empty() || rgba.size() != image.pixels_.size())
+        return std::nullopt;
+    // SDL offers this for one format only. It treats the colours alike, so all that matters is that alpha comes last.
+    const int pitch = width * kBytesPerPixel;
+    SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_BGRA32, rgba.data(), pitch, SDL_PIXELFORMAT_BGRA32,
+                         image.pixels_.data(), pitch);
+    return image;
+}
+
+std::span<const ColorRGBA> Image::pixels() const {
+    return {reinterpret_cast<const ColorRGBA*>(pixels_.data()), pixels_.size() / kBytesPerPixel};
+}
+
+std::span<ColorRGBA> Image::row(int y) {
+    encoded_.clear();
+    return {reinterpret_cast<ColorRGBA*>(&pixels_[offsetOf(0, y)]), static_cast<size_t>(width_)};
+}
+
+bool Image::contains(const PixelRect& rect) const {
+    return rect.x >= 0 && rect.y >= 0 && rect.width >= 0 && rect.height >= 0 && rect.width <= width_ - rect.x &&
+           rect.height <= height_ - rect.y;
+}
+
+void Image::copy(int x, int y, const Image& source, const PixelRect& from) {
+    if (!ensure(source.contains(from) && contains({x, y, from.width, from.height})))
+        return;
+    encoded_.clear();
+    for (int line = 0; line < from.height; ++line) {
+        std::memmove(pixels_.data() + offsetOf(x, y + line),
+                     source.pixels_.data() + source.offsetOf(from.x, from.y + line), offsetOf(from.width, 0));
+    }
+}
+
+void Image::flipVertically() {
+    Image flipped(width_, height_);
+    for (int y = 0; y < height_; ++y)
+        flipped.copy(0, height_ - 1 - y, *this, {0, y, width_, 1});
+    pixels_ = std::move(flipped.pixels_);
+    encoded_.clear();
+}
+
+bool Image::savePng(const std::string& path) const {
+    std::vector<ColorRGBA> straight(pixels().size());
+    std::ranges::transform(pixels(), straight.begin(), unpremultiplied);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, kBitsPerPixel,
+                                                             width_ * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0)
+        return true;
+    logError("image {}: cannot be written ({})", path, IMG_GetError());
+    return false;
+}
+
+} // namespace engine

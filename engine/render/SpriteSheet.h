@@ -1,0 +1,15 @@
+// Reads the .plist sprite sheets that docs/formats/sheets-and-maps.md describes.
+#pragma once
+
+#include "render/SpriteFrame.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+using SpriteSheet = std::unordered_map<std::string, Ref<SpriteFrame>>;
+
+/// A sheet's frames by name. A missing or damaged sheet or picture gives nothing and one log line.
+std::optional<SpriteSheet> readSpriteSheet(const std::string& path);
+
+} // namespace engine

@@ -1,0 +1,111 @@
+#include "render/Texture.h"
+
+#include "core/Log.h"
+#include "render/ImageHeader.h"
+#include "render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <bit>
+
+namespace engine {
+
+Ref<Texture> Texture::create(Image image) {
+    return image.width() > 0 ? make<Texture>(std::move(image)) : nullptr;
+}
+
+Ref<Texture> Texture::create(int pixelWidth, int pixelHeight, ColorRGBA fill) {
+    return create(Image(pixelWidth, pixelHeight, fill));
+}
+
+Texture::Texture(Image image) : image_(std::move(image)), density_(image_.density()) {}
+
+Texture::~Texture() {
+    if (const GLuint name = name_.get())
+        glDeleteTextures(1, &name);
+}
+
+void Texture::setDensity(float density) {
+    if (ensure(isValidDensity(density)))
+        density_ = density;
+}
+
+Rect Texture::uvOf(const Rect& rect) const {
+    const Size whole = size();
+    return {rect.x / whole.width, rect.y / whole.height, rect.width / whole.width, rect.height / whole.height};
+}
+
+void Texture::setFilter(TextureFilter filter) {
+    filter_ = filter;
+    samplingChanged_ = true;
+}
+
+void Texture::setWrap(TextureWrap wrap) {
+    wrap_ = wrap;
+    samplingChanged_ = true;
+}
+
+void Texture::update(int x, int y, const Image& patch) {
+    if (patch.width() == 0 || !ensure(image_.contains({x, y, patch.width(), patch.height()})))
+        return;
+    // Quads that are still waiting were submitted for the old pixels.
+    Renderer::instance().flush();
+    decodePixels();
+    image_.copy(x, y, patch, {0, 0, patch.width(), patch.height()});
+    if (!name_.get())
+        return;
+    glBindTexture(GL_TEXTURE_2D, name_.get());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width(), patch.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.pixels().data());
+    samplingChanged_ |= filter_ == TextureFilter::Trilinear;
+}
+
+unsigned Texture::bind() {
+    if (name_.get())
+        glBindTexture(GL_TEXTURE_2D, name_.get());
+    else
+        upload();
+    if (samplingChanged_)
+        applySampling();
+    return name_.get();
+}
+
+void Texture::upload() {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (std::max(pixelWidth(), pixelHeight()) > maxSide)
+        logError("texture of {} x {} pixels: this device takes {} a side", pixelWidth(), pixelHeight(), maxSide);
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    name_.set(name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    decodePixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth(), pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image_.pixels().data());
+    if (!image_.encoded_.empty())
+        image_.pixels_ = Bytes();
+    samplingChanged_ = true;
+}
+
+void Texture::applySampling() {
+    samplingChanged_ = false;
+    // ES 2 draws any other texture black if it repeats or has mipmaps.
+    const bool powerOfTwo = std::has_single_bit<unsigned>(pixelWidth()) && std::has_single_bit<unsigned>(pixelHeight());
+    const bool mipmapped = powerOfTwo && filter_ == TextureFilter::Trilinear;
+    const GLint filter = filter_ == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = powerOfTwo && wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    if (mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::decodePixels() {
+    if (image_.pixels_.empty())
+        image_ = Image::decode(image_.encoded_, "of a texture").value_or(Image(pixelWidth(), pixelHeight()));
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include "render/TextureCache.h"
+
+#include "core/Log.h"
+
+namespace engine {
+
+Texture* TextureCache::load(const std::string& path) {
+    if (Texture* cached = find(path))
+        return cached;
+    std::optional<Image> image = Image::load(path);
+    if (!image)
+        return nullptr;
+    const Ref<Texture> texture = Texture::create(std::move(*image));
+    if (const auto density = densities_.find(path); density != densities_.end())
+        texture->setDensity(density->second);
+    add(path, texture);
+    return texture;
+}
+
+Texture* TextureCache::find(const std::string& key) const {
+    const auto found = textures_.find(key);
+    return found != textures_.end() ? found->second.get() : nullptr;
+}
+
+void TextureCache::add(const std::string& key, Texture* texture) {
+    if (ensure(texture))
+        textures_[key] = texture;
+}
+
+void TextureCache::remove(const std::string& key) {
+    textures_.erase(key);
+}
+
+void TextureCache::setDensity(const std::string& path, float density) {
+    densities_[path] = density;
+    if (Texture* texture = find(path))
+        texture->setDensity(density);
+}
+
+void TextureCache::purgeUnused() {
+    // One texture may be cached under several keys.
+    std::unordered_map<const Texture*, int> keyCounts;
+    for (const auto& [key, texture] : textures_)
+        ++keyCounts[texture];
+    std::erase_if(keyCounts, [](const auto& entry) { return entry.first->referenceCount() > entry.second; });
+    std::erase_if(textures_, [&](const auto& entry) { return keyCounts.contains(entry.second); });
+}
+
+void TextureCache::clear() {
+    textures_.clear();
+}
+
+} // namespace engine
