@@ -13,7 +13,7 @@ class SpriteFrame;
 
 // Changes over time. Each starts from the state that the node has when the action starts.
 
-/// Moves add up with whatever else moves the node meanwhile. Left alone, a move ends exactly on its target.
+/// The ...To moves end exactly on their target. The ...By moves add up with whatever else moves the node meanwhile.
 ActionRef moveTo(float seconds, Vec2 position);
 ActionRef moveBy(float seconds, Vec2 offset);
 ActionRef jumpTo(float seconds, Vec2 position, float height, int jumps = 1);
@@ -67,9 +67,10 @@ ActionRef call(std::function<void(Node* target)> callback);
 ActionRef place(Vec2 position);
 ActionRef show();
 ActionRef hide();
+/// Like any other stop, this skips the steps that follow it.
 ActionRef removeSelf();
 
-// Combinations. A part belongs to one combination, in which it may appear several times if it is a sequence.
+// Combinations. A part runs in one combination at a time; a sequence may name the same step more than once.
 
 ActionRef sequence(std::vector<ActionRef> steps);
 /// Runs all at once, for as long as the longest.

@@ -14,7 +14,7 @@ public:
     static Ref<Button> create(SpriteFrame* normal = nullptr, SpriteFrame* highlighted = nullptr,
                               SpriteFrame* disabled = nullptr);
 
-    /// The forms without a state set all three.
+    /// The forms without a state set all three. A state without a title shows the normal one.
     const std::string& title(ControlState state = ControlState::Normal) const { return titles_.of(state); }
     void setTitle(const std::string& title);
     void setTitle(ControlState state, const std::string& title);
@@ -32,6 +32,8 @@ protected:
     void refresh() override;
 
 private:
+    void createLabel();
+
     PerState<std::string> titles_;
     PerState<Color> titleColors_;
     float fontSize_ = kDefaultFontSize;
