@@ -23,7 +23,4 @@ struct Layout {
 /// A file is parsed on its first use only. `onNodeLoaded` may read further layouts.
 Layout readLayout(const std::string& path, const LoaderMap& loaders = {});
 
-/// Drops the parsed files, so that the next read sees what has changed on disk.
-void forgetParsedLayouts();
-
 } // namespace engine

@@ -80,7 +80,7 @@ public:
 
 private:
     void layOut();
-    void placeInlineNodes();
+    void showInlineNodes();
     LinkTouchHandler& linkTouchHandler();
 
     std::string markup_;
@@ -92,8 +92,5 @@ private:
     std::unique_ptr<TextMesh> mesh_;
     std::unique_ptr<LinkTouchHandler> linkTouchHandler_;
 };
-
-/// Makes any text safe to put into markup: it then shows exactly as it is, with a line break for each newline.
-std::string escapeMarkup(std::string_view text);
 
 } // namespace engine

@@ -1,0 +1,43 @@
+// The quads of a laid-out text, made for the pixels of the screen and kept from frame to frame.
+#pragma once
+
+#include "render/Quad.h"
+#include "render/Texture.h"
+
+#include <vector>
+
+namespace engine {
+
+class ShaderProgram;
+struct TextItem;
+struct TextLayout;
+
+class TextMesh {
+public:
+    /// Call when the layout has changed.
+    void invalidate() { valid_ = false; }
+
+    /// Draws in the renderer's present space, after making the quads anew if the text, its tint or its scale changed.
+    void draw(const TextLayout& layout, ColorRGBA tint, ShaderProgram* shader);
+
+private:
+    /// All the quads of one texture.
+    struct Batch {
+        Ref<Texture> texture;
+        std::vector<Quad> quads;
+    };
+
+    float chooseScale(float scaleNow) const;
+    void build(const TextLayout& layout);
+    void addCharacter(const TextItem& item);
+    void addQuad(Texture* texture, const Rect& area, const Rect& uv, ColorRGBA color);
+
+    std::vector<Batch> batches_;
+    bool valid_ = false;
+    ColorRGBA tint_;
+    /// Pixels to one local point: what the glyphs were made for, and what the previous frame had.
+    float scale_ = 0;
+    float previousScale_ = 0;
+};
+
+} // namespace engine
