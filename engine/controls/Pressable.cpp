@@ -103,6 +103,12 @@ void Pressable::refresh() {
     background_->setContentSize(contentSize());
 }
 
+void Pressable::setTouchEnabled(bool enabled) {
+    if (!enabled)
+        release();
+    Control::setTouchEnabled(enabled);
+}
+
 void Pressable::onExit() {
     release();
     Control::onExit();

@@ -36,6 +36,7 @@ public:
     void setColor(Color color) override;
     void setOpacity(uint8_t opacity) override;
 
+    void setTouchEnabled(bool enabled) override;
     void onExit() override;
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchMoved(const Touch& touch) override;

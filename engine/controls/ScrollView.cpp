@@ -93,6 +93,12 @@ void ScrollView::stopScrolling() {
     container_->stopAllActions();
 }
 
+void ScrollView::setTouchEnabled(bool enabled) {
+    if (!enabled)
+        letGo();
+    Layer::setTouchEnabled(enabled);
+}
+
 void ScrollView::update(float seconds) {
     // An action that the game runs on the container, to snap to a page for instance, takes over from a fling.
     if (container_->runningActionCount() > 0)

@@ -56,6 +56,7 @@ public:
     /// Called whenever the view has moved the container.
     void setOnScroll(std::function<void()> handler) { onScroll_ = std::move(handler); }
 
+    void setTouchEnabled(bool enabled) override;
     void update(float seconds) override;
     void onEnter() override;
     void onExit() override;

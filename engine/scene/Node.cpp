@@ -169,7 +169,7 @@ void Node::removeChild(Node* child, bool cleanUp) {
     if (place == children_.end())
         return;
     children_.erase(place);
-    if (child->running_)
+    if (std::exchange(child->running_, false))
         child->onExit();
     if (cleanUp)
         child->cleanup();
@@ -219,7 +219,8 @@ void Node::onEnter() {
 void Node::onExit() {
     running_ = false;
     forEachSurvivingChild(*this, [this](Node& child) {
-        if (!running_ && child.running_)
+        // Cleared before the hook, which may remove its own node before it calls its base.
+        if (!running_ && std::exchange(child.running_, false))
             child.onExit();
     });
 }
