@@ -8,3 +8,6 @@ enum class MapId : uint32_t {};
 
 /// The number in a map's file name ("m12" is 12). Routes, triggers and the tables use this.
 enum class MapNumber : int32_t {};
+
+/// Stands for whichever map the player is on.
+inline constexpr MapNumber kCurrentMap{-1};

@@ -3,7 +3,7 @@
 
 #include "foundation/EngineNames.h"
 
-enum class eFourDirEx;
+#include "world/animation/Direction.h"
 
 class BossSkillManager {
 public:

@@ -1,0 +1,5 @@
+#include "world/hud/MiniMapUi.h"
+
+// TODO(hud): the mini map and its buttons.
+void MiniMapUi::updateAnimation() {}
+void MiniMapUi::add_groupBtnLights_N() {}

@@ -1,0 +1,10 @@
+// The mini map and the function buttons around it.
+#pragma once
+
+#include "scene/Layer.h"
+
+class MiniMapUi : public engine::Layer {
+public:
+    void updateAnimation();
+    void add_groupBtnLights_N();
+};

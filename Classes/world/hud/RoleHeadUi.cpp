@@ -1,0 +1,13 @@
+#include "world/hud/RoleHeadUi.h"
+
+// TODO(hud): the portrait, its bars and the battle-mode button.
+void RoleHeadUi::onHpChanged(int, int) {}
+void RoleHeadUi::onMpChanged(int, int) {}
+void RoleHeadUi::setZhandouli(int) {}
+void RoleHeadUi::setVIPLevel(int) {}
+void RoleHeadUi::setupEquipStarLevel(int) {}
+void RoleHeadUi::setBuffCD(uint32_t, float, float) {}
+
+eBattleMode RoleHeadUi::getCurrentBattleMode() const {
+    return kBattlePeace;
+}

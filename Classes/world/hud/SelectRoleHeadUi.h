@@ -1,0 +1,19 @@
+// The portrait of the selected target.
+#pragma once
+
+#include "scene/Layer.h"
+
+#include <string>
+
+class Role;
+
+class SelectRoleHeadUi : public engine::Layer {
+public:
+    void showUi(bool show, bool withButtons);
+    void updateHead(Role* role);
+    void setHeadScale(float scale);
+    void onHpChanged(int hp, int maxHp);
+    void onMpChanged(int mp, int maxMp);
+    void setRoleName(const std::string& name);
+    void setLevel(int level);
+};
