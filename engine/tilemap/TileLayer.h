@@ -1,11 +1,15 @@
 // One layer of a tiled map. It draws only the tiles in view, and stays readable while hidden.
 #pragma once
 
+#include "render/Quad.h"
 #include "scene/Node.h"
 #include "tilemap/MapData.h"
 
+#include <optional>
+
 namespace engine {
 
+class Texture;
 class TilePalette;
 
 class TileLayer : public Node {
@@ -27,9 +31,22 @@ public:
     void draw() override;
 
 private:
+    /// The tiles of one texture that are waiting to be submitted.
+    struct Run {
+        Texture* texture = nullptr;
+        std::vector<Quad> quads;
+    };
+
+    Rect measureReach() const;
+    void addTile(uint32_t cell, Vec2 corner, ColorRGBA tint, bool keepOrder);
+    void submitRuns();
+
     TileLayerData data_;
     MapGrid grid_;
     Ref<TilePalette> palette_;
+    /// What a tile of this layer may cover, from the corner of its cell. Measured at the first draw.
+    std::optional<Rect> reach_;
+    std::vector<Run> runs_;
 };
 
 } // namespace engine
