@@ -1,0 +1,62 @@
+#include "foundation/pack/PackFileUtils.h"
+
+#include "core/Log.h"
+#include "foundation/pack/OpkArchive.h"
+#include "foundation/text/Utf.h"
+
+PackFileUtils::PackFileUtils() : writablePath_(FileUtils::getWritablePath()) {
+    reInitResource();
+}
+
+PackFileUtils::~PackFileUtils() = default;
+
+std::string PackFileUtils::packPath() const {
+    return writablePath_ + "brworld.opk";
+}
+
+void PackFileUtils::reInitResource() {
+    archive_ = std::make_unique<c_opk_archive>(packPath());
+    if (!archive_->is_open()) {
+        closeResourceFile();
+        engine::logDebug("can't open opk file : {} \n", packPath());
+        return;
+    }
+    engine::logDebug("new c_opk_archive\n");
+    engine::logDebug("open Opk successed\n");
+}
+
+void PackFileUtils::closeResourceFile() {
+    archive_.reset();
+}
+
+void PackFileUtils::deleteResourceFile() {
+    closeResourceFile();
+    std::remove(packPath().c_str());
+}
+
+bool PackFileUtils::patchResource(const std::string& path) {
+    return archive_ && archive_->patch(path);
+}
+
+std::string_view PackFileUtils::getRelativePath(std::string_view name) {
+    if (name.starts_with('/'))
+        return name.substr(1);
+    return name.starts_with(kResourceRoot) ? name.substr(kResourceRoot.size()) : name;
+}
+
+std::optional<engine::Bytes> PackFileUtils::getFileData(const std::string& name) {
+    if (name.empty())
+        return std::nullopt;
+    if (archive_) {
+        engine::logDebug("get fileData from opk : file = {} \n", name);
+        if (c_stream file; archive_->open_file(toUtf16(getRelativePath(name)), file))
+            return file.take();
+    }
+    return FileUtils::getFileData(name);
+}
+
+bool PackFileUtils::isFileExist(const std::string& name) {
+    if (name.empty())
+        return false;
+    return (archive_ && archive_->find_file(toUtf16(getRelativePath(name)))) || FileUtils::isFileExist(name);
+}
