@@ -71,11 +71,10 @@ Database copyIntoMemory(Database file, const std::string& path, const std::share
     file.reset();
     if (!attachOrigin(memory, path))
         return nullptr;
-    executeForEach(memory, "SELECT name FROM origin.sqlite_master WHERE type='table'", memory,
-                   [](const std::string& table) {
-                       return fmt::format(R"(INSERT INTO main."{0}" SELECT * FROM origin."{0}")",
-                                          replaceAll(table, "\"", "\"\""));
-                   });
+    executeForEach(
+        memory, "SELECT name FROM origin.sqlite_master WHERE type='table'", memory, [](const std::string& table) {
+            return fmt::format(R"(INSERT INTO main."{0}" SELECT * FROM origin."{0}")", replaceAll(table, "\"", "\"\""));
+        });
     return memory;
 }
 

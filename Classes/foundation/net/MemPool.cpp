@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ranges>
+#include <utility>
 
 struct alignas(std::max_align_t) c_mem_pool::Block {
     Block* next = nullptr;

@@ -75,5 +75,6 @@ void Clock::advanceSeconds(double elapsed) {
 }
 
 void Clock::setUnixTime(std::time_t time) {
-    withState([time](ClockState& state) { state.offset.calendar += std::chrono::seconds(time) - state.read().calendar; });
+    withState(
+        [time](ClockState& state) { state.offset.calendar += std::chrono::seconds(time) - state.read().calendar; });
 }
