@@ -1,0 +1,253 @@
+#include "render/Renderer.h"
+
+#include "engine/render/Pictures.h"
+#include "engine/support/EngineTest.h"
+#include "render/ClipNode.h"
+#include "render/ColorLayer.h"
+#include "render/QuadAtlas.h"
+#include "render/RenderTexture.h"
+#include "render/ShaderCache.h"
+#include "render/TextureCache.h"
+
+#include <random>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Canvas : public Node {
+public:
+    explicit Canvas(std::function<void()> paint) : paint_(std::move(paint)) {}
+    void draw() override { paint_(); }
+
+private:
+    std::function<void()> paint_;
+};
+
+constexpr std::string_view kSwapRedAndBlue = R"(
+    uniform sampler2D u_texture;
+    varying vec2 v_texCoord;
+    void main() { gl_FragColor = texture2D(u_texture, v_texCoord).bgra; })";
+
+class RendererTest : public EngineTest {
+protected:
+    static Ref<ColorLayer> fill(Color color, Size size) { return ColorLayer::create(withAlpha(color, kOpaque), size); }
+
+    Renderer& renderer = Renderer::instance();
+};
+
+TEST_F(RendererTest, AThousandSpritesOfOneSheetAreOneDrawCallAndThoseOffScreenAreCulled) {
+    const Ref<Texture> sheet = Texture::create(quartersImage(16));
+    for (int i = 0; i < 1000; ++i)
+        show(Sprite::create(SpriteFrame::create(sheet, {i % 2 * 8.0F, 0, 8, 8})), {i % 40 * 20, i / 40 * 19});
+    for (const Vec2& away : {Vec2(-20, 10), Vec2(801, 10), Vec2(10, -20), Vec2(10, 481), Vec2(NAN, 0)})
+        show(cornerSprite(plainTexture(kRed, 16)), away);
+    render();
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    EXPECT_EQ(renderer.stats().quadsDrawn, 1000);
+    EXPECT_EQ(renderer.stats().quadsCulled, 5);
+}
+
+TEST_F(RendererTest, SpritesThatDoNotOverlapShareDrawCallsWhateverTheirOrder) {
+    const Ref<Texture> body = plainTexture(kRed, 30);
+    const Ref<Texture> name = plainTexture(kGreen, 10);
+    for (int i = 0; i < 10; ++i) {
+        show(cornerSprite(body), {i * 70, 0});
+        show(cornerSprite(name), {i * 70, 0});
+    }
+    render();
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+    EXPECT_EQ(colorAt({635, 5}), kGreen);
+}
+
+TEST_F(RendererTest, BatchingNeverChangesThePicture) {
+    setScreen({1000, 700}, {800, 480});
+    const std::array textures{plainTexture(kRed, 2, 200), plainTexture(kGreen, 2, 100), plainTexture(kBlue, 2)};
+    bool flushEachQuad = false;
+    show(make<Canvas>([&] {
+        std::minstd_rand random;
+        const auto below = [&](int limit) { return static_cast<float>(random() % (limit * 10)) / 10; };
+        for (int i = 0; i < 1500; ++i) {
+            const Quad quad = Quad::of({below(900) - 50, below(580) - 50, below(60), below(60)});
+            renderer.pushClip(i % 5 == 0 ? Rect{100, 100, 300, 200} : Rect{0, 0, 800, 480});
+            renderer.drawQuad(quad, {textures[random() % textures.size()]});
+            renderer.popClip();
+            if (flushEachQuad)
+                renderer.flush();
+        }
+    }));
+    const Image batched = render();
+    EXPECT_LT(renderer.stats().drawCalls, 150);
+    flushEachQuad = true;
+    EXPECT_TRUE(std::ranges::equal(batched.pixels(), render().pixels()));
+}
+
+TEST_F(RendererTest, MoreQuadsAndBatchesThanFitAtOnceAreAllDrawn) {
+    show(fill(kBlue, {10, 10}), {0, 100});
+    QuadAtlas* atlas = show(QuadAtlas::create(plainTexture(kRed, 2), 20000));
+    for (int i = 0; i < 20000; ++i)
+        atlas->quads()[i] = Quad::of(Rect::at({i % 800, i / 800}, {1, 1}));
+    const std::array textures{plainTexture(kYellow, 4), plainTexture(kGreen, 4)};
+    for (int i = 0; i < 1200; ++i)
+        show(cornerSprite(textures[i % 2]), {0, 200});
+    render();
+    EXPECT_EQ(colorAt({0, 0}), kRed);
+    EXPECT_EQ(colorAt({799, 24}), kRed);
+    EXPECT_EQ(colorAt({5, 105}), kBlue);
+    EXPECT_EQ(colorAt({1, 201}), kGreen);
+}
+
+TEST_F(RendererTest, TheDesignAreaIsScaledCentredAndBarredOff) {
+    setScreen({1000, 480}, {400, 240});
+    show(fill(kRed, {600, 400}), {-100, -100});
+    const Image& frame = render();
+    EXPECT_EQ(renderer.pixelsPerPoint(), 2);
+    EXPECT_EQ(frame.pixel(99, 0).rgb(), kBlack);
+    EXPECT_EQ(frame.pixel(100, 0).rgb(), kRed);
+    EXPECT_EQ(frame.pixel(899, 479).rgb(), kRed);
+    EXPECT_EQ(frame.pixel(900, 479).rgb(), kBlack);
+}
+
+TEST_F(RendererTest, NestedClipsIntersectFollowTheirParentAndEnd) {
+    setScreen({1200, 720}, {800, 480});
+    ClipNode* outer = show(ClipNode::create({100, 100}), {-20, 0});
+    const Ref<ClipNode> inner = ClipNode::create({100, 100});
+    inner->setPosition({50, 50});
+    inner->addChild(fill(kRed, {500, 500}));
+    outer->addChild(fill(kBlue, {500, 500}));
+    outer->addChild(inner);
+    outer->addChild(fill(kGreen, {500, 10}));
+    show(fill(kYellow, {10, 10}), {700, 400});
+    for (const float x : {-20, 200}) {
+        outer->setPositionX(x);
+        render();
+        EXPECT_EQ(colorAt({x + 49, 60}), kBlue);
+        EXPECT_EQ(colorAt({x + 50, 60}), kRed);
+        EXPECT_EQ(colorAt({x + 99.5F, 99.5F}), kRed);
+        EXPECT_EQ(colorAt({x + 100, 60}), kBlack);
+        EXPECT_EQ(colorAt({x + 60, 100}), kBlack);
+        EXPECT_EQ(colorAt({x + 30, 5}), kGreen);
+        EXPECT_EQ(colorAt({x + 101, 5}), kBlack);
+        EXPECT_EQ(colorAt({705, 405}), kYellow);
+    }
+}
+
+TEST_F(RendererTest, LinesHaveTheirWidthAndPointsSnapToPixels) {
+    Vec2 snapped;
+    const auto paint = [&] {
+        renderer.drawLine({0, 0}, {50, 50}, 4, withAlpha(kRed, kOpaque));
+        renderer.drawLine({5, 5}, {5, 5}, 4, {});
+        snapped = renderer.snapToPixel({1.2F, 1.3F});
+    };
+    show(make<Canvas>(paint), {100, 100})->setScale(2);
+    render();
+    EXPECT_EQ(colorAt({150, 154}), kRed);
+    EXPECT_EQ(colorAt({150, 157}), kBlack);
+    EXPECT_NEAR(glm::distance(snapped, Vec2(1, 1.5F)), 0, 1e-4);
+}
+
+TEST_F(RendererTest, ACustomShaderAppliesToItsNodeOnlyAndABrokenOneIsRefused) {
+    requireGl();
+    ShaderCache::instance().add("swap", ShaderProgram::create(ShaderProgram::kStandardVertexSource, kSwapRedAndBlue));
+    const Ref<Texture> red = plainTexture(kRed, 10);
+    show(cornerSprite(red))->setShader(ShaderCache::instance().find("swap"));
+    show(cornerSprite(red), {20, 0});
+    render();
+    EXPECT_EQ(colorAt({5, 5}), kBlue);
+    EXPECT_EQ(colorAt({25, 5}), kRed);
+
+    EXPECT_FALSE(ShaderProgram::create(ShaderProgram::kStandardVertexSource, "void main() { nonsense; }"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nonsense")));
+}
+
+TEST_F(RendererTest, QuadsShowTheTextureAsItWasWhenTheyWereSubmitted) {
+    show(make<Canvas>([&] {
+        const Ref<Texture> texture = plainTexture(kRed, 10);
+        renderer.drawQuad(Quad::of({0, 0, 10, 10}), {texture});
+        texture->update(5, 0, Image(5, 5, withAlpha(kGreen, kOpaque)));
+        renderer.drawQuad(Quad::of({20, 0, 10, 10}), {texture});
+        texture->update(6, 0, Image(5, 5));
+    }));
+    render();
+    EXPECT_EQ(colorAt({7, 7}), kRed);
+    EXPECT_EQ(colorAt({27, 7}), kGreen);
+    EXPECT_EQ(colorAt({27, 2}), kRed);
+    EXPECT_EQ(takeErrors().size(), 1) << "the patch that does not fit";
+}
+
+TEST_F(RendererTest, ARenderTextureMasksInTheMiddleOfAClippedFrame) {
+    const Ref<RenderTexture> target = RenderTexture::create({40, 40}, 2);
+    const Ref<Sprite> mask = cornerSprite(plainTexture(kWhite, 20));
+    const Ref<Sprite> content = cornerSprite(plainTexture(kRed, 40));
+    mask->setBlend(kBlendCopy);
+    content->setBlend({BlendFactor::DestinationAlpha, BlendFactor::Zero});
+    const Ref<Sprite> display = cornerSprite(target->texture());
+    display->setFlipY(true);
+
+    ClipNode* clip = show(ClipNode::create({30, 30}), {100, 100});
+    clip->addChild(fill(kBlue, {50, 50}));
+    clip->addChild(make<Canvas>([&] {
+        target->render([&] {
+            mask->visit();
+            content->visit();
+        });
+    }));
+    clip->addChild(display);
+    render();
+    EXPECT_EQ(colorAt({119, 119}), kRed);
+    EXPECT_EQ(colorAt({121, 110}), kBlue);
+    EXPECT_EQ(colorAt({110, 121}), kBlue);
+    EXPECT_EQ(colorAt({135, 110}), kBlack);
+
+    EXPECT_FALSE(RenderTexture::create({0, NAN}));
+    EXPECT_EQ(takeErrors().size(), 1);
+}
+
+TEST_F(RendererTest, EverythingComesBackAfterALostContext) {
+    requireGl();
+    addImage("quarters.png", quartersImage(16));
+    const auto swap = ShaderProgram::create(ShaderProgram::kStandardVertexSource, kSwapRedAndBlue);
+    show(cornerSprite(TextureCache::instance().load("quarters.png")))->setShader(swap);
+    Texture* patched = show(cornerSprite(Texture::create(Image::load("quarters.png").value())), {20, 0})->texture();
+    Ref<RenderTexture> target = RenderTexture::create({16, 16});
+    target->render(*fill(kGreen, {16, 8}), withAlpha(kYellow, kOpaque));
+    show(cornerSprite(target->texture()), {40, 0});
+    target.reset();
+    Ref<Texture> stale = plainTexture(kRed, 2);
+    stale->bind();
+    render();
+    patched->update(0, 0, Image(4, 4, ColorRGBA()));
+    const Image before = render();
+    EXPECT_EQ(colorAt({2, 14}), kBlue);
+    EXPECT_EQ(colorAt({22, 14}), kWhite);
+    EXPECT_EQ(colorAt({34, 2}), kYellow);
+    EXPECT_EQ(colorAt({42, 14}), kGreen);
+
+    loseGlContext();
+    render();
+    // Its old name now belongs to another texture.
+    stale.reset();
+    EXPECT_TRUE(std::ranges::equal(before.pixels(), render().pixels()));
+}
+
+TEST_F(RendererTest, WithoutRasterizingAFrameIsSubmittedButLeavesTheScreenAlone) {
+    ColorLayer* layer = show(fill(kRed, {800, 480}));
+    render();
+    renderer.setRasterizing(false);
+    layer->setColor(kGreen);
+    const Ref<RenderTexture> target = RenderTexture::create({16, 16});
+    target->render(*layer);
+    render();
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    EXPECT_EQ(colorAt({400, 240}), kRed);
+
+    renderer.setRasterizing(true);
+    layer->removeFromParent();
+    show(cornerSprite(target->texture()));
+    render();
+    EXPECT_EQ(colorAt({8, 8}), kGreen);
+}
+
+} // namespace

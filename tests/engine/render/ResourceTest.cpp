@@ -1,0 +1,149 @@
+#include "engine/render/Pictures.h"
+#include "engine/support/EngineTest.h"
+#include "platform/FileUtils.h"
+#include "render/NineSliceSprite.h"
+#include "render/SpriteFrameCache.h"
+#include "render/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <future>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// Two pixels of a palette, red and transparent green, with a density of 2.
+const Bytes kPalettePng{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+                        0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x03, 0x00, 0x00, 0x00, 0xC3, 0xFC, 0x8F,
+                        0xB8, 0x00, 0x00, 0x00, 0x06, 0x50, 0x4C, 0x54, 0x45, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0xD2,
+                        0x87, 0xEF, 0x71, 0x00, 0x00, 0x00, 0x02, 0x74, 0x52, 0x4E, 0x53, 0xFF, 0x00, 0xE5, 0xB7, 0x30,
+                        0x4A, 0x00, 0x00, 0x00, 0x09, 0x74, 0x45, 0x58, 0x74, 0x64, 0x65, 0x6E, 0x73, 0x69, 0x74, 0x79,
+                        0x00, 0x32, 0xCC, 0x15, 0x9F, 0xFB, 0x00, 0x00, 0x00, 0x0B, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C,
+                        0x63, 0x60, 0x60, 0x04, 0x00, 0x00, 0x04, 0x00, 0x02, 0xBF, 0x7A, 0x3F, 0x4A, 0x00, 0x00, 0x00,
+                        0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+constexpr size_t kPngWidthOffset = 16;
+
+std::string frameEntry(std::string_view name, std::string_view rect, std::string_view more = "") {
+    return fmt::format("<key>{}</key><dict><key>rect</key><string>{}</string>{}</dict>", name, rect, more);
+}
+
+std::string sheet(std::string_view frames, std::string_view more = "") {
+    return fmt::format("<plist><dict>{}<key>frames</key><dict>{}</dict></dict></plist>", more, frames);
+}
+
+class ResourceTest : public EngineTest {
+protected:
+    Bytes grayJpeg() {
+        const std::string path = platform.addWritable("gray.jpg", "");
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 9, 5, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 100, 100, 100));
+        IMG_SaveJPG(surface, path.c_str(), 90);
+        SDL_FreeSurface(surface);
+        return readFile(path).value();
+    }
+
+    SpriteFrameCache& frames = SpriteFrameCache::instance();
+    TextureCache& textures = TextureCache::instance();
+};
+
+TEST_F(ResourceTest, PngAndJpegDecodeOnOtherThreads) {
+    auto pngTask = std::async(std::launch::async, [] { return Image::decode(kPalettePng, "png"); });
+    const Image png = pngTask.get().value();
+    EXPECT_THAT(png.pixels(), ElementsAre(ColorRGBA{255, 0, 0, 255}, ColorRGBA{0, 0, 0, 0}));
+    EXPECT_EQ(Texture::create(png)->size(), (Size{1, 0.5F}));
+
+    auto jpegTask = std::async(std::launch::async, [file = grayJpeg()] { return Image::decode(file, "jpeg"); });
+    const Image jpeg = jpegTask.get().value();
+    EXPECT_EQ(jpeg.width(), 9);
+    EXPECT_THAT(jpeg.pixel(8, 4).rgb(), IsColor({100, 100, 100}));
+    EXPECT_EQ(jpeg.pixel(8, 4).a, kOpaque);
+}
+
+TEST_F(ResourceTest, ABadImageGivesOneLineWithItsName) {
+    Bytes huge = kPalettePng;
+    huge[kPngWidthOffset] = 0x7F;
+    platform.addAsset("huge.png", huge);
+    platform.addAsset("cut.png", ByteView(kPalettePng).first(kPalettePng.size() - 24));
+    platform.addAsset("cut.jpg", ByteView(grayJpeg()).first(40));
+    platform.addAsset("empty.png", "");
+    platform.addAsset("text.png", "no picture");
+    for (const char* name : {"huge.png", "cut.png", "cut.jpg", "empty.png", "text.png", "missing.png"}) {
+        EXPECT_FALSE(Sprite::createFromFile(name)) << name;
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(name)));
+    }
+    EXPECT_FALSE(Image::fromRgba(2, 2, Bytes(15)));
+}
+
+TEST_F(ResourceTest, ADenseSheetIsMeasuredInPointsAndDrawnSharp) {
+    addImage("ui/pictures.png", quartersImage(40));
+    platform.addAsset("ui/main.plist",
+                      sheet(frameEntry("panel", "0 0 40 40", "<key>insets</key><string>2 4 6 8</string>") +
+                                frameEntry("trimmed", "20 0 20 10",
+                                           "<key>size</key><string>60 40</string>"
+                                           "<key>offset</key><string>-4 6</string>"),
+                            "<key>texture</key><string>pictures.png</string><key>density</key><real>2</real>"));
+    ASSERT_TRUE(frames.addSheet("ui/main.plist"));
+    EXPECT_EQ(frames.find("trimmed")->rect(), (Rect{10, 0, 10, 5}));
+    EXPECT_EQ(frames.find("trimmed")->size(), (Size{30, 20}));
+    EXPECT_EQ(frames.find("trimmed")->offset(), Vec2(-2, 3));
+    EXPECT_EQ(NineSliceSprite::createWithFrameName("panel")->insets(), (Insets{1, 2, 3, 4}));
+
+    setScreen({1600, 960}, {800, 480});
+    show(Sprite::createWithFrameName("panel"), {10, 10});
+    render();
+    EXPECT_EQ(colorAt({9.5F, 10}), kRed);
+    EXPECT_EQ(colorAt({10, 9.5F}), kYellow);
+    EXPECT_EQ(colorAt({20, 5}), kBlack);
+
+    textures.clear();
+    EXPECT_EQ(textures.load("ui/pictures.png")->size(), (Size{20, 20}));
+}
+
+TEST_F(ResourceTest, ARemovedSheetLivesOnInItsSpritesAndIsPurgedAfterThem) {
+    for (const std::string name : {"a", "b"}) {
+        addImage(name + ".png", quartersImage(8));
+        platform.addAsset(name + ".plist", sheet(frameEntry(name, "0 0 4 4") + frameEntry("shared", "0 0 8 8")));
+        ASSERT_TRUE(frames.addSheet(name + ".plist"));
+    }
+    textures.add("alias", textures.find("a.png"));
+    Ref<Sprite> sprite = Sprite::createWithFrameName("a");
+    frames.removeSheet("a.plist");
+    frames.removeSheet("a.plist");
+    EXPECT_FALSE(frames.find("a"));
+    EXPECT_EQ(frames.find("shared")->texture(), textures.find("b.png"));
+
+    EXPECT_FALSE(sprite->setFrameName("a"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("frame a")));
+    textures.purgeUnused();
+    EXPECT_EQ(sprite->texture(), textures.find("a.png"));
+    sprite.reset();
+    textures.purgeUnused();
+    EXPECT_EQ(textures.size(), 1);
+}
+
+TEST_F(ResourceTest, ABadSheetGivesOneLineWithItsNameAndAddsNoFrame) {
+    addImage("bad.png", quartersImage(8));
+    const std::string good = frameEntry("good", "0 0 4 4");
+    for (const std::string& text : {
+             std::string(),
+             std::string("<plist><dict>"),
+             std::string("<plist/>"),
+             sheet(good + "<key>dangling</key>"),
+             sheet(good + frameEntry("short", "0 0 4")),
+             sheet(good + frameEntry("outside", "6 0 4 4")),
+             sheet(good + frameEntry("nan", "0 0 nan 4")),
+             sheet(good + frameEntry("insets", "0 0 4 4", "<key>insets</key><string>x</string>")),
+             sheet(good, "<key>density</key><real>0</real>"),
+             sheet(good, "<key>texture</key><string>bad.missing.png</string>"),
+         }) {
+        platform.addAsset("bad.plist", text);
+        EXPECT_FALSE(frames.addSheet("bad.plist")) << text;
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bad."))) << text;
+        EXPECT_FALSE(frames.find("good"));
+    }
+}
+
+} // namespace
