@@ -10,8 +10,8 @@
 
 enum class ServerRole { Login, Game };
 
-/// A thread accepts, reads and closes, because a reconnecting client blocks its own thread until the old line is closed.
-/// All else is left to the owner's thread.
+/// A thread accepts, reads and closes, because a reconnecting client blocks its own thread until the old line is
+/// closed. All else is left to the owner's thread.
 class ServerLine {
 public:
     struct Event {
