@@ -117,6 +117,8 @@ private:
             node.setPosition(node.position() + plan.shift);
         if (node.tag() != kNoTag)
             node.setTag(static_cast<int>(node.tag() + plan.tagShift));
+        if (const LayoutAttribute* member = findAttribute(plan.attributes, "member"); member && !enclosing_.empty())
+            enclosing_.back().listener->assignMember(member->value, &node);
         return true;
     }
 
@@ -124,16 +126,13 @@ private:
     bool connect(Node& node, const LayoutAttribute& attribute) {
         if (attribute.name == "id") {
             named_.push_back({attribute.value, &node});
-        } else if (attribute.name == "member") {
-            if (!enclosing_.empty())
-                enclosing_.back().listener->assignMember(attribute.value, &node);
         } else if (attribute.name == "onClick") {
             auto* button = dynamic_cast<Pressable*>(&node);
             if (!button)
                 return false;
             bindSelector(*button, attribute.value);
         } else {
-            return attribute.name == "class";
+            return attribute.name == "class" || attribute.name == "member";
         }
         return true;
     }

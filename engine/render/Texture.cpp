@@ -46,10 +46,14 @@ void Texture::setWrap(TextureWrap wrap) {
 }
 
 void Texture::update(int x, int y, const Image& patch) {
-    if (patch.width() == 0 || !ensure(image_.contains({x, y, patch.width(), patch.height()})))
-        return;
     // Quads that are still waiting were submitted for the old pixels.
     Renderer::instance().flush();
+    updateUnused(x, y, patch);
+}
+
+void Texture::updateUnused(int x, int y, const Image& patch) {
+    if (patch.width() == 0 || !ensure(image_.contains({x, y, patch.width(), patch.height()})))
+        return;
     decodePixels();
     image_.copy(x, y, patch, {0, 0, patch.width(), patch.height()});
     if (!name_.get())

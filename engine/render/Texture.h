@@ -44,6 +44,8 @@ public:
 
     /// Replaces the pixels under `patch`, whose top left corner goes to the pixel (x, y). It must fit.
     void update(int x, int y, const Image& patch);
+    /// As update(), for pixels that no quad shows yet: it does not cut the present batch short.
+    void updateUnused(int x, int y, const Image& patch);
 
     /// Makes this the texture that GL draws with, uploading it if need be, and returns its GL name.
     unsigned bind();

@@ -6,6 +6,8 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -65,6 +67,11 @@ private:
     int pitch_ = 0;
 };
 
+/// Brightens partly covered pixels, without which thin light strokes on a dark outline look grey.
+unsigned strengthened(unsigned coverage) {
+    return coverage + coverage * (kOpaque - coverage) * 2 / (3 * kOpaque);
+}
+
 /// White over the outline, premultiplied.
 GlyphPicture compose(const Coverage& fill, const Coverage& outline, ColorRGBA outlineColor) {
     GlyphPicture picture{Image(outline.width, outline.height), outline.left, outline.top};
@@ -72,7 +79,7 @@ GlyphPicture compose(const Coverage& fill, const Coverage& outline, ColorRGBA ou
     for (int row = 0; row < outline.height; ++row) {
         ColorRGBA* pixels = picture.image.row(row).data();
         for (int column = 0; column < outline.width; ++column) {
-            const unsigned white = fill.at(outline.left + column, outline.top - row);
+            const unsigned white = strengthened(fill.at(outline.left + column, outline.top - row));
             const unsigned dark = outline.at(outline.left + column, outline.top - row) * (kOpaque - white) / kOpaque;
             const auto over = [&](uint8_t channel) { return static_cast<uint8_t>(white + channel * dark / kOpaque); };
             pixels[column] = {over(ink.r), over(ink.g), over(ink.b), over(ink.a)};

@@ -33,7 +33,7 @@ GlyphAtlas::Glyph GlyphAtlas::pack(const Font& font, char32_t character, int pix
 
     Shelf& shelf = shelfFor(width + kGap, height + kGap);
     const Vec2 corner(shelf.usedWidth, shelf.top);
-    page_->update(shelf.usedWidth, shelf.top, picture.image);
+    page_->updateUnused(shelf.usedWidth, shelf.top, picture.image);
     shelf.usedWidth += width + kGap;
 
     const Size size{static_cast<float>(width), static_cast<float>(height)};
