@@ -8,6 +8,7 @@ MapManager* MapManager::getInstance() {
 void MapManager::init() {}
 void MapManager::destroy() {}
 void MapManager::update(float) {}
+void MapManager::setLowDev(bool) {}
 void MapManager::resetCrossMapping() {}
 void MapManager::hideMap(float, uint32_t) {}
 

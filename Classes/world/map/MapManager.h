@@ -15,6 +15,7 @@ public:
     void init();
     void destroy();
     void update(float seconds);
+    void setLowDev(bool lowEnd);
 
     /// The parent of every role and effect; null while no map is open.
     Node* getMapNode() const;

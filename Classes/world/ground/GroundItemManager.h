@@ -1,0 +1,10 @@
+// The items that lie on the map.
+#pragma once
+
+class GroundItemManager {
+public:
+    static GroundItemManager* getInstance();
+
+    void destroy();
+    void update(float seconds);
+};
