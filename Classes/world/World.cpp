@@ -13,6 +13,7 @@ Scene* World::getScene() {
 }
 
 // TODO(world): entering and leaving, the heads-up parts, the world's messages and the change of map.
+World::World() = default;
 void World::open() {}
 void World::close() {}
 void World::update(float) {}
@@ -34,4 +35,12 @@ SelectRoleHeadUi* World::getSelectRoleHeadUi() const {
 
 eBattleMode World::getCurBattleMode() const {
     return kBattleNone;
+}
+
+Scene* World::findScene() const {
+    return scene_;
+}
+
+TaskTraceUi* World::getTaskTraceUi() const {
+    return nullptr;
 }

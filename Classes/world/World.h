@@ -1,34 +1,213 @@
-// The controller of the game state in which the player is in the world.
+// The controller of the game state in which the player is in the world. It owns the scene and its heads-up parts,
+// starts and ends the managers of the other features, and turns the server's reports into telegrams for the roles.
 #pragma once
 
 #include "foundation/EngineNames.h"
+#include "foundation/net/MessageHandlers.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/roles/RoleTypes.h"
 
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class LocalPlayer;
 class MiniMapUi;
+class Player;
+class Role;
 class RoleHeadUi;
 class SelectRoleHeadUi;
+class TaskTraceUi;
+struct NET_SIS_enum_role;
 
-class World {
+/// How a floating number looks: by who was hit, and how.
+enum eHpChangeType : int { kHpDealt, kHpDealtCritical, kHpTaken, kHpTakenCritical, kHpHealed };
+
+class World : public engine::Object {
 public:
     static World* getInstance();
+    World();
 
+    // Entering and leaving: World.cpp.
+
+    /// Needs the local player and an open map.
     void open();
+    /// Harmless when repeated.
     void close();
+    bool isOpen() const { return !handlers_.empty(); }
     void update(float seconds);
-    void gotoNewMapUpdate(float seconds);
 
     /// Created on first use.
     Scene* getScene();
+    /// The scene if there is one.
+    Scene* findScene() const;
 
     // Null outside the world.
     MiniMapUi* getMiniMapUi() const;
     RoleHeadUi* getRoleHeadUi() const;
     SelectRoleHeadUi* getSelectRoleHeadUi() const;
-
+    TaskTraceUi* getTaskTraceUi() const;
     eBattleMode getCurBattleMode() const;
+
+    /// Days since the server opened, as the reward manager last heard.
+    int serverActivityDay = 0;
+
+    // The roles around the player: WorldRoles.cpp.
+
+    /// Full states wait in two queues, so that a crowd is built over several frames.
+    void addRemoteRoleState(const NET_SIS_get_remote_role_state& state, std::vector<uint32_t> buffIds);
+    void addRemoteCreatureState(const NET_SIS_get_remote_creature_state& state, std::vector<uint32_t> buffIds);
+    void clearRemoteList();
+
+    // The change of map: WorldMapChange.cpp.
+
+    /// Also called by the ladder, with a message that it had held back.
+    unsigned onGotoNewMap(const NET_SIS_goto_new_map& msg);
+    /// Takes the next step of the change, behind the map-change screen.
+    void gotoNewMapUpdate(float seconds);
+    bool isChangingMap() const { return mapChange_.has_value(); }
+
+    // Fighting and dying: WorldCombat.cpp, WorldDeath.cpp.
+
+    void onAttackBtnPressed();
+    void onManualAttrackBtnPressed(int skillId);
+    /// Shows the death dialog if the local player is dead.
+    void showRolePlayeDeathUi();
+    void slotReviveOk();
+    void slotReviveCancel();
+    void slotRevive(int kind);
+
+    // The role's name and the way back to the list of roles: WorldAccount.cpp.
+
+    void changeRoleName(const std::string& name);
+    void returnToSelectRole();
+
+    // Screen effects: WorldEffects.cpp.
+
+    /// The red pulse that warns of low health.
     void runWarningEffect();
     void stopWarningEffect();
+    /// Numbers that float up from a map position.
+    void hpChangeEffect(int value, eHpChangeType kind, Vec2 position, float z);
+    void mpChangeEffect(int value, Vec2 position, float z);
+    void runAcceptTaskEffect();
+    void runFinishedTaskEffect();
+    void runServerAnimation();
+    void stopServerAnimation();
+    /// Flashes a bonus in the middle of the screen.
+    void onTog(int bonus);
+    /// Announces a run of kills, on the battlefields.
+    void Special_kill_Audio(int kills);
+    void setPayState();
+    bool isPayState() const { return firstRecharge_; }
+    void onChongZhi();
+    void onPayIconBtnPressed();
+
+    // Moments at which the world has nothing to do.
+    void onSystemUiTaskBtnPressed() {}
+    void runAnimation() {}
+    void stopAnimation() {}
+    void movePayIconAction() {}
+    void showWelcomeUi() {}
+
+    /// Reports offline experience in the chat. No message leads here.
+    unsigned onGetLeaveExp(const NET_SIS_leave_exp_clueon& msg);
 
 private:
+    template <class Record>
+    struct QueuedState {
+        Record record;
+        std::vector<uint32_t> buffIds;
+    };
+
+    struct MapChange {
+        MapId mapId{};
+        size_t step = 0;
+    };
+
+    // World.cpp
+    void createRoleHeads(const LocalPlayer& player);
+    void createMiniMap(const LocalPlayer& player);
+    void openResidentWindows(const LocalPlayer& player);
+    void registerHandlers();
+    void showLocalName(const std::string& name);
+    static void showExperience(const LocalPlayer& player);
+
+    // WorldRoles.cpp
+    void buildQueuedRoles();
+    unsigned onSynchronizeStand(const NET_SIS_synchronize_stand& msg);
+    unsigned onSynchronizeWalk(const NET_SIS_synchronize_walk& msg);
+    unsigned onGetRemoteRoleState(const NET_SIS_get_remote_role_state& msg, MessageReader& tail);
+    unsigned onGetRemoteCreatureState(const NET_SIS_get_remote_creature_state& msg, MessageReader& tail);
+    unsigned onRemoveRemote(const NET_SIS_remove_remote& msg, MessageReader& tail);
+    unsigned onSpecialMove(const NET_SIS_special_move& msg);
+    unsigned onHitTarget(const NET_SIS_hit_target& msg);
+
+    // WorldCombat.cpp
+    unsigned onSkill(const NET_SIS_skill& msg);
+    void explainSkillFailure(int result);
+    unsigned onHPChange(const NET_SIS_role_hp_change& msg);
+    void showHpChange(const NET_SIS_role_hp_change& msg, Role& target, const Role* source);
+
+    // WorldDeath.cpp
+    unsigned onRoleDead(const NET_SIS_role_dead& msg);
+    void onLocalPlayerDead(const NET_SIS_role_dead& msg, LocalPlayer& player);
+    std::optional<std::string> chooseDeathText(const NET_SIS_role_dead& msg);
+    void showDeathDialog(const std::string& text, Node* scene);
+    void showDeathDialogOnEntry();
+    void showAwaitedDeathDialog(RoleId id, const std::string& name);
+    unsigned onRevive(const NET_SIS_role_revive& msg);
+
+    // WorldProgress.cpp
+    unsigned onMainAttrChange(const NET_SIS_single_role_att_change& msg);
+    unsigned onMultiAttrChange(const NET_SIS_mutiple_role_att_change& msg, MessageReader& tail);
+    unsigned onOtherAttrChange(const NET_SIS_single_remote_att_change& msg);
+    unsigned onOtherMultiAttrChange(const NET_SIS_mutiple_remote_att_change& msg, MessageReader& tail);
+    unsigned onRoleLevelChanged(const NET_SIS_change_role_level& msg);
+    unsigned onRoleLevelChangedEx(const NET_SIS_change_role_level_ex& msg);
+    void showBeginnerHints(int level);
+    void showLocalLevel(LocalPlayer& player, int level);
+    unsigned onRoleExpChanged(const NET_SIS_change_role_exp& msg);
+    unsigned onRoleExpChangedEx(const NET_SIS_change_role_exp_ex& msg);
+    static void gainExperience(LocalPlayer& player, int exp, int gain, ExpKind kind);
+
+    // WorldRecords.cpp
+    unsigned onGetRoleTitles(const NET_SIS_get_role_titles& msg, MessageReader& tail);
+    unsigned onUseRoleTitle(const NET_SIS_use_role_title& msg);
+    unsigned onAddRoleTitle(const NET_SIS_net_titles& msg);
+    unsigned ondeleteRoleTitle(const NET_SIS_delete_title& msg);
+    unsigned onOtherRoleTitleChange(const NET_SIS_role_title_change_broad& msg);
+    unsigned onGetLocalRoleDayClearData(const NET_SIS_role_day_claer& msg);
+    unsigned onInitActiveInfo(const NET_SIS_get_active_info& msg);
+    unsigned onGetLeaveExpInfo(const NET_SIS_leave_exp_clueon& msg);
+    unsigned onPickupLeaveExp(const NET_SIS_pickup_leave_exp& msg);
+    unsigned onPrivilege(const NET_SIS_get_role_privilege& msg);
+
+    // WorldAccount.cpp
+    void onGetName(RoleId id, const std::string& name);
+    unsigned onChangeRoleName(const NET_SIS_change_role_name& msg, MessageReader& tail);
+    unsigned onReturnSelectRole(const NET_SIS_return_role_select& msg);
+    unsigned onEnumRoleList(const NET_SIS_enum_role& msg, MessageReader& tail);
+
     Ref<Scene> scene_;
+    Ref<RoleHeadUi> roleHead_;
+    Ref<SelectRoleHeadUi> targetHead_;
+    Ref<MiniMapUi> miniMap_;
+    Ref<TaskTraceUi> taskTrace_;
+    Ref<Node> lowHealthWarning_;
+    Ref<Node> serverAnimation_;
+    bool firstRecharge_ = false;
+
+    std::optional<MapChange> mapChange_;
+    /// The killer whose name the death dialog waits for.
+    std::optional<RoleId> awaitedKiller_;
+    std::deque<QueuedState<NET_SIS_get_remote_role_state>> roleStates_;
+    std::deque<QueuedState<NET_SIS_get_remote_creature_state>> creatureStates_;
+
+    /// Those of one stay in the world, and the one that lives as long as the process.
+    MessageHandlers handlers_;
+    MessageHandlers privilegeHandler_;
+    ScopedConnection nameArrived_;
 };

@@ -8,7 +8,18 @@ MapManager* MapManager::getInstance() {
 void MapManager::init() {}
 void MapManager::destroy() {}
 void MapManager::update(float) {}
-void MapManager::setLowDev(bool) {}
+void MapManager::changeMap(MapId) {}
+void MapManager::openMap() {}
+void MapManager::closeMap() {}
+void MapManager::setFollowRole(Role*) {}
+class DenseFog {};
+class MapTouchHandle {};
+class Shadow {};
+class Weather {};
+class c_sparse_graph {};
+class MapManager::MapEffect {};
+MapManager::MapManager() = default;
+MapManager::~MapManager() = default;
 void MapManager::resetCrossMapping() {}
 void MapManager::hideMap(float, uint32_t) {}
 
@@ -36,6 +47,6 @@ std::vector<pathNode> MapManager::findPath(pathNode, pathNode to, MapNumber) {
     return {to};
 }
 
-bool MapManager::isTriggerSent() const {
+bool MapManager::isLadderMap() const {
     return false;
 }
