@@ -17,7 +17,7 @@ using WireLook = std::array<WireDisplay, kDisplayCount>;
 
 struct [[gnu::packed]] tagPrivilegeProto {
     uint32_t value;
-    std::array<tagDWORDTime, 10> endTimes;
+    tagDWORDTime endTimes[10];
 };
 static_assert(sizeof(tagPrivilegeProto) == 44);
 
@@ -77,7 +77,7 @@ struct [[gnu::packed]] NET_SIS_practice_to_all : s_net_cmd {
 static_assert(sizeof(NET_SIS_practice_to_all) == 16);
 
 struct [[gnu::packed]] NET_SIS_get_diaoxiang_name : s_net_cmd {
-    std::array<Utf16Field<32>, 6> names;
+    Utf16Field<32> names[6];
 };
 static_assert(sizeof(NET_SIS_get_diaoxiang_name) == 392);
 
