@@ -7,6 +7,10 @@
 
 #include <limits>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -61,9 +65,21 @@ PixelRect wholeOf(Size pixelSize) {
     return {0, 0, static_cast<int>(pixelSize.width), static_cast<int>(pixelSize.height)};
 }
 
+/// Mesa's software driver allocates and frees megabytes in every frame. By default glibc hands them back to the kernel
+/// each time, and faulting them in again takes several times as long as drawing a crowded scene.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+#endif
+}
+
 } // namespace
 
-Renderer::Renderer() : queue_(std::make_unique<DrawQueue>()) {}
+Renderer::Renderer() : queue_(std::make_unique<DrawQueue>()) {
+    keepFreedMemory();
+}
 
 Renderer::~Renderer() = default;
 

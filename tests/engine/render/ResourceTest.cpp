@@ -50,12 +50,12 @@ protected:
 };
 
 TEST_F(ResourceTest, PngAndJpegDecodeOnOtherThreads) {
+    auto jpegTask = std::async(std::launch::async, [file = grayJpeg()] { return Image::decode(file, "jpeg"); });
     auto pngTask = std::async(std::launch::async, [] { return Image::decode(kPalettePng, "png"); });
     const Image png = pngTask.get().value();
     EXPECT_THAT(png.pixels(), ElementsAre(ColorRGBA{255, 0, 0, 255}, ColorRGBA{0, 0, 0, 0}));
     EXPECT_EQ(Texture::create(png)->size(), (Size{1, 0.5F}));
 
-    auto jpegTask = std::async(std::launch::async, [file = grayJpeg()] { return Image::decode(file, "jpeg"); });
     const Image jpeg = jpegTask.get().value();
     EXPECT_EQ(jpeg.width(), 9);
     EXPECT_THAT(jpeg.pixel(8, 4).rgb(), IsColor({100, 100, 100}));
