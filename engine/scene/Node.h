@@ -147,6 +147,8 @@ public:
     /// One object that lives as long as the node, such as the timelines of a layout.
     Object* attachment() const { return attachment_; }
     void setAttachment(Object* attachment) { attachment_ = attachment; }
+    /// Holds any further object until the node is destroyed.
+    void keepAlive(Object* object) { keptAlive_.emplace_back(object); }
 
     // Life in the scene. An override of these hooks calls its base class's.
 
@@ -231,6 +233,7 @@ private:
     std::vector<Ref<Action>> actions_;
     std::any userData_;
     Ref<Object> attachment_;
+    std::vector<Ref<Object>> keptAlive_;
 };
 
 } // namespace engine

@@ -25,17 +25,16 @@ private:
 };
 
 /// The inviter's dialog, with a field for the gold that is offered.
-class InLoveUI : public RomanceDialog, public MarkupTextFieldDelegate {
+class InLoveUI : public RomanceDialog {
 public:
     /// Null when the layout is missing.
     static Ref<InLoveUI> openUI(const std::string& message, const std::string& okCaption, const std::string& noCaption);
 
-    /// Both carry the field's text; hasOnlyDigits() and parseDecimal() read it.
+    /// Both carry the field's text; hasOnlyDigits() and toInt() read it.
     c_signal<void, std::string> okSignal;
     c_signal<void, std::string> cancelSignal;
 
     void onNodeLoaded() override;
-    bool onTextFieldInsertText(MarkupTextField* field, std::string_view text) override;
 
 private:
     void emitAnswer(bool ok) override;

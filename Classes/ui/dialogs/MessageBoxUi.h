@@ -40,8 +40,10 @@ public:
 
 private:
     void showMessage(const std::string& title, const std::string& text);
-    void showMessageWithCheck(const std::string& text, const std::string& checkCaption, bool checked);
-    void resizeFrame(float height);
+    void setCaptions(const std::string& okCaption, const std::string& cancelCaption);
+    void addCheckBox(const std::string& caption, bool checked);
+    void showMessageAboveCheckBox(const std::string& text);
+    void arrange(MarkupLabel& title, MarkupLabel& message, float bareHeight, float messageLevel);
 
     Node* frame_ = nullptr;
     MarkupLabel* titleLabel_ = nullptr;

@@ -14,7 +14,6 @@ struct ItemCell {
 class DragItems {
 public:
     struct Stack {
-        ItemSerial serial = kNoSerial;
         int count = 0;
         bool locked = false;
     };

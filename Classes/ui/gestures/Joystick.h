@@ -29,6 +29,7 @@ public:
 
 private:
     void updatePos();
+    bool maySteer();
     void letGo();
 
     Ref<Sprite> knob_;
@@ -38,6 +39,8 @@ private:
     Vec2 knobTarget_{};
     float radius_ = 0;
     bool held_ = false;
+    /// The world has been told of a refusal during this touch.
+    bool refused_ = false;
     bool shown_ = true;
     bool active_ = false;
 };

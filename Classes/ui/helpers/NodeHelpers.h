@@ -32,6 +32,8 @@ inline bool isDrag(const Touch& touch) {
 
 /// With `relativeToAnchor`, the tested rectangle starts at the node's anchor point.
 bool isTouchOnNodeContent(const Node* node, const Touch& touch, bool relativeToAnchor = false);
+/// Whether the touch is on a part of the node that is shown: not hidden, and not scrolled or clipped out of sight.
+bool isTouchOnShownNode(const Node* node, const Touch& touch);
 /// Whether the node's centre lies in a world rectangle.
 bool isNodeInRect(const Node* node, const Rect& rect);
 /// The node's origin in the world, with its unscaled size.

@@ -31,7 +31,7 @@ protected:
     void makeModal(int priority, int buttonPriority);
 
     /// Hides the heads-up display while this layer is shown.
-    void coverResidentUi() { coversResidentUi_ = true; }
+    void coverResidentUi();
 
     virtual void onTap(const Touch&) {}
 

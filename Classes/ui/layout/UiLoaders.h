@@ -35,7 +35,7 @@ using UiSpriteLoader = quibClassloader<T, engine::SpriteLoader>;
 template <class T>
 using UiFrameLoader = UiSpriteLoader<T>;
 
-/// A class's name as the source code writes it.
+/// A class's name as the source code writes it, without any namespace.
 std::string classNameOf(const std::type_info& type);
 
 /// The loaders of these classes, each under its own name.

@@ -43,14 +43,14 @@ public:
     /// The text wraps at the width, unless that is 0.
     void setDimensions(Size size) override;
     Size getDimensions() const { return preferredSize(); }
+    void setHorizontalAlignment(TextAlign alignment) override;
+    TextAlign getHorizontalAlignment() const { return alignment_; }
 
     // These show at the next draw.
     void setColor(Color color) override;
     Color color() const override { return color_; }
     void setOpacity(uint8_t opacity) override;
     uint8_t opacity() const override { return opacity_; }
-    void setHorizontalAlignment(TextAlign alignment) override;
-    TextAlign getHorizontalAlignment() const { return alignment_; }
 
     void setVerticalAlignment(VerticalAlign) {}
     VerticalAlign getVerticalAlignment() const { return VerticalAlign::Bottom; }

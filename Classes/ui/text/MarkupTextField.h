@@ -56,6 +56,10 @@ public:
     void setColorSpaceHolder(Color color) { placeholderColor_ = color; }
     Color getColorSpaceHolder() const { return placeholderColor_; }
 
+    /// Gives the field a fixed content size, in which its text is centred vertically; zero makes it fit its text again.
+    void setBoxSize(Size size);
+    Size contentSize() const override;
+
     void setSecureTextEntry(bool secure);
     bool isSecureTextEntry() const { return secure_; }
 
@@ -77,6 +81,7 @@ private:
     std::weak_ptr<MarkupTextFieldDelegate*> delegate_;
     std::string entered_;
     std::string placeholder_;
+    Size boxSize_;
     Color textColor_;
     Color placeholderColor_{127, 127, 127};
     bool secure_ = false;

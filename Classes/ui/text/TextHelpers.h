@@ -31,8 +31,6 @@ void setLabelString(Node* label, T value) {
     setLabelString(label, std::to_string(value));
 }
 
-/// The number that a text starts with, held to the range of int; 0 when it starts with none.
-int parseDecimal(std::string_view text);
 /// Whether no character is anything but a decimal digit.
 bool hasOnlyDigits(std::string_view text);
 

@@ -19,7 +19,6 @@ private:
     void runText();
     void timeCallback(Node* line);
     void pop_chide(Node* line);
-    void push_Update();
 
     Ref<Node> holder_;
     std::deque<std::string> queue_;

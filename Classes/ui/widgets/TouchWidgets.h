@@ -45,7 +45,7 @@ public:
     bool ccTouchBegan(const Touch& touch) override {
         if (!this->isVisibleInTree())
             return false;
-        if (isTouched(touch))
+        if (isTouchOnShownNode(this, touch))
             return true;
         if (notifyTouchOutside)
             touchSignal.emit(static_cast<Self*>(this), false);
@@ -53,7 +53,7 @@ public:
     }
 
     void ccTouchEnded(const Touch& touch) override {
-        if (this->isVisibleInTree() && isTap(touch) && isTouched(touch))
+        if (isTap(touch) && isTouchOnShownNode(this, touch))
             touchSignal.emit(static_cast<Self*>(this), true);
     }
 };

@@ -1,0 +1,139 @@
+#include "ui/helpers/NodeHelpers.h"
+
+#include "actions/Actions.h"
+#include "app/GameShaders.h"
+#include "controls/ScrollView.h"
+#include "render/ClipNode.h"
+#include "render/ProgressTimer.h"
+#include "render/ShaderCache.h"
+#include "render/SpriteFrameCache.h"
+#include "render/TextureCache.h"
+#include "ui/text/MarkupTextField.h"
+
+namespace {
+
+constexpr float kMoveSpeed = 1000;
+constexpr int kFirstFadingMode = 1;
+constexpr int kLastFadingMode = 2;
+
+constexpr float kShakeReach = 3;
+constexpr float kShakeStepSeconds = 0.05F;
+constexpr float kSecondsPerShake = 0.06F;
+
+bool clipsItsChildren(const Node& node) {
+    return dynamic_cast<const engine::ScrollView*>(&node) || dynamic_cast<const engine::ClipNode*>(&node);
+}
+
+} // namespace
+
+bool isTouchOnNodeContent(const Node* node, const Touch& touch, bool relativeToAnchor) {
+    if (!node)
+        return false;
+    const Vec2 origin = relativeToAnchor ? node->anchor() * node->contentSize().toVec2() : Vec2(0, 0);
+    return node->localBounds().contains(node->toNodeSpace(touch.location) - origin);
+}
+
+bool isTouchOnShownNode(const Node* node, const Touch& touch) {
+    if (!isTouchOnNodeContent(node, touch) || !node->isVisibleInTree())
+        return false;
+    for (const Node* ancestor = node->parent(); ancestor; ancestor = ancestor->parent()) {
+        if (clipsItsChildren(*ancestor) && !ancestor->containsWorldPoint(touch.location))
+            return false;
+    }
+    return true;
+}
+
+bool isNodeInRect(const Node* node, const Rect& rect) {
+    return node && rect.contains(node->toWorldSpace(node->contentSize().center()));
+}
+
+Rect getNodeRect(const Node* node) {
+    return node ? Rect::at(node->toWorldSpace({0, 0}), node->contentSize()) : Rect();
+}
+
+void setNodeVisible(Node* node, bool visible) {
+    if (node)
+        node->setVisible(visible);
+}
+
+void setSpritEnable(Node* node, bool enabled) {
+    if (node)
+        node->setShader(engine::ShaderCache::instance().find(enabled ? engine::kShaderPositionTextureColor : kShaderGrey));
+}
+
+Ref<engine::ScrollView> createScrollViewWithContent(const Node* placeholder, int axis) {
+    if (!placeholder)
+        return nullptr;
+    using engine::ScrollDirection;
+    const auto direction = axis == kScrollHorizontal ? ScrollDirection::Horizontal : ScrollDirection::Vertical;
+    return engine::ScrollView::create(placeholder->contentSize(), direction);
+}
+
+Ref<MarkupTextField> createInputWithContent(const Node* placeholder, int fontSize, bool useNodeSize,
+                                            const std::string& hint) {
+    if (!placeholder)
+        return nullptr;
+    const Size size = placeholder->contentSize();
+    auto field = MarkupTextField::textFieldWithPlaceHolder(hint, useNodeSize ? size : Size(), TextAlign::Left, {},
+                                                           static_cast<float>(fontSize));
+    field->setPosition(placeholder->position());
+    field->setAnchor(placeholder->anchor());
+    field->setBoxSize(size);
+    return field;
+}
+
+Ref<engine::ProgressTimer> initHProgressBarWithSprite(Sprite* sprite, bool fromLeft) {
+    if (!sprite)
+        return nullptr;
+    auto bar = engine::ProgressTimer::createBar(sprite, fromLeft);
+    bar->setPosition(sprite->position());
+    bar->setAnchor(sprite->anchor());
+    bar->setScale(sprite->scale());
+    bar->setPercentage(engine::ProgressTimer::kFull / 2);
+    return bar;
+}
+
+engine::RichLabel* addRichLabelOver(Node* placeholder) {
+    if (!placeholder || !ensure(placeholder->parent()))
+        return nullptr;
+    const auto label = RichLabel::create({}, placeholder->contentSize());
+    label->setPosition(placeholder->position());
+    label->setAnchor(placeholder->anchor());
+    placeholder->parent()->addChild(label, placeholder->zOrder());
+    return label;
+}
+
+SpriteFrame* getSpritFreame(const std::string& frameName, const std::string& imagePath) {
+    auto& frames = engine::SpriteFrameCache::instance();
+    if (!frames.find(frameName)) {
+        if (const auto frame = SpriteFrame::createFromFile(imagePath)) {
+            engine::TextureCache::instance().add(frameName, frame->texture());
+            frames.add(frameName, frame);
+        }
+    }
+    return frames.require(frameName);
+}
+
+engine::ActionRef createMoveTo(Vec2 from, Vec2 to, int mode) {
+    const float seconds = glm::distance(from, to) / kMoveSpeed;
+    const engine::ActionRef move = engine::moveTo(seconds, to);
+    const bool fades = mode >= kFirstFadingMode && mode <= kLastFadingMode;
+    return fades ? engine::spawn({move, engine::fadeOut(seconds)}) : move;
+}
+
+engine::ActionRef createShakeAction(float seconds) {
+    const auto shake = engine::sequence({engine::moveTo(kShakeStepSeconds, Vec2(kShakeReach)),
+                                         engine::moveTo(kShakeStepSeconds, Vec2(-kShakeReach)), engine::place({0, 0})});
+    return engine::repeat(shake, static_cast<int>(seconds / kSecondsPerShake));
+}
+
+HideAnimationCallback* HideAnimationCallback::getInstance() {
+    return &singleton<HideAnimationCallback>();
+}
+
+void HideAnimationCallback::animationCallback(Node* node) {
+    if (!node)
+        return;
+    node->stopAllActions();
+    node->removeFromParent();
+}

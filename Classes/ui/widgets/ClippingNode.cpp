@@ -1,0 +1,9 @@
+#include "ui/widgets/ClippingNode.h"
+
+void ClippingNode::visit() {
+    const Vec2 corner = toWorldSpace({0, 0});
+    if (corner.x < 0 || corner.y < 0)
+        Node::visit();
+    else
+        ClipNode::visit();
+}
