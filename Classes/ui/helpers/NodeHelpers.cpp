@@ -58,7 +58,8 @@ void setNodeVisible(Node* node, bool visible) {
 
 void setSpritEnable(Node* node, bool enabled) {
     if (node)
-        node->setShader(engine::ShaderCache::instance().find(enabled ? engine::kShaderPositionTextureColor : kShaderGrey));
+        node->setShader(
+            engine::ShaderCache::instance().find(enabled ? engine::kShaderPositionTextureColor : kShaderGrey));
 }
 
 Ref<engine::ScrollView> createScrollViewWithContent(const Node* placeholder, int axis) {

@@ -29,8 +29,8 @@ ToolTip* ToolTip::getInstance() {
 
 ToolTip::ToolTip() : strip_(Node::create()) {
     engine::Texture* picture = engine::TextureCache::instance().load(uiResourcePath("ui_tip_back.png"));
-    const auto background = engine::NineSliceSprite::create(SpriteFrame::create(picture, kPictureRect),
-                                                            engine::Insets::around(kPictureMiddle, kPictureRect.size()));
+    const auto background = engine::NineSliceSprite::create(
+        SpriteFrame::create(picture, kPictureRect), engine::Insets::around(kPictureMiddle, kPictureRect.size()));
     background->setContentSize(kLeastSize);
     background->setOpacity(kBackgroundOpacity);
     strip_->addChild(background, kZBackground, kTagBackground);
