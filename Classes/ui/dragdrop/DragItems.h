@@ -6,7 +6,7 @@
 
 #include <optional>
 
-struct ItemCell {
+struct DragCell {
     EItemConType container{};
     short index = -1;
 };
@@ -21,9 +21,9 @@ public:
     virtual ~DragItems() = default;
 
     /// What lies in a cell of the inventory.
-    virtual std::optional<Stack> stackAt(ItemCell cell) = 0;
+    virtual std::optional<Stack> stackAt(DragCell cell) = 0;
     /// The picture that follows the finger, centred on its position; null when there is nothing to show.
-    virtual Ref<Node> createIcon(ItemCell cell, bool showCount) = 0;
+    virtual Ref<Node> createIcon(DragCell cell, bool showCount) = 0;
     /// A count of 0 moves the whole stack.
-    virtual void move(ItemCell from, ItemCell to, int count) = 0;
+    virtual void move(DragCell from, DragCell to, int count) = 0;
 };

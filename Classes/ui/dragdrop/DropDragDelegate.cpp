@@ -18,12 +18,12 @@ bool isInventory(EItemConType container) {
     return container >= EICT_Bag && container <= EICT_KungfuEquipment;
 }
 
-std::optional<DragItems::Stack> stackAt(ItemCell cell) {
+std::optional<DragItems::Stack> stackAt(DragCell cell) {
     DragItems* items = uiHost().dragItems();
     return items ? items->stackAt(cell) : std::nullopt;
 }
 
-bool isDraggable(ItemCell cell) {
+bool isDraggable(DragCell cell) {
     if (cell.index == DropDragInterface::kNoCell)
         return false;
     if (!isInventory(cell.container))
@@ -32,7 +32,7 @@ bool isDraggable(ItemCell cell) {
     return stack && !stack->locked;
 }
 
-void moveItem(ItemCell from, ItemCell to, int count) {
+void moveItem(DragCell from, DragCell to, int count) {
     if (DragItems* items = uiHost().dragItems())
         items->move(from, to, count);
 }
@@ -160,14 +160,14 @@ void DropDragDelegate::drop(const Touch& touch) {
     });
     if (!receiver || index == DropDragInterface::kNoCell)
         return;
-    const ItemCell target{receiver->getConType(), index};
+    const DragCell target{receiver->getConType(), index};
     if (target.container == source_.container)
         dropInSameContainer(target);
     else if (isInventory(source_.container) && isInventory(target.container))
         moveItem(source_, target, kWholeStack);
 }
 
-void DropDragDelegate::dropInSameContainer(ItemCell target) {
+void DropDragDelegate::dropInSameContainer(DragCell target) {
     if (target.container == EICT_KungfuEquipment)
         return;
     if (target.container == EICT_Bag) {

@@ -40,7 +40,7 @@ private:
 
     void beginDrag();
     void drop(const Touch& touch);
-    void dropInSameContainer(ItemCell target);
+    void dropInSameContainer(DragCell target);
     void release();
     void onTap(const Touch& touch);
     void deliverSingleTap();
@@ -55,8 +55,8 @@ private:
     bool canDrag_ = false;
     bool sourceShowNum_ = true;
     bool sourceDoubleClick_ = true;
-    ItemCell source_;
-    ItemCell splitSource_;
-    ItemCell splitTarget_;
+    DragCell source_;
+    DragCell splitSource_;
+    DragCell splitTarget_;
     std::optional<Touch> pendingTap_;
 };
