@@ -71,7 +71,6 @@ public:
 
     /// When off, frames are submitted in full but touch next to no pixels: for fast tests and for measuring the CPU.
     void setRasterizing(bool rasterizing) { rasterizing_ = rasterizing; }
-    bool isRasterizing() const { return rasterizing_; }
 
     /// Call once a new GL context has replaced a lost one. Every texture and program comes back when next used.
     void restoreContext();

@@ -48,10 +48,6 @@ void SpriteFrameCache::add(const std::string& name, SpriteFrame* frame) {
         frames_[name] = frame;
 }
 
-void SpriteFrameCache::remove(const std::string& name) {
-    frames_.erase(name);
-}
-
 void SpriteFrameCache::clear() {
     frames_.clear();
     sheets_.clear();

@@ -25,7 +25,6 @@ public:
     SpriteFrame* require(const std::string& name) const;
 
     void add(const std::string& name, SpriteFrame* frame);
-    void remove(const std::string& name);
     void clear();
 
 private:

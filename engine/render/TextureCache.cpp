@@ -27,10 +27,6 @@ void TextureCache::add(const std::string& key, Texture* texture) {
         textures_[key] = texture;
 }
 
-void TextureCache::remove(const std::string& key) {
-    textures_.erase(key);
-}
-
 void TextureCache::setDensity(const std::string& path, float density) {
     densities_[path] = density;
     if (Texture* texture = find(path))

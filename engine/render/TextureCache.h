@@ -19,7 +19,6 @@ public:
     /// Null when nothing is cached under the key.
     Texture* find(const std::string& key) const;
     void add(const std::string& key, Texture* texture);
-    void remove(const std::string& key);
 
     /// Sets the density of a file's texture, now and whenever the file is read again.
     void setDensity(const std::string& path, float density);
