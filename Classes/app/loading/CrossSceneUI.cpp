@@ -12,3 +12,9 @@ void CrossSceneUI::open(int) {
 void CrossSceneUI::close() {
     up_ = false;
 }
+
+void CrossSceneUI::setPec(int) {}
+
+CrossSceneUILayer* CrossSceneUI::getUiLayer() const {
+    return nullptr;
+}

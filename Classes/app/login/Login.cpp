@@ -14,6 +14,10 @@ void Login::returnCreateMamer(bool, const std::string&, const std::string&) {}
 void Login::openServerList() {}
 void Login::gotoLogin() {}
 
+bool Login::showRoleList(const NET_SIS_enum_role&, MessageReader&) {
+    return false;
+}
+
 Scene* Login::getScene() const {
     return nullptr;
 }

@@ -5,6 +5,9 @@
 
 #include <string>
 
+class MessageReader;
+struct NET_SIS_enum_role;
+
 class Login : public engine::Object {
 public:
     static Login* getInstance();
@@ -13,6 +16,9 @@ public:
     void close();
     void update(float seconds);
     Scene* getScene() const;
+
+    /// Opens role selection with the roles of a list that is not empty. False when the message was dropped.
+    bool showRoleList(const NET_SIS_enum_role& msg, MessageReader& tail);
 
     void hideTip();
 

@@ -8,6 +8,10 @@ SelectRole* SelectRole::getInstance() {
 void SelectRole::close() {}
 void SelectRole::clearRole() {}
 
+bool SelectRole::updateListedName(RoleId, const std::string&) {
+    return false;
+}
+
 Scene* SelectRole::getScene() const {
     return nullptr;
 }

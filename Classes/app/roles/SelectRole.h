@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/EngineNames.h"
+#include "foundation/GameTypes.h"
 
 class SelectRole {
 public:
@@ -9,5 +10,7 @@ public:
 
     void close();
     void clearRole();
+    /// False when no such role is listed.
+    bool updateListedName(RoleId id, const std::string& name);
     Scene* getScene() const;
 };
