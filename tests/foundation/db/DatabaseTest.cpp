@@ -1,0 +1,112 @@
+#include "foundation/db/DbManager.h"
+
+#include "foundation/db/Query.h"
+#include "platform/FileUtils.h"
+#include "support/LogCapture.h"
+#include "support/TestPlatform.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr const char* kFixtures[] = {"tests/foundation/db/cipher-clear-header.db",
+                                     "tests/foundation/db/cipher-whole-page.db"};
+constexpr std::string_view kKey = "probe-key";
+
+c_db_manager& database() {
+    return *c_db_manager::getSingleton();
+}
+
+std::vector<std::string> probeTexts() {
+    std::vector<std::string> texts;
+    for (const Row& row : Query("SELECT * FROM Probe ORDER BY id"))
+        texts.push_back(row.text("text"));
+    return texts;
+}
+
+TEST(Database, ReadsBothFormsOfEncryptedFile) {
+    for (const char* fixture : kFixtures) {
+        ASSERT_TRUE(database().create_a_connection(fixture, kKey));
+        const auto texts = probeTexts();
+        ASSERT_EQ(texts.size(), 300u) << fixture;
+        EXPECT_EQ(texts.back(), "第300行");
+    }
+}
+
+TEST(Database, TheMemoryCopyNeedsNoFileAndTakesAnyPath) {
+    TestPlatform platform;
+    const std::string path = platform.addWritable("it's'; --.db", *engine::readFile(kFixtures[0]));
+    ASSERT_TRUE(database().create_a_connection(path, kKey, true));
+    std::fclose(std::fopen(path.c_str(), "w"));
+    EXPECT_EQ(probeTexts().size(), 300u);
+}
+
+TEST(Database, AWrongKeyOrABadFileGivesSilentlyFailedQueries) {
+    const LogCapture log;
+    TestPlatform platform;
+    engine::Bytes cut = *engine::readFile(kFixtures[1]);
+    cut.resize(1500);
+    const std::pair<std::string, std::string_view> cases[] = {
+        {kFixtures[0], "wrong"},
+        {kFixtures[1], "wrong"},
+        {kFixtures[0], ""},
+        {platform.addWritable("cut.db", cut), kKey},
+        {platform.addWritable("tiny.db", "abc"), kKey},
+    };
+    for (const auto& [path, key] : cases) {
+        for (const bool copy : {false, true}) {
+            database().create_a_connection(path, key, copy);
+            EXPECT_THAT(probeTexts(), testing::IsEmpty()) << path;
+        }
+    }
+    for (const std::string_view key : {kKey, std::string_view()})
+        EXPECT_FALSE(database().create_a_connection(platform.writableFolder() + "absent.db", key));
+    EXPECT_TRUE(Query("SELECT 1").failed());
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST(Database, QueriesNestAndOutliveTheConnection) {
+    database().create_a_connection(kFixtures[0], kKey);
+    std::string pairs;
+    for (const Row& outer : Query("SELECT id FROM Probe WHERE id <= ?1;", 2)) {
+        for (const Row& inner : Query("SELECT id FROM Probe WHERE id <= ?1", outer.integer(0)))
+            pairs += outer.text("id") + inner.text("id") + " ";
+    }
+    EXPECT_EQ(pairs, "11 21 22 ");
+
+    Query query("SELECT text FROM Probe WHERE id = 300");
+    database().destroy_a_connection();
+    EXPECT_NE(query.next(), nullptr);
+    EXPECT_EQ(query.next(), nullptr);
+    EXPECT_EQ(query.next(), nullptr) << "stepping again must not restart the statement";
+}
+
+TEST(Database, ValuesRoundTripAndWhatIsMissingReadsAsNothing) {
+    database().create_a_connection(":memory:", "");
+    Query query("SELECT ?1 AS big, ?2 AS ratio, ?3 AS name, ?4 = '' AS blank, NULL AS absent", 4000000000u, 0.5f, "o'k",
+                std::string_view());
+    const Row* row = query.next();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->unsignedInteger("big"), 4000000000u);
+    EXPECT_EQ(row->integer64(0), 4000000000);
+    EXPECT_EQ(row->real("ratio"), 0.5f);
+    EXPECT_EQ(row->text("name"), "o'k");
+    EXPECT_TRUE(row->boolean("blank"));
+    for (const Row::Column column : {Row::Column("absent"), {"BIG"}, {-1}, {99}}) {
+        EXPECT_EQ(row->integer(column), 0);
+        EXPECT_EQ(row->text(column), "");
+    }
+}
+
+TEST(Database, BindsByName) {
+    database().create_a_connection(":memory:", "");
+    const auto command = database().begin_operation("SELECT :a - :b AS difference");
+    EXPECT_EQ(command->get_index(":c"), 0);
+    command->set_integer32(":b", 2);
+    command->set_double(":a", 7.5);
+    const auto table = database().create_table();
+    ASSERT_TRUE(table->retrieve_row());
+    EXPECT_EQ(table->get_double(table->get_index("difference")), 5.5);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "foundation/net/MessageHandlers.h"
+
+#include "foundation/net/TcpClient.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using engine::Bytes;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+static_assert(message_id_crc("") == 0xFFFFFFFF && _crc32(u"") == 0xFFFFFFFF);
+static_assert(message_id_crc("abc") == 0x61626300 && message_id_crc("abcde") == 0x7BF0FF0E);
+static_assert(message_id_crc("\xFF\x80") == 0xFF800000);
+static_assert(message_id_crc({"123456789\0\0\0\0", 13}) == 0xFC891918, "the published check value of CRC-32/BZIP2");
+static_assert(_crc32(u"A") == 0x41000000 && _crc32(u"abc") == 0x2EB46334);
+
+struct [[gnu::packed]] NET_SIS_probe : s_net_cmd {
+    uint8_t flag;
+    Utf16Field<2> name;
+    int32_t count;
+};
+static_assert(kMessageId<NET_SIS_probe> == message_id_crc("NET_SIS_probe"));
+
+struct NET_SIS_unpacked : s_net_cmd {
+    uint8_t flag;
+    int32_t count;
+};
+static_assert(!MessageRecord<NET_SIS_unpacked>);
+
+struct Feature {
+    void init() { handlers.add(this, &Feature::onProbe, &Feature::onList); }
+
+    unsigned onProbe(const NET_SIS_probe& message) {
+        names.push_back(message.name.str());
+        if (leaveAtOnce)
+            handlers.remove(this, &Feature::onProbe);
+        return 0;
+    }
+
+    unsigned onList(const NET_SIS_probe& message, MessageReader& tail) {
+        const auto list = tail.readList<uint16_t>(message.count);
+        const std::string text = tail.readUtf16(1);
+        if (tail.ok())
+            tails.push_back(testing::PrintToString(list) + text);
+        return 0;
+    }
+
+    MessageHandlers handlers;
+    bool leaveAtOnce = false;
+    std::vector<std::string> names;
+    std::vector<std::string> tails;
+};
+
+void receive(const MessageWriter& message) {
+    c_tcp_client::getSingleton()->dispatch(message.bytes());
+}
+
+TEST(Message, AWriterLaysOutHeaderFieldsAndTail) {
+    MessageWriter message(NET_SIS_probe{.name = "中文字", .count = -2});
+    message.append<uint16_t>(0x0102).appendTerminatedUtf16("a");
+    EXPECT_EQ(message.header()->id, kMessageId<NET_SIS_probe>);
+    EXPECT_THAT(message.bytes().subspan(4),
+                ElementsAre(23, 0, 0, 0, 0, 0x2D, 0x4E, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 2, 1, 'a', 0, 0, 0));
+}
+
+TEST(Message, FieldsStayWithinTheirWidthAndRange) {
+    EXPECT_EQ(Utf16Field<2>("中文字", 2).str(), "中文");
+    EXPECT_EQ(TextField<3>("abcd").str(), "ab");
+    EXPECT_EQ(TextField<3>("abcd", 9).str(), "abc");
+    EXPECT_THAT((WireArray<int16_t, 2>({-1, 300}).toArray()), ElementsAre(-1, 300));
+    EXPECT_EQ(WirePoint({NAN, -INFINITY}).toVec2(), engine::Vec2(0, -1e6));
+}
+
+TEST(Message, AShortMessageIsDroppedWithOneLineAndALongOneIsFine) {
+    const LogCapture log;
+    Feature feature;
+    feature.init();
+    receive(MessageWriter(NET_SIS_probe{}).resize(16));
+    EXPECT_THAT(feature.names, IsEmpty());
+
+    receive(MessageWriter(kMessageId<NET_SIS_probe>, Bytes{1, 'o', 0, 'k', 0, 2, 0, 0, 0, 5, 0, 6, 0, 'x', 0, 9}));
+    EXPECT_THAT(feature.names, ElementsAre("ok"));
+    EXPECT_THAT(feature.tails, ElementsAre("{ 5, 6 }x"));
+    EXPECT_THAT(log.errors(), ElementsAre("dropped message NET_SIS_probe of 16 bytes: 17 needed"));
+}
+
+TEST(Message, ACountThatDoesNotFitDropsTheMessageOnce) {
+    Feature feature;
+    feature.init();
+    for (const int count : {2, 3, -1, INT32_MAX}) {
+        const LogCapture log;
+        receive(MessageWriter(NET_SIS_probe{.count = count}).appendZeros(5));
+        EXPECT_EQ(log.errors().size(), 1u) << count;
+    }
+    EXPECT_THAT(feature.tails, IsEmpty());
+}
+
+TEST(Message, ATextWithoutATerminatorEndsWithTheMessage) {
+    const Bytes bytes{'h', 0, 'i', 'a', 0, 0, 0, 'b', 0, 'c'};
+    MessageReader reader("probe", bytes);
+    EXPECT_EQ(reader.readText(3), "h");
+    EXPECT_EQ(reader.readTerminatedUtf16(), "a");
+    EXPECT_EQ(reader.readTerminatedUtf16(), "b");
+    EXPECT_TRUE(reader.ok());
+}
+
+TEST(Message, AHandlerListCanBeAddedAndClearedRepeatedlyAndFromAHandler) {
+    const auto message = MessageWriter(NET_SIS_probe{}).appendZeros(2);
+    Feature feature;
+    feature.init();
+    feature.init();
+    const auto registered = c_tcp_client::getSingleton()->registeredMessages();
+    ASSERT_EQ(registered.size(), 1u);
+    EXPECT_EQ(registered[0].name, "NET_SIS_probe");
+    EXPECT_EQ(registered[0].leastSize, 17u);
+
+    feature.leaveAtOnce = true;
+    receive(message);
+    receive(message);
+    feature.handlers.clear();
+    feature.handlers.clear();
+    receive(message);
+    EXPECT_EQ(feature.names.size(), 1u);
+    EXPECT_EQ(feature.tails.size(), 2u);
+    EXPECT_THAT(c_tcp_client::getSingleton()->registeredMessages(), IsEmpty());
+}
+
+} // namespace

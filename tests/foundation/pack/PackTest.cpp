@@ -1,0 +1,150 @@
+#include "foundation/pack/OpkArchive.h"
+
+#include "foundation/pack/PackFileUtils.h"
+#include "support/LogCapture.h"
+#include "support/TestPlatform.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using engine::Bytes;
+
+constexpr uint32_t kVersion = 3;
+
+/// Files are built from literal fields here, so that the client's records are checked too.
+struct FileBuilder {
+    Bytes bytes;
+
+    FileBuilder& numbers(std::initializer_list<size_t> values) {
+        for (const size_t value : values) {
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes.push_back(static_cast<uint8_t>(value >> shift));
+        }
+        return *this;
+    }
+
+    FileBuilder& text(std::string_view text) {
+        std::ranges::copy(text, std::back_inserter(bytes));
+        return *this;
+    }
+
+    FileBuilder& name() { return text(std::string(32, 'n')); }
+
+    FileBuilder& record(std::u16string_view path, char content) {
+        return numbers({packKey(path), 1, kStoredSize}).name().text(zlibOf(content));
+    }
+
+    /// One byte as a zlib stream of one stored block.
+    static std::string zlibOf(char byte) {
+        const char sum = static_cast<char>(byte + 1);
+        return {0x78, 0x01, 1, 1, 0, '\xFE', '\xFF', byte, 0, sum, 0, sum};
+    }
+    static constexpr size_t kStoredSize = 12;
+    static constexpr size_t kRecordSize = 44 + kStoredSize;
+};
+
+/// Holds "a" with the content A and "图/b" with the content B.
+Bytes samplePack() {
+    FileBuilder pack;
+    pack.text("OPK2").numbers({kVersion, 2, 20, 108});
+    pack.numbers({packKey(u"a"), 108, 12}).name().numbers({packKey(u"图/b"), 124, 12}).name();
+    return pack.numbers({1}).text(pack.zlibOf('A')).numbers({1}).text(pack.zlibOf('B')).bytes;
+}
+
+/// Adds "c", replaces the absent "d" and then "a", and deletes "图/b".
+Bytes samplePatch() {
+    constexpr size_t kRecord = FileBuilder::kRecordSize;
+    FileBuilder patch;
+    patch.numbers({kVersion, kVersion + 1, 32, 1, 32 + kRecord, 2, 32 + 3 * kRecord, 1});
+    patch.record(u"c", 'C').record(u"d", 'D').record(u"a", 'Z');
+    return patch.numbers({packKey(u"图/b"), 0, 0}).name().bytes;
+}
+
+Bytes damaged(Bytes bytes, size_t offset) {
+    std::ranges::fill(std::span(bytes).subspan(offset, 4), 0xFF);
+    return bytes;
+}
+
+class PackTest : public testing::Test {
+protected:
+    static std::string read(engine::FileUtils& files, const std::string& name) {
+        const auto bytes = files.getFileData(name);
+        return bytes ? std::string(engine::asText(*bytes)) : "none";
+    }
+
+    TestPlatform platform;
+    const std::string packPath = platform.addWritable("brworld.opk", samplePack());
+};
+
+TEST_F(PackTest, ThePackOverridesThePackageFileByFile) {
+    platform.addAsset("a", "package a");
+    platform.addAsset("e", "package e");
+    PackFileUtils files;
+    for (const char* name : {"图/b", "/图/b", "assets/图/b"}) {
+        EXPECT_EQ(read(files, name), "B");
+        EXPECT_TRUE(files.isFileExist(name));
+    }
+    EXPECT_EQ(read(files, "a"), "A");
+    EXPECT_EQ(read(files, "e"), "package e");
+    EXPECT_EQ(read(files, platform.addWritable("loose", "loose")), "loose");
+    EXPECT_EQ(read(files, ""), "none");
+
+    files.deleteResourceFile();
+    files.reInitResource();
+    EXPECT_EQ(read(files, "a"), "package a");
+    EXPECT_FALSE(files.isFileExist("图/b"));
+    EXPECT_FALSE(files.patchResource(platform.addWritable("patch", samplePatch())));
+}
+
+TEST_F(PackTest, TextModeAddsATerminatorAndAMissLeavesTheStream) {
+    const c_opk_archive archive(packPath);
+    c_stream stream;
+    EXPECT_TRUE(archive.open_file(u"a", stream, true));
+    EXPECT_FALSE(archive.open_file(u"absent", stream));
+    EXPECT_THAT(stream.bytes(), testing::ElementsAre('A', 0));
+}
+
+TEST_F(PackTest, ADamagedPackFallsBackToThePackage) {
+    const LogCapture log;
+    platform.addAsset("a", "package a");
+    // Magic, count, table offset, body offset, stored size, plain size, data.
+    for (const size_t offset : {0, 8, 12, 24, 28, 108, 118}) {
+        platform.addWritable("brworld.opk", damaged(samplePack(), offset));
+        PackFileUtils files;
+        EXPECT_EQ(read(files, "a"), "package a") << offset;
+    }
+}
+
+TEST_F(PackTest, APatchRewritesThePackInKeyOrder) {
+    PackFileUtils files;
+    const std::string patch = platform.addWritable("patch", samplePatch());
+    ASSERT_TRUE(files.patchResource(patch));
+    EXPECT_EQ(read(files, "a") + read(files, "c") + read(files, "d") + read(files, "图/b"), "ZCnonenone");
+    EXPECT_FALSE(files.patchResource(patch));
+
+    const std::map<uint32_t, char> contents{{packKey(u"a"), 'Z'}, {packKey(u"c"), 'C'}};
+    FileBuilder expected;
+    expected.text("OPK2").numbers({kVersion + 1, 2, 20, 108});
+    expected.numbers({contents.begin()->first, 108, 12}).name().numbers({contents.rbegin()->first, 124, 12}).name();
+    for (const auto& [key, content] : contents)
+        expected.numbers({1}).text(expected.zlibOf(content));
+    EXPECT_EQ(engine::readFile(packPath), expected.bytes);
+}
+
+TEST_F(PackTest, AFaultyPatchChangesNothing) {
+    std::vector<Bytes> patches;
+    // The version, each section's offset and count, and the first record's sizes and data.
+    for (const size_t offset : {0, 8, 12, 16, 20, 24, 28, 36, 40, 82})
+        patches.push_back(damaged(samplePatch(), offset));
+    for (Bytes cut = samplePatch(); !cut.empty(); patches.push_back(cut))
+        cut.pop_back();
+
+    PackFileUtils files;
+    for (size_t index = 0; index < patches.size(); ++index)
+        EXPECT_FALSE(files.patchResource(platform.addWritable("patch", patches[index]))) << index;
+    EXPECT_EQ(read(files, "a") + read(files, "c"), "Anone");
+    EXPECT_EQ(engine::readFile(packPath), samplePack());
+}
+
+} // namespace
