@@ -28,7 +28,7 @@ void Platform::install(Platform* platform) {
 
 void Platform::log(LogLevel level, std::string_view line) {
     if (level != LogLevel::Debug)
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fputs(fmt::format("{}{}\n", level == LogLevel::Error ? "error: " : "", line).c_str(), stderr);
 }
 
 void Platform::routeLog() {

@@ -12,6 +12,8 @@ class Login : public engine::Object {
 public:
     static Login* getInstance();
 
+    Login();
+
     void open(bool autoPlatformLogin);
     void close();
     void update(float seconds);
@@ -27,4 +29,7 @@ public:
     void returnCreateMamer(bool ok, const std::string& account, const std::string& password);
     void openServerList();
     void gotoLogin();
+
+private:
+    Ref<Scene> scene_;
 };

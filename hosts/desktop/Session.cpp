@@ -1,0 +1,28 @@
+#include "desktop/Session.h"
+
+#include "app/ClientApp.h"
+
+Session::Session(const Options& options, const std::string& userFolder)
+    : otherServer_(options.server), platform_(options, userFolder) {}
+
+Session::~Session() {
+    if (launched_)
+        shutDownGame();
+}
+
+StandInServer& Session::server() {
+    return server_ ? *server_ : server_.emplace();
+}
+
+bool Session::launch(int width, int height, GlWindow::Mode mode) {
+    window_ = GlWindow::open(width, height, mode);
+    if (!window_ || !platform_.prepareHome())
+        return false;
+    platform_.pointServerListAt(otherServer_ ? *otherServer_
+                                             : ServerAddress{StandInServer::kHost, server().loginPort()});
+
+    const Size pixels = window_->pixelSize();
+    ClientApp::onSurfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    launched_ = true;
+    return true;
+}

@@ -1,0 +1,30 @@
+// The platform inside a Java application: its package is a zip file, and Java calls go to the real virtual machine.
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/ZipArchive.h"
+
+#include <jni.h>
+
+class JniPlatform : public engine::Platform {
+public:
+    void setVirtualMachine(JavaVM* machine) { machine_ = machine; }
+
+    /// `privateFolder` is where the installation's secret is kept; it must lie outside `filesFolder`.
+    void setPaths(const std::string& packagePath, const std::string& filesFolder, const std::string& privateFolder);
+
+    void log(engine::LogLevel level, std::string_view line) override;
+    std::string writableFolder() const override { return writableFolder_; }
+    std::optional<engine::Bytes> readPackageFile(const std::string& name) const override;
+    bool hasPackageFile(const std::string& name) const override;
+    std::optional<int> callJava(const engine::JavaCall& call) override;
+    void setKeyboardVisible(bool visible) override;
+    engine::Bytes installationSecret() override;
+    void installCrashHandler(const std::string& folder, CrashCallback callback) override;
+
+private:
+    JavaVM* machine_ = nullptr;
+    std::optional<engine::ZipArchive> package_;
+    std::string writableFolder_;
+    std::string secretPath_;
+};

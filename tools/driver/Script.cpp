@@ -1,0 +1,151 @@
+#include "driver/Script.h"
+
+#include "driver/Driver.h"
+#include "foundation/text/TextUtil.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+constexpr float kLargestNumber = 1e6F;
+constexpr double kBytesPerMebibyte = 1 << 20;
+
+std::string_view trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+/// Empty unless the text is all numbers.
+std::vector<float> numbersIn(const std::string& text) {
+    std::istringstream stream(text);
+    std::vector<float> numbers;
+    for (float number = 0; !stream.eof(); numbers.push_back(number)) {
+        if (!(stream >> number) || std::abs(number) > kLargestNumber)
+            return {};
+    }
+    return numbers;
+}
+
+double residentMebibytes() {
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMebibyte;
+}
+
+class Script : public Driver {
+public:
+    explicit Script(const Options& options) : Driver(options), place_(*options.script) {
+        java().onCall = [](const std::string& line) { fmt::print("java {}\n", line); };
+    }
+
+    bool run(std::istream& input) {
+        const std::string file = place_;
+        std::string line;
+        for (int number = 1; !hasFailed() && std::getline(input, line); ++number) {
+            const std::string_view command = trimmed(line);
+            place_ = fmt::format("{}:{}: {}", file, number, command);
+            if (!command.empty() && !command.starts_with('#'))
+                obey(command);
+        }
+        return !hasFailed();
+    }
+
+private:
+    enum class Takes { Nothing, Text, Numbers };
+
+    struct Arguments {
+        std::string text;
+        std::vector<float> numbers;
+
+        Vec2 point(size_t index) const { return {numbers[2 * index], numbers[2 * index + 1]}; }
+    };
+
+    struct Command {
+        std::string_view name;
+        Takes takes;
+        void (*obey)(Script&, const Arguments&);
+        size_t fewestNumbers = 0;
+        size_t mostNumbers = fewestNumbers;
+
+        bool accepts(const Arguments& given) const {
+            if (takes == Takes::Numbers)
+                return given.numbers.size() >= fewestNumbers && given.numbers.size() <= mostNumbers;
+            return given.text.empty() == (takes == Takes::Nothing);
+        }
+    };
+
+    static std::span<const Command> commands() {
+        using Given = const Arguments&;
+        static const Command kCommands[] = {
+            {"wait", Takes::Numbers, [](Script& s, Given given) { s.wait(given.numbers[0]); }, 1},
+            {"wait-text", Takes::Text, [](Script& s, Given given) { s.waitText(given.text); }},
+            {"tap", Takes::Numbers, [](Script& s, Given given) { s.tap(given.point(0)); }, 2},
+            {"tap-text", Takes::Text, [](Script& s, Given given) { s.tapText(given.text); }},
+            {"press", Takes::Text, [](Script& s, Given given) { s.press(given.text); }},
+            {"drag", Takes::Numbers, [](Script& s, Given given) { s.dragAlong(given); }, 4, 5},
+            {"type", Takes::Text, [](Script& s, Given given) { s.typeEscaped(given.text); }},
+            {"back", Takes::Nothing, [](Script& s, Given) { s.back(); }},
+            {"open", Takes::Numbers, [](Script& s, Given given) { s.openWindow(static_cast<int>(given.numbers[0])); },
+             1},
+            {"texts", Takes::Nothing, [](Script& s, Given) { s.printTexts(); }},
+            {"shot", Takes::Text, [](Script& s, Given given) { s.shot(given.text); }},
+            {"stats", Takes::Nothing, [](Script& s, Given) { s.printStats(); }},
+        };
+        return kCommands;
+    }
+
+    void obey(std::string_view line) {
+        const std::string_view name = line.substr(0, line.find_first_of(kBlanks));
+        const std::string text(trimmed(line.substr(name.size())));
+        const Arguments arguments{text, numbersIn(text)};
+        const auto command = std::ranges::find(commands(), name, &Command::name);
+        if (command == commands().end())
+            fail("no such command (see --help)", {});
+        else if (!command->accepts(arguments))
+            fail("wrong arguments (see --help)", {});
+        else
+            command->obey(*this, arguments);
+    }
+
+    void dragAlong(const Arguments& given) {
+        const bool hasSeconds = given.numbers.size() % 2 == 1;
+        drag(given.point(0), given.point(1), hasSeconds ? given.numbers.back() : kDragSeconds);
+    }
+
+    void typeEscaped(const std::string& text) { type(replaceAll(replaceAll(text, "\\n", "\n"), "\\b", "\b")); }
+
+    void printTexts() const {
+        for (const std::string& text : texts())
+            fmt::print("{}\n", replaceAll(text, "\n", " "));
+    }
+
+    void printStats() {
+        const FrameStats stats = measureFrames();
+        fmt::print("frame {:.2f} ms (worst {:.2f} ms), {} draw calls, {} quads, {} objects, {:.0f} MiB resident\n",
+                   stats.meanMilliseconds, stats.worstMilliseconds, stats.drawCalls, stats.quads,
+                   engine::Object::liveCount(), residentMebibytes());
+    }
+
+    void onFailure(const std::string& reason, Where) override { fmt::print(stderr, "{}: {}\n", place_, reason); }
+
+    /// The file, the line's number and the line.
+    std::string place_;
+};
+
+} // namespace
+
+bool runScript(const Options& options) {
+    const bool fromInput = options.script == "-";
+    std::ifstream file(fromInput ? "" : *options.script);
+    if (!fromInput && (file.peek(), file.fail())) {
+        logError("cannot read the script {}", *options.script);
+        return false;
+    }
+    Script script(options);
+    return script.launch(options.width, options.height) && script.run(fromInput ? std::cin : file);
+}
