@@ -42,9 +42,9 @@ public class BridgeTest {
         Path files = Files.createDirectory(work.resolve(CHINESE));
         Files.copy(sample.resolve("brworld.opk"), files.resolve("brworld.opk"));
         try (var zip = new ZipOutputStream(Files.newOutputStream(work.resolve("qivo.apk")))) {
-            for (String name : List.of("assets/DF41.db", "assets/yuan.zip", "assets/serverCfg.xml")) {
-                zip.putNextEntry(new ZipEntry(name));
-                Files.copy(sample.resolve(name), zip);
+            for (var file : sample.resolve("assets").toFile().listFiles()) {
+                zip.putNextEntry(new ZipEntry("assets/" + file.getName()));
+                Files.copy(file.toPath(), zip);
             }
         }
         QivoRenderer.nativeSetPaths(work.resolve("qivo.apk").toString(), files.toString(), work.toString());
