@@ -35,6 +35,12 @@ constexpr unsigned kRandomSeed = 1;
 constexpr auto kRealPatience = 30s;
 constexpr auto kPollInterval = 1ms;
 
+/// Wednesday 12 June 2024, 10:00 local time: activities and daily gifts must not depend on when a run takes place.
+std::time_t startOfEveryRun() {
+    std::tm moment{.tm_hour = 10, .tm_mday = 12, .tm_mon = 6 - 1, .tm_year = 2024 - 1900, .tm_isdst = -1};
+    return std::mktime(&moment);
+}
+
 /// Figures are decoded on a thread of their own, in real time.
 void finishLoadingAnimations() {
     AnimationCache* cache = AnimationCache::getInstance();
@@ -71,6 +77,7 @@ Driver::Driver(const Options& options)
     : session_(options, options.home.empty() ? scratch_.path() : DesktopPlatform::defaultUserFolder()) {
     if (session_.usesStandInServer()) {
         Clock::freeze();
+        Clock::setUnixTime(startOfEveryRun());
         seedRandom(kRandomSeed);
     }
 }
