@@ -24,6 +24,7 @@ cave.paint(ramp(blur(rock, 36), 0.6, 1) * rock, alpha("#0c0814", 0.7))
 
 cave.torches((900, 1010), (1310, 1010), (900, 740), (1310, 740), (200, 400), (700, 330), (560, 900))
 cave.add(buildings.supplies(), (260, 900))
+cave.effect("lamp_light", 1024, 1180, width=160, height=340, startAngle=-14, angle=28, speed=4, color="blue")
 floor_edge = ramp(blur(cave.blocked, 24), 0.1, 0.2) * (1 - cave.blocked) * (1 - cave.mask(tunnels, 300) * (1 - cave.mask(chambers)))
 cave.scatter([nature.crystals(1), nature.crystals(2, "#b878f0"), nature.rock(1, 16, "#746880", "#4c8078")], 700, floor_edge, 110)
 cave.save()

@@ -44,7 +44,6 @@ town.add(nature.willow(1), (290, 540), (690, 440), (710, 130))
 town.add(nature.tree(7, nature.BLOSSOM), (1190, 400), (800, 1150), (1770, 900))
 town.add(nature.tree(8, nature.BLOSSOM), (1260, 1160), (1780, 440), (120, 560))
 town.torches((1830, 790), (1830, 620))
-town.effect("lamp_light", 994, 1160, width=60, height=240, startAngle=-16, angle=32, speed=4, color="yellow")
 
 trees = [nature.tree(seed, colors) for seed, colors in enumerate((nature.LEAFY, nature.LEAFY, nature.DEEP, nature.BLOSSOM))]
 town.scatter([*trees, nature.bamboo(1)], 2500, town.edge(120), 78)
