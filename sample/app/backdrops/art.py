@@ -14,6 +14,6 @@ gild(logo, circle(180, 72, 57), 2.5)
 for side in (-1, 1):
     for dx, y, scale in ((112, 112, 2.6), (66, 124, 1.9)):
         logo.fill(CLOUD.placed(180 + side * dx, y, (side * scale, scale * 0.8)), GOLD_LEAF, INK, 1)
-logo.put(glyph("sword", size=150), 180, 76, rotate=135)
+logo.put(glyph("sword", size=120), 180, 76, rotate=135)
 logo.put(lettering("奇武仙缘", 68), 180, 70)
 save_picture(UI + "logo.png", logo.shadowed(3, dy=2))
