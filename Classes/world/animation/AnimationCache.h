@@ -33,14 +33,14 @@ public:
     AnimateList takeAnims(const AnimsUsed& use, int count = 1);
 
     // The first argument is the caller's own id for the file, and is not used.
-    bool getPlayerAnis(int, const std::string& name, const AnimateList& list);
-    bool getWeaponAnis(int, const std::string& name, const AnimateList& list);
-    bool getWingAnis(int, const std::string& name, const AnimateList& list);
-    bool getNPCAni(int, const std::string& name, const AnimateList& list);
-    bool getMonsterAni(int, const std::string& name, const AnimateList& list);
-    bool getSinEffect(int, const std::string& name, const AnimateList& list);
-    bool getOctEffect(int, const std::string& name, const AnimateList& list);
-    bool getSpecialEffect(int, const std::string& name, const AnimateList& list);
+    bool getPlayerAnis(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsPlayer, name, list); }
+    bool getWeaponAnis(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsWeapon, name, list); }
+    bool getWingAnis(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsWing, name, list); }
+    bool getNPCAni(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsNpc, name, list); }
+    bool getMonsterAni(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsMonster, name, list); }
+    bool getSinEffect(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsSinEffect, name, list); }
+    bool getOctEffect(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsOctEffect, name, list); }
+    bool getSpecialEffect(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsSpecialEffect, name, list); }
 
     void releaseAnims(eAnimsType kind, const std::string& name);
 
@@ -74,12 +74,15 @@ public:
     /// Whether any file still waits for its picture.
     bool isLoading() const;
 
+    /// Waits until no file does, for a rig whose frames must not depend on the pace of the decoding thread.
+    void finishLoading();
+
 private:
     struct Animations;
     using Key = std::pair<eAnimsType, std::string>;
 
     void createAnisFromFile(const Key& key, Animations& entry);
-    void finishFile(const DecodedSheet& sheet);
+    void finishFile(DecodedSheet sheet);
     void countDownRelease();
     void dropUnused();
 

@@ -143,7 +143,4 @@ private:
     std::array<uint8_t, kDayCounterCount> dayClearInfo_{};
     tagActiveData activeData_{};
     Ref<Sprite> autoAttackMark_;
-    /// The OK button of the latest question about offline experience, and of the offer to recharge.
-    ScopedConnection leaveExpConfirmed_;
-    ScopedConnection rechargeConfirmed_;
 };

@@ -29,7 +29,6 @@ public:
     void setFashionShown(bool shown) { fashionShown_ = shown; }
     void setRoleColor(Color color) override;
     void clearRoleColor() override;
-    void setAlpha(bool halfTransparent) override;
     void addBuff(uint32_t buffId) override;
 
     void runStandAni() override;

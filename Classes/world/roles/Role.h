@@ -130,6 +130,8 @@ public:
     /// Loads the look if that is due and takes the first state now, not in the next two frames. A role takes no
     /// telegram before it has a state.
     void start();
+    /// Drops the move, animation and state that the role was in the middle of, and starts it afresh.
+    void restart();
     virtual void update(float seconds);
     StateMachine<Role>* getFsm() const { return fsm_.get(); }
     bool isInState(const State<Role>* state) const { return fsm_ && fsm_->currentState() == state; }

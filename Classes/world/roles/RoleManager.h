@@ -127,7 +127,6 @@ private:
     void updateRoles(float seconds);
     void updateMonsterChat(float seconds);
     void showSelectedRole();
-    bool canAttackPet(const Role& pet);
     bool isAlly(RoleId id, const Role* role) const;
     bool isLocal(RoleId id) const;
     void announceRideLevel(int oldLevel, int newLevel);

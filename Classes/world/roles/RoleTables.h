@@ -126,7 +126,7 @@ public:
     const CreatureInfo& getCreatureInfo(uint32_t typeId);
     const DisplayData& getDisplayData(uint32_t id);
     const SpecialEffectData& getSpecialEffectData(uint32_t id);
-    const RideData& getRideData(int level);
+    const RideData& getRideData(int64_t level);
     const RideModeData& getRideModeData(uint32_t modelId, int gender);
     const BuffData& getBuffData(uint32_t buffId);
 
@@ -134,7 +134,7 @@ public:
     static bool get_RoleAttrEx(int level, int roleClass, RoleAttrEx& bonuses);
 
     /// The key under which the experience tables keep a level of a class.
-    static int levelKey(int level, int roleClass);
+    static int64_t levelKey(int level, int roleClass);
 
     /// The key in "DisplayData" of a look as worn by a sex and class; kNoId when there can be none.
     static uint32_t getDisplayId(uint32_t id, int sex, int roleClass);
@@ -149,7 +149,7 @@ private:
     std::map<uint32_t, CreatureInfo> creatures_;
     std::map<uint32_t, DisplayData> displays_;
     std::map<uint32_t, SpecialEffectData> specialEffects_;
-    std::map<int, RideData> rides_;
+    std::map<int64_t, RideData> rides_;
     std::map<std::pair<uint32_t, int>, RideModeData> rideModes_;
     std::map<uint32_t, BuffData> buffs_;
 };

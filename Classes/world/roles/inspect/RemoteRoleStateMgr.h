@@ -3,6 +3,7 @@
 
 #include "foundation/Signal.h"
 #include "foundation/net/MessageHandlers.h"
+#include "items/model/ItemRecords.h"
 #include "social/profile/RoleSocialInfo.h"
 #include "world/roles/inspect/InspectMessages.h"
 
@@ -38,8 +39,6 @@ struct RemoteRoleProfile {
 
 class RemoteRoleStateMgr {
 public:
-    static constexpr int kNoPosition = -1;
-
     static RemoteRoleStateMgr* getInstance();
 
     RemoteRoleStateMgr();
@@ -63,10 +62,10 @@ public:
     int GetRoleSignalDataInfo(int index) const;
 
     /// By equipment position; null where nothing is worn.
-    const tagEquipViewInfo* GetEquipInfoByIndex(int position) const;
+    const tagEquipViewInfo* GetEquipInfoByIndex(EEquipPos position) const;
     static bool bEquipBind(const tagEquipViewInfo* equipment);
-    /// Where a type of equipment is worn, or kNoPosition.
-    static int GetEquipPos(ItemTypeId typeId);
+    /// Where a type of equipment is worn, or kEquipNone.
+    static EEquipPos GetEquipPos(ItemTypeId typeId);
 
     // The worth of a player's equipment, from 1 to 10 stars. The first count for a role is kept.
     /// Counts the equipment held now, unless the role has a count.
@@ -99,7 +98,7 @@ private:
 
     RoleId inspectedId_ = kNoId;
     double requestSeconds_ = 0;
-    std::map<int, tagEquipViewInfo> equipment_;
+    std::map<EEquipPos, tagEquipViewInfo> equipment_;
     tagRoleInfo role_;
     tagRoleSocialInfo card_;
     RemoteRoleProfile profile_;

@@ -1,0 +1,215 @@
+#include "world/animation/AnimationCache.h"
+
+#include "foundation/config/CFGReader.h"
+#include "render/TextureCache.h"
+#include "world/animation/BSAnimate.h"
+#include "world/animation/BSAnimation.h"
+#include "world/animation/BSPriteReader.h"
+#include "world/animation/Direction.h"
+#include "world/animation/SheetDecoder.h"
+
+#include <numeric>
+
+namespace {
+
+struct FileKind {
+    std::string_view folderKey;
+    int animationCount; ///< Or kAllAnimations.
+    LayerOrder order{kKeepZOrder, kKeepZOrder};
+};
+
+constexpr int kAllAnimations = -1;
+
+/// By eAnimsType. A body has z-order 5.
+constexpr std::array<FileKind, 8> kKinds{{
+    {"Role", kPlayerAnimationCount},
+    {"NPC", 1},
+    {"Monster", kMonsterAnimationCount},
+    {"Weapon", kPlayerAnimationCount, {6, 3}},
+    {"Effect", 1},
+    {"Effect", kDrawnOctDirs},
+    {"Effect", kAllAnimations},
+    {"Weapon", kPlayerAnimationCount, {7, 2}},
+}};
+
+// The frames that are left of the release countdown when it starts and when it acts.
+constexpr int kCountdownStart = 10;
+constexpr int kDropAnimationsAt = 6;
+constexpr int kDropTexturesAt = 1;
+
+/// The ids of the animations that a user of this kind of file is given, in order.
+std::vector<uint16_t> idsTaken(eAnimsType kind, const BSPriteReader& reader) {
+    if (kKinds[kind].animationCount == kAllAnimations)
+        return reader.animationIds();
+    std::vector<uint16_t> ids(kKinds[kind].animationCount);
+    std::iota(ids.begin(), ids.end(), BSPriteReader::kFirstAnimationId);
+    return ids;
+}
+
+std::string textureKey(const std::string& name) {
+    return fmt::format("bsprite_img_{}_{}", name, 0);
+}
+
+} // namespace
+
+/// A file from its first request on, so that a use can be handed back while it is still loading.
+struct AnimationCache::Animations {
+    void fill(const AnimateList& list) const {
+        for (size_t i = 0; i < std::min(list.size(), slots.size()); ++i) {
+            if (list[i])
+                list[i]->initWithAnimation(slots[i]);
+        }
+    }
+
+    int uses = 0;
+    /// Null where the file lacks an animation.
+    std::vector<Ref<BSAnimation>> slots;
+
+    // Only while the file is loading.
+    std::unique_ptr<BSPriteReader> reader;
+    std::vector<AnimateList> waiting;
+};
+
+AnimationCache* AnimationCache::getInstance() {
+    return &singleton<AnimationCache>();
+}
+
+AnimationCache::AnimationCache() = default;
+AnimationCache::~AnimationCache() = default;
+
+void AnimationCache::createDefList(int count, AnimateList& list, bool) {
+    for (int i = 0; i < count; ++i)
+        list.push_back(BSAnimate::create());
+}
+
+void AnimationCache::releaseDefList(AnimateList& list) {
+    list.clear();
+}
+
+AnimateList AnimationCache::takeAnims(const AnimsUsed& use, int count) {
+    AnimateList list;
+    createDefList(count, list);
+    getAnims(use.kind, use.name, list);
+    return list;
+}
+
+bool AnimationCache::getAnims(eAnimsType kind, const std::string& name, const AnimateList& list) {
+    if (!ensure(static_cast<size_t>(kind) < kKinds.size()))
+        return false;
+    const auto [place, isNew] = files_.try_emplace({kind, name});
+    if (isNew) {
+        place->second = std::make_unique<Animations>();
+        createAnisFromFile(place->first, *place->second);
+    }
+    Animations& file = *place->second;
+    ++file.uses;
+    if (!file.reader) {
+        file.fill(list);
+        return !file.slots.empty();
+    }
+
+    const std::vector<uint16_t> ids = idsTaken(kind, *file.reader);
+    for (size_t i = 0; i < std::min(list.size(), ids.size()); ++i) {
+        if (list[i])
+            list[i]->setDuration(file.reader->duration(ids[i]));
+    }
+    file.waiting.push_back(list);
+    return false;
+}
+
+void AnimationCache::createAnisFromFile(const Key& key, Animations& entry) {
+    const auto& [kind, name] = key;
+    auto reader = std::make_unique<BSPriteReader>(artPath(kKinds[kind].folderKey, name + ".bsprite"));
+    Bytes sheet = reader->takeSheet();
+    if (sheet.empty())
+        return;
+    if (!decoder_)
+        decoder_ = std::make_unique<SheetDecoder>();
+    decoder_->request({kind, name}, std::move(sheet));
+    entry.reader = std::move(reader);
+}
+
+void AnimationCache::finishFile(DecodedSheet sheet) {
+    const auto place = files_.find({sheet.file.kind, sheet.file.name});
+    if (!ensure(place != files_.end() && place->second->reader))
+        return;
+    Animations& file = *place->second;
+    const std::unique_ptr<BSPriteReader> reader = std::move(file.reader);
+    const std::vector<AnimateList> waiting = std::exchange(file.waiting, {});
+
+    const Ref<engine::Texture> texture = sheet.image ? engine::Texture::create(std::move(*sheet.image)) : nullptr;
+    if (!ensure(texture))
+        return;
+    engine::TextureCache::instance().add(textureKey(sheet.file.name), texture);
+    for (const uint16_t id : idsTaken(sheet.file.kind, *reader))
+        file.slots.push_back(reader->buildAnimation(id, *texture, kKinds[sheet.file.kind].order));
+    for (const AnimateList& list : waiting)
+        file.fill(list);
+}
+
+void AnimationCache::releaseAnims(eAnimsType kind, const std::string& name) {
+    const auto file = files_.find({kind, name});
+    if (file != files_.end() && ensure(file->second->uses > 0))
+        --file->second->uses;
+}
+
+void AnimationCache::releaseAnims(std::vector<AnimsUsed>& uses) {
+    for (const AnimsUsed& use : std::exchange(uses, {}))
+        releaseAnims(use.kind, use.name);
+}
+
+void AnimationCache::releaseUnUsedAnims() {
+    releaseCountdown_ = kCountdownStart;
+}
+
+void AnimationCache::update(float) {
+    if (releaseCountdown_ > 0)
+        countDownRelease();
+    if (std::optional<DecodedSheet> sheet = decoder_ ? decoder_->takeResult() : std::nullopt)
+        finishFile(std::move(*sheet));
+}
+
+void AnimationCache::countDownRelease() {
+    if (releaseCountdown_ == kDropAnimationsAt)
+        dropUnused();
+    else if (releaseCountdown_ == kDropTexturesAt)
+        engine::TextureCache::instance().purgeUnused();
+    --releaseCountdown_;
+}
+
+void AnimationCache::dropUnused() {
+    std::erase_if(files_, [](const auto& entry) {
+        const Animations& file = *entry.second;
+        if (file.uses > 0 || file.reader)
+            return false;
+        ensure(std::ranges::none_of(file.slots, [](BSAnimation* slot) { return slot && slot->referenceCount() > 1; }));
+        return true;
+    });
+}
+
+void AnimationCache::close() {
+    decoder_.reset();
+    files_.clear();
+}
+
+std::string AnimationCache::deleteAnimsFromName(const std::string& name) const {
+    return textureKey(name);
+}
+
+int AnimationCache::useCount(eAnimsType kind, const std::string& name) const {
+    const auto file = files_.find({kind, name});
+    return file == files_.end() ? -1 : file->second->uses;
+}
+
+bool AnimationCache::isLoading() const {
+    return std::ranges::any_of(files_, [](const auto& entry) { return entry.second->reader != nullptr; });
+}
+
+void AnimationCache::finishLoading() {
+    while (isLoading()) {
+        if (std::optional<DecodedSheet> sheet = decoder_->takeResult())
+            finishFile(std::move(*sheet));
+        else
+            c_thread::yield();
+    }
+}
