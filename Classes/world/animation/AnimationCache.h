@@ -33,14 +33,26 @@ public:
     AnimateList takeAnims(const AnimsUsed& use, int count = 1);
 
     // The first argument is the caller's own id for the file, and is not used.
-    bool getPlayerAnis(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsPlayer, name, list); }
-    bool getWeaponAnis(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsWeapon, name, list); }
+    bool getPlayerAnis(int, const std::string& name, const AnimateList& list) {
+        return getAnims(kAnimsPlayer, name, list);
+    }
+    bool getWeaponAnis(int, const std::string& name, const AnimateList& list) {
+        return getAnims(kAnimsWeapon, name, list);
+    }
     bool getWingAnis(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsWing, name, list); }
     bool getNPCAni(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsNpc, name, list); }
-    bool getMonsterAni(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsMonster, name, list); }
-    bool getSinEffect(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsSinEffect, name, list); }
-    bool getOctEffect(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsOctEffect, name, list); }
-    bool getSpecialEffect(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsSpecialEffect, name, list); }
+    bool getMonsterAni(int, const std::string& name, const AnimateList& list) {
+        return getAnims(kAnimsMonster, name, list);
+    }
+    bool getSinEffect(int, const std::string& name, const AnimateList& list) {
+        return getAnims(kAnimsSinEffect, name, list);
+    }
+    bool getOctEffect(int, const std::string& name, const AnimateList& list) {
+        return getAnims(kAnimsOctEffect, name, list);
+    }
+    bool getSpecialEffect(int, const std::string& name, const AnimateList& list) {
+        return getAnims(kAnimsSpecialEffect, name, list);
+    }
 
     void releaseAnims(eAnimsType kind, const std::string& name);
 

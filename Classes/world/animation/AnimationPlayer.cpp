@@ -28,7 +28,8 @@ void AnimationPlayer::runAnimation(Node* node, const std::string& name, Vec2 pos
 
     const Ref<engine::Action> play = repeat ? engine::repeatForever(animate) : Ref<engine::Action>(animate);
     if (delay > 0)
-        sprite->runAction(engine::sequence({engine::delay(delay), engine::call([play](Node* target) { target->runAction(play); })}));
+        sprite->runAction(
+            engine::sequence({engine::delay(delay), engine::call([play](Node* target) { target->runAction(play); })}));
     else
         sprite->runAction(play);
     playing_.push_back({sprite, use, duration > 0 ? duration : std::max(delay, 0.0F) + animate->duration()});

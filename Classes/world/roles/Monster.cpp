@@ -197,7 +197,8 @@ void Monster::say(const std::string& markup) {
     if (!body_ || markup.empty())
         return;
     const Ref<Sprite> background = Sprite::create(SpriteFrame::createFromFile(artPath("UI", "say_dlg.png")));
-    const Ref<engine::RichLabel> label = engine::RichLabel::create(quib::createHtmlLabelString(markup, "14", "#ffa200"));
+    const Ref<engine::RichLabel> label =
+        engine::RichLabel::create(quib::createHtmlLabelString(markup, "14", "#ffa200"));
     label->setAnchor(engine::kAnchorCenter);
     if (const float width = background->contentSize().width; width > 0)
         background->setScaleX((label->contentSize().width + kBubbleMargin) / width);

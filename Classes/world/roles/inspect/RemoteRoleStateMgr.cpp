@@ -45,9 +45,9 @@ constexpr std::array<std::pair<RemoteValue, eRoleAttribute>, 14> kAttributeValue
 }};
 
 /// The values that are taken over from a role's state.
-constexpr std::array kStateValues{kRemoteMaxHp,       kRemoteHp,           kRemoteMaxMp,    kRemoteMp,
-                                  kRemoteHit,         kRemoteDodge,        kRemoteCritical, kRemoteCriticalDamage,
-                                  kRemoteCastSpeed,   kRemoteAttack,       kRemoteLuck,     kRemoteOuterDefense,
+constexpr std::array kStateValues{kRemoteMaxHp,       kRemoteHp,          kRemoteMaxMp,    kRemoteMp,
+                                  kRemoteHit,         kRemoteDodge,       kRemoteCritical, kRemoteCriticalDamage,
+                                  kRemoteCastSpeed,   kRemoteAttack,      kRemoteLuck,     kRemoteOuterDefense,
                                   kRemoteInnerAttack, kRemoteInnerDefense};
 
 int64_t worthOf(const tagEquipViewInfo& equipment) {
