@@ -1,0 +1,46 @@
+#include "app/WindowTable.h"
+
+#include "ui/gestures/Joystick.h"
+#include "ui/windows/UiBackground.h"
+#include "ui/windows/UiMgr.h"
+
+namespace {
+
+UiLink linkOf(eWroldChildTag tag) {
+    switch (tag) {
+    case kUiBackground:
+    case kUiJoystick:
+    case kUiChat:
+    case kUiShortCut:
+    case kUiOneKeyComplete:
+    case kUiActivityButtons:
+        return {eUiArea::Resident};
+    case kUiHookSet:
+    case kUiFriend:
+        return {eUiArea::Left};
+    case kUiRoleAttr:
+    case kUiRoleInfo:
+        return {eUiArea::Left, kUiPackage, eUiArea::Right, false};
+    case kUiRecharge:
+        return {eUiArea::Right};
+    case kUiStorage:
+    case kUiStrengthen:
+    case kUiTrade:
+    case kUiStall:
+        return {eUiArea::Right, kUiPackage, eUiArea::Left, true};
+    default:
+        return {eUiArea::FullScreen};
+    }
+}
+
+template <class Controller>
+void add(UiMgr& registry) {
+    registry.addUi<Controller>(Controller::kTag, linkOf(Controller::kTag));
+}
+
+} // namespace
+
+void registerGameWindows(UiMgr& registry) {
+    add<UiBackground>(registry);
+    add<JoyStickUi>(registry);
+}

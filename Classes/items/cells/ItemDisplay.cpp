@@ -1,0 +1,76 @@
+#include "items/cells/ItemDisplay.h"
+
+#include "items/cells/ItemNode.h"
+#include "items/inventory/PackageManager.h"
+#include "items/tips/EquipTipUi.h"
+#include "items/tips/ItemTip.h"
+
+#include <array>
+
+namespace {
+
+/// From quality 1 on.
+constexpr std::array<Color, 4> kQualityBoxColors{{{0, 255, 58}, {28, 134, 238}, {155, 50, 205}, {253, 125, 0}}};
+constexpr int kLowestStarLevel = 1;
+
+template <class Subject>
+void showItemTip(Vec2 point, Subject subject) {
+    ItemTip* tip = ItemTip::getInstace();
+    tip->open();
+    tip->setBtnShowState(false, false, false, true);
+    tip->showUi(point, subject);
+}
+
+template <class Subject>
+void showEquipTip(Vec2 point, Subject subject) {
+    EquipTipUi* tip = EquipTipUi::getInstance();
+    tip->open();
+    tip->setBtnState(false, false, false, false);
+    tip->showUi(point, subject);
+}
+
+int qualityOf(const f_item* item) {
+    const f_equipment* equipment = item ? item->asEquipment() : nullptr;
+    return equipment ? equipment->get_item_quality() : kQualityUnidentified;
+}
+
+} // namespace
+
+void set_PintZhi(const f_item* item, ItemNode* cell) {
+    if (!item || !cell)
+        return;
+    cell->setQualityBoxScale(1);
+    cell->setQualityVisd(false);
+    const int quality = qualityOf(item);
+    if (quality >= 1 && quality <= std::ssize(kQualityBoxColors)) {
+        cell->setQualityBox("mainui_waik");
+        cell->setQualityBoxColcr(kQualityBoxColors[quality - 1]);
+    }
+}
+
+int get_item_StarLevel(ItemTypeId typeId) {
+    const PackageManager* inventory = PackageManager::getInstance();
+    if (!isEquipmentType(typeId))
+        return inventory->getItemTypeData(typeId).identifyLevel;
+    const int quality = qualityOf(inventory->getItemOfType(EICT_Bag, typeId));
+    return quality == kQualityUnidentified ? kLowestStarLevel : quality;
+}
+
+void openItemTip_32(Vec2 point, ItemTypeId typeId) {
+    if (typeId == kNoId)
+        return;
+    if (isEquipmentType(typeId))
+        showEquipTip(point, typeId);
+    else
+        showItemTip(point, typeId);
+}
+
+void openItemTip_64(Vec2 point, ItemSerial serial) {
+    const f_item* item = serial == kNoSerial ? nullptr : PackageManager::getInstance()->getItem(EICT_Bag, serial);
+    if (!item)
+        return;
+    if (!isEquipmentType(item->typeId()))
+        showItemTip(point, item);
+    else if (const f_equipment* equipment = item->asEquipment())
+        showEquipTip(point, equipment);
+}

@@ -1,0 +1,18 @@
+// The short ways in which any window shows an item's quality and opens its tip.
+#pragma once
+
+#include "foundation/EngineNames.h"
+#include "foundation/GameTypes.h"
+
+class ItemNode;
+class f_item;
+
+/// Frames the cell of an identified piece of equipment in the colour of its quality, and any other cell not at all.
+void set_PintZhi(const f_item* item, ItemNode* cell);
+
+/// For equipment, the quality of a piece of that type in the bag, or 1; for other items, the type's own level.
+int get_item_StarLevel(ItemTypeId typeId);
+
+/// Opens the tip of a type, or of an item in the bag, without the buttons that act on the item.
+void openItemTip_32(Vec2 point, ItemTypeId typeId);
+void openItemTip_64(Vec2 point, ItemSerial serial);
