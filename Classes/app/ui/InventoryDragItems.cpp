@@ -46,7 +46,8 @@ bool showCell(ItemNode& icon, DragCell cell) {
 
 std::optional<DragItems::Stack> InventoryDragItems::stackAt(DragCell cell) {
     const PackageManager* inventory = PackageManager::getInstance();
-    const f_item* item = inventory->getItemMap(cell.container) ? inventory->getItemAt(cell.container, cell.index) : nullptr;
+    const f_item* item =
+        inventory->getItemMap(cell.container) ? inventory->getItemAt(cell.container, cell.index) : nullptr;
     if (!item)
         return std::nullopt;
     return Stack{.count = item->count(), .locked = item->isLocked()};

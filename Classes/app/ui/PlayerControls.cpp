@@ -12,10 +12,6 @@ namespace {
 /// The step of the guide that teaches the swipe.
 constexpr int kGuideStepSwipe = 28;
 
-LocalPlayer* localPlayer() {
-    return RoleManager::getInstance()->getLocalPlayer();
-}
-
 void tellLocalPlayer(eMessage message, TelegramInfo info = {}) {
     if (LocalPlayer* player = localPlayer())
         MessageDispatcher::Instance()->DispatchMsg(MessageDispatcher::kAtOnce, nullptr, player, message, info);

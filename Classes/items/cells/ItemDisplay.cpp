@@ -31,7 +31,7 @@ void showEquipTip(Vec2 point, Subject subject) {
 
 int qualityOf(const f_item* item) {
     const f_equipment* equipment = item ? item->asEquipment() : nullptr;
-    return equipment ? equipment->get_item_quality() : kQualityUnidentified;
+    return equipment ? equipment->get_item_quality() : tagEquipSpec::kNoQuality;
 }
 
 } // namespace
@@ -50,16 +50,16 @@ void set_PintZhi(const f_item* item, ItemNode* cell) {
 
 int get_item_StarLevel(ItemTypeId typeId) {
     const PackageManager* inventory = PackageManager::getInstance();
-    if (!isEquipmentType(typeId))
+    if (!isEquipType(typeId))
         return inventory->getItemTypeData(typeId).identifyLevel;
     const int quality = qualityOf(inventory->getItemOfType(EICT_Bag, typeId));
-    return quality == kQualityUnidentified ? kLowestStarLevel : quality;
+    return quality == tagEquipSpec::kNoQuality ? kLowestStarLevel : quality;
 }
 
 void openItemTip_32(Vec2 point, ItemTypeId typeId) {
     if (typeId == kNoId)
         return;
-    if (isEquipmentType(typeId))
+    if (isEquipType(typeId))
         showEquipTip(point, typeId);
     else
         showItemTip(point, typeId);
@@ -69,7 +69,7 @@ void openItemTip_64(Vec2 point, ItemSerial serial) {
     const f_item* item = serial == kNoSerial ? nullptr : PackageManager::getInstance()->getItem(EICT_Bag, serial);
     if (!item)
         return;
-    if (!isEquipmentType(item->typeId()))
+    if (!isEquipType(item->typeId()))
         showItemTip(point, item);
     else if (const f_equipment* equipment = item->asEquipment())
         showEquipTip(point, equipment);

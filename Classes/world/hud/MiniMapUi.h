@@ -7,4 +7,6 @@ class MiniMapUi : public engine::Layer {
 public:
     void updateAnimation();
     void add_groupBtnLights_N();
+    void mainShowUi(bool show);
+    void showBtnGroupNode(bool show);
 };

@@ -1,6 +1,7 @@
 #include "world/hud/RoleHeadUi.h"
 
 // TODO(hud): the portrait, its bars and the battle-mode button.
+void RoleHeadUi::showUi(bool) {}
 void RoleHeadUi::onHpChanged(int, int) {}
 void RoleHeadUi::onMpChanged(int, int) {}
 void RoleHeadUi::setZhandouli(int) {}

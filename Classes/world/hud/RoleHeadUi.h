@@ -13,4 +13,5 @@ public:
     void setupEquipStarLevel(int fightPower);
     void setBuffCD(uint32_t buffId, float first, float second);
     eBattleMode getCurrentBattleMode() const;
+    void showUi(bool show);
 };

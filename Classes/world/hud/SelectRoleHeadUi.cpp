@@ -1,6 +1,8 @@
 #include "world/hud/SelectRoleHeadUi.h"
 
 // TODO(hud): the portrait, its bars and the panel of actions.
+void SelectRoleHeadUi::setBtnVisible(bool) {}
+void SelectRoleHeadUi::showUiResident(bool) {}
 void SelectRoleHeadUi::showUi(bool, bool) {}
 void SelectRoleHeadUi::updateHead(Role*) {}
 void SelectRoleHeadUi::setHeadScale(float) {}

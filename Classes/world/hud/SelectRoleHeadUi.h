@@ -16,4 +16,6 @@ public:
     void onMpChanged(int mp, int maxMp);
     void setRoleName(const std::string& name);
     void setLevel(int level);
+    void showUiResident(bool show);
+    void setBtnVisible(bool visible);
 };
