@@ -1,0 +1,12 @@
+"""The pictures of the dialogs and of the tooltip strip."""
+
+from kit import *
+
+sheet = Sheet("dialogs")
+sheet["messagebox_checkback"] = check_box()
+sheet["messagebox_checksign"] = tick()
+sheet["inlove_heart"] = glyph("heart", PINK, 56)
+
+# The strip is drawn over its text, so its ground has to let the text through.
+rim = notched(2, 7, 456, 40, 8)
+save_picture(UI + "ui_tip_back.png", gild(Picture(460, 54).fill(rim, alpha(INK, 0.5)), rim, 2))
