@@ -4,6 +4,8 @@
 #include "foundation/net/Message.h"
 #include "items/model/ItemRecords.h"
 
+inline constexpr ItemTypeId kTypeStrengtheningStone = 1400015;
+
 struct [[gnu::packed]] NET_SIC_shengxing : s_net_cmd {
     ItemSerial serial;
     Padding<4> unused16;

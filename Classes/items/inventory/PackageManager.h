@@ -194,7 +194,7 @@ private:
 
     // Arrivals and departures: PackageArrivals.cpp.
     void addNewItem(std::unique_ptr<f_item> item);
-    void receiveItem(std::unique_ptr<f_item> item);
+    void receiveItem(const f_item& item);
     void announceGain(ItemTypeId typeId, int count) const;
     unsigned onInitLocalPlayerItem(const NET_SIS_get_role_init_state_item& msg, MessageReader& tail);
     unsigned onAddNewItem(const NET_SIS_new_item_add& msg);
@@ -219,7 +219,7 @@ private:
     unsigned onReorderItem(const NET_SIS_item_reorder& msg, MessageReader& tail);
     unsigned onReorderItemEx(const NET_SIS_item_reorder_extend& msg, MessageReader& tail);
 
-    void offerRecharge(const std::string& text);
+    void offerRecharge(const std::string& lead = {});
     unsigned onInitStateMoney(const NET_SIS_get_role_init_state_money& msg);
     unsigned onMoneyChange(const NET_SIS_bag_silver& msg);
     unsigned onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& msg);

@@ -32,6 +32,8 @@ public:
     c_signal<void> okSignal;
     c_signal<void> cancelSignal;
     c_signal<void, bool> checkSignal;
+    /// The box has left the scene, by a button or otherwise.
+    c_signal<void> closedSignal;
 
     bool init() override;
     void onExit() override;
@@ -70,6 +72,10 @@ public:
     template <class Owner, class Handler>
     ShownBox& onCheck(Owner* owner, Handler handler) {
         return connect(&MessageBoxUi::checkSignal, owner, std::move(handler));
+    }
+    template <class Owner, class Handler>
+    ShownBox& onClosed(Owner* owner, Handler handler) {
+        return connect(&MessageBoxUi::closedSignal, owner, std::move(handler));
     }
 
     /// Makes closeAllOpendUi remove the box.

@@ -5,3 +5,4 @@ void MiniMapUi::showBtnGroupNode(bool) {}
 void MiniMapUi::mainShowUi(bool) {}
 void MiniMapUi::updateAnimation() {}
 void MiniMapUi::add_groupBtnLights_N() {}
+void MiniMapUi::HideShouChongBtn() {}

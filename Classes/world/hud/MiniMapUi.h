@@ -5,6 +5,7 @@
 
 class MiniMapUi : public engine::Layer {
 public:
+    void HideShouChongBtn();
     void updateAnimation();
     void add_groupBtnLights_N();
     void mainShowUi(bool show);

@@ -12,3 +12,5 @@ void RoleHeadUi::setBuffCD(uint32_t, float, float) {}
 eBattleMode RoleHeadUi::getCurrentBattleMode() const {
     return kBattlePeace;
 }
+void RoleHeadUi::addObtainGoodsItem(const f_item*) {}
+void RoleHeadUi::show_Ti_Shi() {}

@@ -40,6 +40,7 @@ public:
 
     /// Null outside the world.
     LocalPlayer* getLocalPlayer() const { return localPlayer_.get(); }
+    bool isLocal(RoleId id) const;
 
     /// The local player, a registered role or a placeholder; null for a role that is being removed.
     /// With `takeBack` such a role stays after all, and the state of a role that is not registered is asked for,
@@ -128,7 +129,6 @@ private:
     void updateMonsterChat(float seconds);
     void showSelectedRole();
     bool isAlly(RoleId id, const Role* role) const;
-    bool isLocal(RoleId id) const;
     void announceRideLevel(int oldLevel, int newLevel);
     void registerHandlers();
 

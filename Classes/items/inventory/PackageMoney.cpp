@@ -1,0 +1,199 @@
+// The player's currencies, and buying more room with them.
+#include "items/inventory/PackageManager.h"
+
+#include "foundation/text/StringMgr.h"
+#include "items/character/RoleUi.h"
+#include "items/forging/StrengthenUi.h"
+#include "quests/activities/ActivityYunMgr.h"
+#include "quests/gamble/TianmingUi.h"
+#include "quests/mounts/MountUi.h"
+#include "quests/talk/NPCTalkUi.h"
+#include "social/chat/ChatMgr.h"
+#include "trade/auction/AuctionUi.h"
+#include "trade/mall/StoreUi.h"
+#include "trade/recharge/ConsumptionUi.h"
+#include "trade/recharge/StoreRechargeUi.h"
+#include "trade/vip/VIPUi.h"
+#include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/TextHelpers.h"
+#include "ui/tips/PromptTipUi.h"
+#include "ui/windows/UiMgr.h"
+#include "world/World.h"
+#include "world/hud/MiniMapUi.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleManager.h"
+
+namespace {
+
+constexpr int kTextNotEnoughGold = 164;
+constexpr int kTextBaibaoGoldGained = 2032;
+constexpr int kTextBagGoldGained = 2033;
+constexpr int kTextSilverGained = 2034;
+constexpr int kTextSilverSpent = 2035;
+constexpr int kTextExploitsGained = 2125;
+constexpr int kTextExploitsSpent = 2127;
+
+constexpr int kPromptSeconds = 5;
+constexpr int kEventDoubleRecharge = 0;
+
+constexpr int32_t kSpendingTiers[] = {100, 500, 2000, 5000, 10000, 30000, 60000, 100000};
+constexpr uint8_t kLastSpendingReward = 8;
+constexpr uint32_t kScriptDataSpendingRewards = 13;
+
+/// Unsigned, because the distance between two amounts may not fit an amount.
+uint64_t distance(int64_t a, int64_t b) {
+    return static_cast<uint64_t>(std::max(a, b)) - static_cast<uint64_t>(std::min(a, b));
+}
+
+void reportChange(int textId, int64_t change) {
+    ChatMgr::getInstance()->showSystemLine(replaceStr(uiText(textId), kPlaceholder, distance(change, 0)));
+}
+
+void refreshGoldWindows() {
+    notifyUi(&RoleUi::updateMoney);
+    notifyUi(&StoreUi::updateMoney);
+    notifyUi(&AuctionUi::onMoneyChanged);
+    notifyUi(&MountUi::updateData);
+}
+
+} // namespace
+
+void PackageManager::setTotalChargeYuanBao(int64_t total) {
+    totalRecharged_ = total;
+    notifyUi(&StoreRechargeUi::updateData);
+    MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
+    if (miniMap && total > 0)
+        miniMap->HideShouChongBtn();
+}
+
+void PackageManager::setShikongEng(int64_t energy) {
+    shikongEng_ = energy;
+    notifyUi(&RoleUi::updateMoney);
+}
+
+bool PackageManager::get_isShangBeiChongZhi() const {
+    return ActivityYunMgr::getInstance()->get_ActyYunData(kEventDoubleRecharge) == 1;
+}
+
+bool PackageManager::IsConsumeEnoughYB(uint8_t tier) const {
+    return tier < std::size(kSpendingTiers) && totalSpent_ >= kSpendingTiers[tier];
+}
+
+bool PackageManager::IsGetRewardAlready(uint8_t tier) const {
+    return tier > kLastSpendingReward || (takenSpendingRewards_ >> tier & 1) != 0;
+}
+
+void PackageManager::ToCharge() {
+    UiMgr::getInstance()->openUi(kUiStoreRecharge);
+}
+
+void PackageManager::offerRecharge(const std::string& lead) {
+    showConfirmBox(lead + uiText(kTextNotEnoughGold), kCaptionNotice, "充值")
+        .closeWithWindows()
+        .onOk(this, &PackageManager::ToCharge);
+}
+
+void PackageManager::doAddBlank(Extension kind) {
+    if (!itemsReceived_ || isUiOpen(kUiMessageBox))
+        return;
+
+    const bool forBag = kind == Extension::Bag;
+    std::string question;
+    int bagGoldCost = 0;
+    int baibaoGoldCost = 0;
+    if (!getUnpackMsg((forBag ? bag_ : storage_).capacity() + 1, question, bagGoldCost, baibaoGoldCost))
+        return;
+
+    if (bagGold_ < bagGoldCost && baibaoGold_ < baibaoGoldCost) {
+        offerRecharge(question);
+        return;
+    }
+    showConfirmBox(question).closeWithWindows().onOk(this, forBag ? &PackageManager::useYuanbaoToExpendPackage
+                                                                  : &PackageManager::useYuanbaoToExpendStorage);
+}
+
+void PackageManager::extendPackage(ItemSerial payment, Extension kind) {
+    sendMessage(NET_SIC_bag_extend{.serial = payment, .kind = kind});
+}
+
+unsigned PackageManager::onInitStateMoney(const NET_SIS_get_role_init_state_money& msg) {
+    bagGold_ = msg.bagGold;
+    silver_ = msg.silver;
+    baibaoGold_ = msg.baibaoGold;
+
+    refreshGoldWindows();
+    notifyUi(&NPCTalkUi::onJinbiChanged);
+    notifyUi(&VIPUi::updateDate);
+    notifyUi(&StrengthenUi::Update_Feature_Tip);
+    refreshHints();
+    return 0;
+}
+
+unsigned PackageManager::onMoneyChange(const NET_SIS_bag_silver& msg) {
+    if (msg.purse == NET_SIS_bag_silver::kOtherPurse)
+        return 0;
+
+    if (msg.silver > silver_) {
+        const std::string gain = replaceStr(uiText(kTextSilverGained), kPlaceholder, distance(msg.silver, silver_));
+        PromptTipUi::getInstance()->push(gain, kPromptSeconds);
+    }
+    silver_ = msg.silver;
+
+    notifyUi(&RoleUi::updateMoney);
+    notifyUi(&AuctionUi::onMoneyChanged);
+    notifyUi(&MountUi::updateData);
+    notifyUi(&NPCTalkUi::onJinbiChanged);
+    notifyUi(&StrengthenUi::Update_Feature_Tip);
+    refreshHints();
+    if (msg.change != 0)
+        reportChange(msg.change > 0 ? kTextSilverGained : kTextSilverSpent, msg.change);
+    return 0;
+}
+
+unsigned PackageManager::onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& msg) {
+    if (msg.notRecharged == 0 && msg.change > 0)
+        setTotalChargeYuanBao(std::min(totalRecharged_, INT64_MAX - msg.change) + msg.change);
+    baibaoGold_ = msg.gold;
+
+    refreshGoldWindows();
+    notifyUi(&TianmingUi::onYuanbaoChanged);
+    notifyUi(&VIPUi::updateDate);
+    if (msg.change > 0)
+        reportChange(kTextBaibaoGoldGained, msg.change);
+    return 0;
+}
+
+unsigned PackageManager::onBagYuanbaoChanged(const NET_SIS_bag_yuanbao& msg) {
+    bagGold_ = msg.gold;
+    refreshGoldWindows();
+    if (msg.change > 0)
+        reportChange(kTextBagGoldGained, msg.change);
+    return 0;
+}
+
+unsigned PackageManager::onRongYuChange(const NET_SIS_exploits& msg) {
+    if (LocalPlayer* player = localPlayer())
+        player->setAttribute(kAttrHonour, msg.exploits);
+    notifyUi(&StoreUi::updateRongyu);
+    reportChange(msg.change < 0 ? kTextExploitsSpent : kTextExploitsGained, msg.change);
+    return 0;
+}
+
+unsigned PackageManager::onTotalYBConsume(const NET_SIS_totalconsume_yuanbao& msg) {
+    totalSpent_ = msg.totalSpent;
+    notifyUi(&ConsumptionUi::updateData);
+    return 0;
+}
+
+unsigned PackageManager::onConsumeYBReplyData(const NET_SIS_update_role_script_data& msg) {
+    const LocalPlayer* player = localPlayer();
+    if (player && msg.roleId == player->getId() && msg.index == kScriptDataSpendingRewards)
+        takenSpendingRewards_ = msg.value;
+    return 0;
+}
+
+unsigned PackageManager::onDouble_ChongZhi(const NET_SIS_Double_ChongZhi& msg) {
+    doubleRechargeFlag_ = msg.flag;
+    notifyUi(&StoreRechargeUi::updateData);
+    return 0;
+}
