@@ -48,7 +48,8 @@ bool isWorthUsingNow(const f_item& item, ObtainReason reason) {
 }
 
 bool isWorthWearingNow(const f_item& item, ObtainReason reason) {
-    return reason != ObtainReason::QuestReward && ImmediateEquipUi::getInstance()->is_ReplaceEquipToIndex(item.typeId());
+    return reason != ObtainReason::QuestReward &&
+           ImmediateEquipUi::getInstance()->is_ReplaceEquipToIndex(item.typeId());
 }
 
 } // namespace

@@ -112,7 +112,8 @@ void PackageManager::equipRide(ItemSerial serial) {
     if (!mount || mount->isLocked() || !player)
         return;
 
-    const int needed = RoleManager::getInstance()->getRideModeData(mount->typeId(), player->getAttribute(kAttrSex)).level;
+    const int needed =
+        RoleManager::getInstance()->getRideModeData(mount->typeId(), player->getAttribute(kAttrSex)).level;
     if (player->getRideLv() <= needed) {
         showTip(replaceStr(uiText(kTextRideRankTooLow), kPlaceholder, rideRankOf(needed)), 1);
         return;
@@ -165,7 +166,8 @@ unsigned PackageManager::onNewessChanged(const NET_SIS_newess_change& msg) {
     equipment->record().wear = msg.wear;
 
     const EquipTypeData& type = getEquipTypeData(equipment->typeId());
-    if (type.durability != 0 && isNearlyWornOut(remainingDurability(type.durability, msg.wear, type.slot), type.durability))
+    if (type.durability != 0 &&
+        isNearlyWornOut(remainingDurability(type.durability, msg.wear, type.slot), type.durability))
         showTip(replaceStr(uiText(kTextNearlyWornOut), kPlaceholder, type.name));
     return 0;
 }

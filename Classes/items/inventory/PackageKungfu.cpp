@@ -70,7 +70,8 @@ void PackageManager::kungfuMergeInBag() {
 
     const auto [survivor, consumed] =
         gradeOf(*dragged) > gradeOf(*target) ? std::pair(dragged, target) : std::pair(target, dragged);
-    sendMessage(NET_SIC_Kungfu_Exp_Up{.first = survivor->serial(), .second = consumed->serial(), .mode = KungfuMerge::InBag});
+    sendMessage(
+        NET_SIC_Kungfu_Exp_Up{.first = survivor->serial(), .second = consumed->serial(), .mode = KungfuMerge::InBag});
     lockItem(EICT_Bag, survivor->serial(), true);
     lockItem(EICT_Bag, consumed->serial(), true);
 }

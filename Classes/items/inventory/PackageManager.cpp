@@ -34,8 +34,8 @@ void PackageManager::init() {
                   &P::onFretchPet);
     handlers_.add(this, &P::onEquipItem, &P::onUnEquipItem, &P::onEquipKungfu, &P::onUnEquipKungfu, &P::onEquipRide,
                   &P::onUnEquipRide, &P::onEquipAttrChange, &P::onNewessChanged, &P::onKungfuExpChange);
-    handlers_.add(this, &P::onEquipStrengthen, &P::onEquipIndentify, &P::onEquipChisel, &P::onEquipInlay,
-                  &P::onUnBeset, &P::onEquipLevelUp, &P::onEquipTurn);
+    handlers_.add(this, &P::onEquipStrengthen, &P::onEquipIndentify, &P::onEquipChisel, &P::onEquipInlay, &P::onUnBeset,
+                  &P::onEquipLevelUp, &P::onEquipTurn);
 
     sendMessage(NET_SIC_get_role_init_state{.kind = InitialState::Items});
     sendMessage(NET_SIC_get_role_init_state{.kind = InitialState::Money});

@@ -75,11 +75,11 @@ bool PackageManager::isEquipmentQiangHuaNum() {
 bool PackageManager::isEquipmentShengJiNum() {
     const LocalPlayer* player = hintedPlayer();
     return player && anyEquipment(equipment_, [&](const f_equipment& worn) {
-        const EquipTypeData& type = getEquipTypeData(worn.typeId());
-        return type.upgradeTypeId != kNoId && type.material1.isNeeded() && hasMaterial(type.material1) &&
-               (!type.material2.isNeeded() || hasMaterial(type.material2)) &&
-               getEquipTypeData(type.upgradeTypeId).level <= player->getLevel();
-    });
+               const EquipTypeData& type = getEquipTypeData(worn.typeId());
+               return type.upgradeTypeId != kNoId && type.material1.isNeeded() && hasMaterial(type.material1) &&
+                      (!type.material2.isNeeded() || hasMaterial(type.material2)) &&
+                      getEquipTypeData(type.upgradeTypeId).level <= player->getLevel();
+           });
 }
 
 bool PackageManager::isEquipmentJianDingNum() {

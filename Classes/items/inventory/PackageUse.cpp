@@ -99,7 +99,8 @@ void askForNewName() {
 bool sendUseItem(const f_item& item) {
     const LocalPlayer* player = localPlayer();
     if (player)
-        sendMessage(NET_SIC_use_item{.position = player->getPosition(), .targetId = player->getId(), .serial = item.serial()});
+        sendMessage(
+            NET_SIC_use_item{.position = player->getPosition(), .targetId = player->getId(), .serial = item.serial()});
     return player != nullptr;
 }
 

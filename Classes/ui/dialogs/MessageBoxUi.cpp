@@ -162,6 +162,7 @@ void MessageBoxUi::checkStateChanged(CheckButton*, bool state) {
 void MessageBoxUi::onExit() {
     UiLayer::onExit();
     playSound(kSoundClose);
+    closedSignal.emit();
 }
 
 ShownBox& ShownBox::closeWithWindows() {
