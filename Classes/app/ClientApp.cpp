@@ -7,6 +7,7 @@
 #include "app/LogoScene.h"
 #include "app/StartupFiles.h"
 #include "app/login/Login.h"
+#include "app/ui/GameUiHost.h"
 #include "audio/AudioEngine.h"
 #include "foundation/config/ClientCfg.h"
 #include "foundation/db/DbManager.h"
@@ -20,7 +21,6 @@
 #include "scene/Director.h"
 #include "text/FontCache.h"
 #include "ui/UiConstants.h"
-#include "ui/UiHost.h"
 #include "ui/windows/UiMgr.h"
 #include "world/animation/AnimationCache.h"
 #include "world/map/MapManager.h"
@@ -109,7 +109,7 @@ ClientApp::ClientApp() {
     ClientUpdate::getInstance()->init();
     Attres::getInstance()->load();
     NameMgr2::getInstance();
-    UiMgr::getInstance()->init(singleton<UiHost>());
+    UiMgr::getInstance()->init(gameUiHost());
     FilterMgr::getInstance()->LoadFilterInfoFromDB();
 }
 

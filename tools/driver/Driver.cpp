@@ -16,7 +16,6 @@
 #include <ranges>
 #include <thread>
 
-using namespace std::chrono_literals;
 using engine::Director;
 using engine::Renderer;
 using engine::TouchPhase;
@@ -32,24 +31,10 @@ constexpr float kLongestSlideSeconds = 1;
 constexpr float kAtRestDistance = 0.1F;
 constexpr unsigned kRandomSeed = 1;
 
-constexpr auto kRealPatience = 30s;
-constexpr auto kPollInterval = 1ms;
-
 /// Wednesday 12 June 2024, 10:00 local time: activities and daily gifts must not depend on when a run takes place.
 std::time_t startOfEveryRun() {
     std::tm moment{.tm_hour = 10, .tm_mday = 12, .tm_mon = 6 - 1, .tm_year = 2024 - 1900, .tm_isdst = -1};
     return std::mktime(&moment);
-}
-
-/// Figures are decoded on a thread of their own, in real time.
-void finishLoadingAnimations() {
-    AnimationCache* cache = AnimationCache::getInstance();
-    const auto deadline = steady_clock::now() + kRealPatience;
-    while (cache->isLoading() && steady_clock::now() < deadline) {
-        const engine::DispatchScope scope;
-        cache->update(0);
-        std::this_thread::sleep_for(kPollInterval);
-    }
 }
 
 std::optional<Vec2> findText(const std::vector<screen::Text>& texts, std::string_view wanted) {
@@ -278,7 +263,7 @@ bool Driver::shot(const std::string& path, Where where) {
     waitForFade();
     if (!isRunning())
         return fail("the client is not running", where);
-    finishLoadingAnimations();
+    AnimationCache::getInstance()->finishLoading();
     step();
     return saveScreen(path) || fail("cannot write " + path, where);
 }
