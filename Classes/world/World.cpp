@@ -17,6 +17,7 @@ World::World() = default;
 void World::open() {}
 void World::close() {}
 void World::update(float) {}
+void World::changeRoleName(const std::string&) {}
 void World::gotoNewMapUpdate(float) {}
 void World::runWarningEffect() {}
 void World::stopWarningEffect() {}
