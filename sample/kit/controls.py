@@ -33,7 +33,8 @@ def button(color=JADE, width=88, height=38, text=None):
         picture.fill(rect(0, height - 10, width, 7), vertical(alpha(color, 0), alpha(lighter(color, 0.2), 0.6)))
     picture.stroke(notched(4.5, 4.5, width - 9, height - 10, 3.5), alpha(darker(color, 0.7), 0.5), 0.8)
     picture = gild(picture, outline, 1.5).shadowed(0.8, dy=1)
-    return picture.text(text, width / 2, height / 2 - 0.5, min(16, height * 0.5), "#fff3cf", INK, 1.1) if text else picture
+    return picture.text(text, width / 2, height / 2 - 0.5, min(16, height *
+                                                               0.5), "#fff3cf", INK, 1.1) if text else picture
 
 
 def round_button(symbol=None, color=TEAL, size=48):
@@ -57,7 +58,7 @@ def close_button(size=40):
 def tab(selected=False, width=84, height=34):
     """Sits on the top edge of a well; `.rotated(270)` gives one for a left edge."""
     picture = Picture(width, height, insets=(16, 14, 16, 4))
-    outline = f"M2 {height + 2}V13Q2 8 7 7Q8 2 14 2H{width - 14}Q{width - 8} 2 {width - 7} 7Q{width - 2} 8 {width - 2} 13V{height + 2}"
+    outline = f"M2 {height + 2}V13q0-5 5-6q1-5 7-5H{width - 14}q6 0 7 5q5 1 5 6V{height + 2}"
     color = RED if selected else darker(TEAL, 0.1)
     picture.fill(outline, vertical(lighter(color, 0.15), darker(color, 0.15), darker(color, 0.55)))
     return gild(picture, outline, 1.4, GOLD_LEAF if selected else BRONZE_LEAF)
@@ -66,7 +67,8 @@ def tab(selected=False, width=84, height=34):
 def arrow(direction="right", color=GOLD, size=32):
     picture = Picture(size, size)
     with picture.transform(size / 2, size / 2, size / 32, TURNS[direction]):
-        picture.fill("M-9-12Q3-8 12 0Q3 8-9 12Q-3 0-9-12Z", vertical(lighter(color, 0.6), color, darker(color, 0.35)), INK)
+        picture.fill("M-9-12Q3-8 12 0Q3 8-9 12Q-3 0-9-12Z", vertical(lighter(color, 0.6), color, darker(color, 0.35)),
+                     INK)
         picture.fill("M-5-7.5Q3-4.5 8.5 0H-3.5Q-3.5-4-5-7.5Z", alpha(WHITE, 0.35))
     return picture.shadowed(0.8, dy=1)
 

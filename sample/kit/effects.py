@@ -59,7 +59,10 @@ def slash(color=CYAN, size=112, steps=4, direction=0):
         shares = [n / 16 for n in range(17)]
         for depth, tone in ((0.2, alpha(color, 0.6 * (1 - t * t))), (0.08, alpha(WHITE, 1 - t * t))):
             outer = [polar(0, 0, size * 0.44, start + (end - start) * s) for s in shares]
-            inner = [polar(0, 0, size * (0.44 - depth * math.sin(math.pi * s * s)), start + (end - start) * s) for s in shares]
+            inner = [
+                polar(0, 0, size * (0.44 - depth * math.sin(math.pi * s * s)), start + (end - start) * s)
+                for s in shares
+            ]
             picture.fill(polygon(*outer, *reversed(inner)), tone)
 
     return [picture.glowing(color, 2, 1) for picture in animate(size, size, steps, draw)]
@@ -95,7 +98,8 @@ def aura(color=CYAN, size=112, steps=8):
                 picture.stroke(arc(0, 0, radius * 0.89, angle, angle + 28) + arc(0, 0, radius * 0.79, angle, angle + 11)
                                + arc(0, 0, radius * 0.79, angle + 17, angle + 28), bright, 2)
             for turn in (0, 45):
-                picture.stroke(polygon(*(polar(0, 0, radius * 0.68, turn - 45 * t + 90 * n) for n in range(4))), bright, 1.2)
+                picture.stroke(polygon(*(polar(0, 0, radius * 0.68, turn - 45 * t + 90 * n) for n in range(4))), bright,
+                               1.2)
 
     return [picture.glowing(color, 2, 1) for picture in animate(size, size, steps, draw)]
 

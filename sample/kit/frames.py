@@ -28,16 +28,25 @@ _BUTTONS = {
 _BAR_COLORS = {"red": RED, "blue": BLUE, "green": GREEN, "gold": GOLD, "purple": PURPLE}
 
 KIT_FRAMES = {
-    **{f"kit_{make.__name__}": make for make in (
-        panels.window, panels.panel, panels.well, panels.tip, panels.parchment, panels.plaque, panels.heading,
-        panels.strip, panels.field, panels.highlight, panels.bubble, panels.portrait_ring, ornaments.divider,
-        ornaments.glow, ornaments.sparkle, ornaments.rays, controls.check_box, controls.tick, controls.trough,
-        controls.knob, controls.dot)},
-    **{f"kit_{make.__name__}_{state}": partial(make, selected=state == "h")
-       for make in (panels.row, panels.cell, controls.tab, controls.radio) for state in "nh"},
-    **{frame: make for name, button in _BUTTONS.items() for frame, make in _with_states(name, button).items()},
-    **{f"kit_bar_{name}": partial(controls.bar, color) for name, color in _BAR_COLORS.items()},
-    **{f"kit_{name}": partial(glyph, name, size=22) for name in ("coin", "ingot", "diamond", "crystal", "star", "lock")},
+    **{
+        f"kit_{make.__name__}": make
+        for make in (panels.window, panels.panel, panels.well, panels.tip, panels.parchment, panels.plaque,
+                     panels.heading, panels.strip, panels.field, panels.highlight, panels.bubble, panels.portrait_ring,
+                     ornaments.divider, ornaments.glow, ornaments.sparkle, ornaments.rays, controls.check_box,
+                     controls.tick, controls.trough, controls.knob, controls.dot)
+    },
+    **{
+        f"kit_{make.__name__}_{state}": partial(make, selected=state == "h")
+        for make in (panels.row, panels.cell, controls.tab, controls.radio) for state in "nh"
+    },
+    **{frame: make
+       for name, button in _BUTTONS.items() for frame, make in _with_states(name, button).items()},
+    **{f"kit_bar_{name}": partial(controls.bar, color)
+       for name, color in _BAR_COLORS.items()},
+    **{
+        f"kit_{name}": partial(glyph, name, size=22)
+        for name in ("coin", "ingot", "diamond", "crystal", "star", "lock")
+    },
     "kit_silver": partial(glyph, "ingot", STEEL, 22),
     "kit_star_off": partial(glyph, "star", GREY, 22),
     "kit_shade": partial(panels.tip, 0.55),

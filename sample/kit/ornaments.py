@@ -19,7 +19,8 @@ def gild(picture, shape, width=1.5, metal=GOLD_LEAF):
 def jewel(picture, x, y, radius, color=JADE):
     """A polished stone in a gold setting."""
     picture.fill(circle(x, y, radius * 1.3), GOLD_LEAF, INK, 0.6)
-    picture.fill(circle(x, y, radius), radial(lighter(color, 0.5), color, darker(color, 0.5), centre=(0.4, 0.3), radius=0.75))
+    picture.fill(circle(x, y, radius),
+                 radial(lighter(color, 0.5), color, darker(color, 0.5), centre=(0.4, 0.3), radius=0.75))
     return picture.fill(ellipse(x - radius * 0.3, y - radius * 0.4, radius * 0.3, radius * 0.2), alpha(WHITE, 0.8))
 
 

@@ -82,7 +82,8 @@ def plaque(color=RED):
         with picture.transform(x, 0, (side, 1)):
             picture.fill(CLOUD.placed(23, 21, (-1.45, 1.45)), GOLD_LEAF, INK, 0.7)
             picture.stroke("M15 26C22 27 30 27 30 22C30 18 24 18 24 21.5", darker(BRONZE, 0.3), 1)
-    board = "M46 4H154Q156 9 162 10Q163 17 168 20Q163 23 162 30Q156 31 154 36H46Q44 31 38 30Q37 23 32 20Q37 17 38 10Q44 9 46 4Z"
+    board = ("M46 4H154Q156 9 162 10Q163 17 168 20Q163 23 162 30Q156 31 154 36"
+             "H46Q44 31 38 30Q37 23 32 20Q37 17 38 10Q44 9 46 4Z")
     picture.fill(board, vertical(lighter(color, 0.05), darker(color, 0.2), darker(color, 0.5)))
     picture.fill(rect(48, 7, 104, 11, 4), vertical(alpha(WHITE, 0.2), alpha(WHITE, 0.02)))
     return gild(picture, board, 1.8).shadowed(1, dy=1)
@@ -92,8 +93,9 @@ def strip(color=NIGHT, opacity=0.75):
     """A band that fades at both ends, behind notices and names."""
     picture = Picture(128, 28, insets=(48, 4, 48, 4))
     for y, height, tone, strength in ((0, 28, color, opacity), (0, 1, GOLD, 0.6), (27, 1, GOLD, 0.6)):
-        picture.fill(rect(0, y, 128, height),
-                     horizontal(alpha(tone, 0), (0.35, alpha(tone, strength)), (0.65, alpha(tone, strength)), alpha(tone, 0)))
+        picture.fill(
+            rect(0, y, 128, height),
+            horizontal(alpha(tone, 0), (0.35, alpha(tone, strength)), (0.65, alpha(tone, strength)), alpha(tone, 0)))
     return picture
 
 

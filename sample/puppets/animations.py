@@ -17,8 +17,9 @@ def _save(path, puppet, actions, facings, in_front=lambda yaw: True):
     animations = []
     for states, durations in actions:
         puppets = [puppet(state) for state in states]
-        animations += ([Step(render(posed, SIZE, ORIGIN, yaw), tenths, in_front(yaw)) for posed, tenths in zip(puppets, durations)]
-                       for yaw in facings)
+        animations += ([
+            Step(render(posed, SIZE, ORIGIN, yaw), tenths, in_front(yaw)) for posed, tenths in zip(puppets, durations)
+        ] for yaw in facings)
     save_animations(path, animations, ORIGIN)
 
 

@@ -8,7 +8,8 @@ from puppets.model import band
 def _blade(grip, start, length, width, color):
     edge = (lambda x, y, z: abs(x) > 0.62), lighter(color, 0.7)
     grip.cone((0, start, 0), (0, start + length, 0), width, width * 0.95, color, edge, flat=0.45, glossy=True)
-    grip.cone((0, start + length, 0), (0, start + length + 2.4 * width, 0), width * 0.95, 0.05, lighter(color, 0.5), flat=0.45)
+    grip.cone((0, start + length, 0), (0, start + length + 2.4 * width, 0), width * 0.95, 0.05, lighter(color, 0.5),
+              flat=0.45)
 
 
 def sword(color=STEEL, length=27, width=3.3):
@@ -87,4 +88,5 @@ def wings(skeleton):
     for side in skeleton.chest.sides():
         wing = side.at(3, 15, -8, yaw=22 + skeleton.pose.flutter * 0.6, roll=skeleton.pose.lift * 2)
         for number, (angle, length) in enumerate(((-42, 22), (-60, 21), (-79, 18), (-99, 15), (-120, 11))):
-            wing.at(0, 0, -number * 0.9, roll=angle).ball((0, length, 0), (4.6, length, 1.4), WHITE, (band(0.55, 2), lighter(CYAN, 0.3)))
+            wing.at(0, 0, -number * 0.9, roll=angle).ball((0, length, 0), (4.6, length, 1.4), WHITE,
+                                                          (band(0.55, 2), lighter(CYAN, 0.3)))

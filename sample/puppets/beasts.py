@@ -43,7 +43,8 @@ def _quadruped(motion, height, spread, thickness, color, paws):
 def boar(motion):
     hide, bristles = "#96603c", "#4c3028"
     body = _quadruped(motion, 20, (8, 11), 5.4, darker(hide, 0.15), bristles)
-    body.ball((0, 3, -1), (14.5, 14.5, 21), hide, (lambda x, y, z: (y > 0.2) & (numpy.sin(x * 11) > 0.65), lighter(hide, 0.25)))
+    body.ball((0, 3, -1), (14.5, 14.5, 21), hide, (lambda x, y, z:
+                                                   (y > 0.2) & (numpy.sin(x * 11) > 0.65), lighter(hide, 0.25)))
     for z in range(-14, 15, 5):
         body.cone((0, 12 - z * z / 70, z), (0, 24 - z * z / 60 + z / 7, z - 5), 4.6, 0.1, bristles)
     body.limb([(0, 7, -21), (2 * math.sin(motion.phase), 12, -25), (0, 10, -28)], (1.2, 1, 1.8), bristles)
@@ -70,7 +71,8 @@ def wolf(motion, fur="#78808f", eyes="#ffd030"):
     head.ball((0, -1.6, 17.4), 1.9, INK, glossy=True)
     head.at(0, -5.5, 5, pitch=8 + 32 * abs(motion.lunge)).ball((0, 0, 5), (3.2, 1.8, 6.5), pale, (band(0.4, 2), RED))
     for side in head.sides():
-        side.cone((5.5, 6, -1), (8.5, 18, -2), 4.6, 0.1, darker(fur, 0.2), (spot(0, -0.3, 0.4, 0.7), "#e8a8a8"), flat=0.55)
+        side.cone((5.5, 6, -1), (8.5, 18, -2), 4.6, 0.1, darker(fur, 0.2), (spot(0, -0.3, 0.4, 0.7), "#e8a8a8"),
+                  flat=0.55)
         side.cone((7, -3, 0), (16, -6, -4), 5, 0.1, pale)
         side.cone((2.2, -5, 14), (2.2, -8.6, 14), 0.9, 0.1, WHITE)
     return body
@@ -81,11 +83,13 @@ def mushroom(motion):
     stretch = 1 + wave * (0.04 + 0.08 * motion.pace) + 0.1 * motion.lunge
     body = Joint().at(0, 8 * motion.pace * max(wave, 0), 10 * motion.lunge, pitch=26 * motion.lunge - 4,
                       scale=(1 / stretch, stretch, 1 / stretch))
-    body.ball((0, 16, 0), (13, 15, 12), "#fcecc8", (spot(0.66, -0.25, 0.16, 0.09), "#f8a898"), (spot(0.36, 0.02, 0.14, 0.2), INK),
-              (spot(0.33, 0.09, 0.05, 0.06), WHITE), (spot(0, -0.32, 0.14, 0.06 + 0.12 * abs(motion.lunge)), "#a03030"))
+    body.ball((0, 16, 0), (13, 15, 12), "#fcecc8", (spot(0.66, -0.25, 0.16, 0.09), "#f8a898"),
+              (spot(0.36, 0.02, 0.14, 0.2), INK), (spot(0.33, 0.09, 0.05, 0.06), WHITE),
+              (spot(0, -0.32, 0.14, 0.06 + 0.12 * abs(motion.lunge)), "#a03030"))
     cap = body.at(0, 28, -3, pitch=-24)
     cap.ball((0, 0, 0), (22, 17, 21), "#e04838",
-             (lambda x, y, z: numpy.cos(x * 7) + numpy.cos(z * 7 + 1) + numpy.cos(y * 6 - 3) > 1.55, "#fff4dc"), (band(-2, 0), None), glossy=True)
+             (lambda x, y, z: numpy.cos(x * 7) + numpy.cos(z * 7 + 1) + numpy.cos(y * 6 - 3) > 1.55, "#fff4dc"),
+             (band(-2, 0), None), glossy=True)
     cap.ball((0, 0, 0), (22, 3.4, 21), "#e8c8a0")
     for side in body.sides():
         side.ball((6.5, 2.5, 3), (4.4, 3, 5.6), "#b07848")
@@ -99,7 +103,8 @@ def herb(motion):
     plant = root.at(roll=4 * math.sin(motion.phase))
     for number in range(9):
         leaf = plant.at(yaw=number * 137, pitch=66 - 4.5 * number)
-        leaf.ball((0, 12, 0), (4.4, 12, 1), darker(GREEN, 0.3 - 0.035 * number), (lambda x, y, z: abs(x) < 0.12, lighter(GREEN, 0.5)))
+        leaf.ball((0, 12, 0), (4.4, 12, 1), darker(GREEN, 0.3 - 0.035 * number),
+                  (lambda x, y, z: abs(x) < 0.12, lighter(GREEN, 0.5)))
     plant.limb([(0, 0, 0), (0, 29, 0)], (1.2, 0.9), GREEN)
     for number in range(6):
         plant.at(0, 29, 0, yaw=60 * number, pitch=52).ball((0, 5.5, 0), (3.2, 6, 1.2), "#78b8ff", (band(-2, 0), WHITE))
@@ -112,6 +117,7 @@ def chest(motion):
     straps = (lambda x, y, z: abs(abs(x) - 0.55) < 0.1), GOLD
     root.cone((0, 0, 0), (0, 17, 0), 18, 20, "#b03828", straps, (band(-2, -0.7), GOLD), flat=0.7)
     lid = root.at(0, 17, -13, pitch=-5 * max(0, math.sin(motion.phase)))
-    lid.ball((0, 0, 13), (20.6, 11, 14.6), "#c8442c", straps, (band(0, 0.22), GOLD), (band(-2, -0.05), None), glossy=True)
+    lid.ball((0, 0, 13), (20.6, 11, 14.6), "#c8442c", straps, (band(0, 0.22), GOLD), (band(-2, -0.05), None),
+             glossy=True)
     root.ball((0, 15, 14.4), (4.2, 4.8, 1.6), GOLD, (spot(0, 0, 0.22, 0.45), INK), glossy=True)
     return root

@@ -9,9 +9,10 @@ from assets.draw.picture import Picture
 from puppets.model import transform
 
 GAME_TILT = 26
-LIGHT = numpy.float32([-0.48, 0.62, 0.62])
+SAMPLES = 2  # Rays for each pixel, across and down.
+LIGHT = numpy.float32([-0.45, 0.5, 0.74])
 HIGHLIGHT = numpy.float32([-0.3, 0.5, 0.81])
-SHADE = numpy.float32([0.76, 0.62, 0.64])  # Blue, green, red: shade is a little violet.
+SHADE = numpy.float32([0.68, 0.61, 0.72])  # Blue, green, red: shade is a little rosy.
 OUTLINE = numpy.float32([0.3, 0.22, 0.28])
 CORNERS = numpy.array([(*corner, 1) for corner in itertools.product((-1, 1), repeat=3)]).T
 FAR = -1e4
@@ -20,23 +21,23 @@ CREASE = 3.2  # A step in depth of this many units gets an outline.
 
 def render(puppet, size, origin, yaw, tilt=GAME_TILT, zoom=1, density=1):
     """A picture of that size with the puppet's origin at that point; yaw 0 faces the viewer and -90 the left."""
-    samples = 3 if density == 1 else 2
-    scale = zoom * density * samples
-    pen = max(1, round(samples * density * 0.75 * zoom**0.45))
+    scale = zoom * density * SAMPLES
+    pen = max(1, round(SAMPLES * density * 0.75 * zoom**0.45))
     view = transform(origin[0] / zoom, origin[1] / zoom, scale=(1, -1, 1)) @ transform(pitch=tilt) @ transform(yaw=yaw)
     placed = [(solid, view @ solid.matrix) for solid in puppet.solids]
     boxes = [_bounds(solid, matrix) * scale for solid, matrix in placed]
 
     picture = Picture(*size, density)
     drawn = numpy.array([box for box, solid in zip(boxes, puppet.solids) if solid.color])
-    left, top = numpy.maximum((drawn[:, :2].min(axis=0) - pen) // samples, 0).astype(int)
-    right, bottom = numpy.minimum((drawn[:, 2:].max(axis=0) + pen) // samples + 1, numpy.multiply(size, density)).astype(int)
-    film = _Film((left * samples, top * samples), ((bottom - top) * samples, (right - left) * samples), scale)
+    left, top = numpy.maximum((drawn[:, :2].min(axis=0) - pen) // SAMPLES, 0).astype(int)
+    right, bottom = numpy.minimum((drawn[:, 2:].max(axis=0) + pen) // SAMPLES + 1, numpy.multiply(size,
+                                                                                                  density)).astype(int)
+    film = _Film((left * SAMPLES, top * SAMPLES), ((bottom - top) * SAMPLES, (right - left) * SAMPLES), scale)
     for (solid, matrix), box in zip(placed, boxes):
         film.expose(solid, matrix, box)
     fine = film.develop(pen)
-    coarse = sum(fine[y::samples, x::samples] for y in range(samples) for x in range(samples))
-    picture.pixels()[top:bottom, left:right] = coarse * (255 / samples**2)
+    coarse = sum(fine[y::SAMPLES, x::SAMPLES] for y in range(SAMPLES) for x in range(SAMPLES))
+    picture.pixels()[top:bottom, left:right] = coarse * (255 / SAMPLES**2)
     picture.surface.mark_dirty()
     return picture
 
@@ -63,7 +64,8 @@ class _Film:
         self.glossy = numpy.zeros(shape, bool)
 
     def expose(self, solid, matrix, box):
-        left, top, right, bottom = numpy.clip(box - self.corner * 2 + (0, 0, 1, 1), 0, self.depth.shape[::-1] * 2).astype(int)
+        left, top, right, bottom = numpy.clip(box - self.corner * 2 + (0, 0, 1, 1), 0,
+                                              self.depth.shape[::-1] * 2).astype(int)
         xs = (numpy.arange(left, right) + self.corner[0] + 0.5) / self.scale
         ys = (numpy.arange(top, bottom)[:, None] + self.corner[1] + 0.5) / self.scale
         inverse = numpy.linalg.inv(matrix)
@@ -115,7 +117,8 @@ class _Film:
         normal = self.normal[painted]
         normal /= numpy.linalg.norm(normal, axis=1, keepdims=True) + 1e-9
         light = normal @ LIGHT
-        tones = self.color[painted][:, :3] * (SHADE + (1 - SHADE) * (0.62 * _ramp(light, 0.05, 0.3) + 0.45 * _ramp(light, -0.2, 1)))
+        tones = self.color[painted][:, :3] * (SHADE + (1 - SHADE) *
+                                              (0.62 * _ramp(light, 0.05, 0.3) + 0.45 * _ramp(light, -0.2, 1)))
         tones += 0.42 * _ramp(normal @ HIGHLIGHT, 0.9, 0.97) * self.glossy[painted][:, None]
         tones += 0.13 * _ramp(normal[:, 0] - normal[:, 2], 0.3, 0.8)
         result = self.color.copy()

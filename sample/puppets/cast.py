@@ -12,12 +12,14 @@ from puppets.camera import render
 from puppets.people import Costume, Skeleton, dress
 
 PLAYERS = {
-    "zhannan1": Costume("#b83830", sash="#d84830", extras=(wear.topknot, wear.headband, wear.armor, wear.cape), girth=1.1),
+    "zhannan1": Costume("#b83830", sash="#d84830", extras=(wear.topknot, wear.headband, wear.armor, wear.cape),
+                        girth=1.1),
     "zhannv1": Costume("#e05040", sash="#b02838", trousers=PAPER, boots="#a83030", hair="#6c3828", female=True,
                        extras=(wear.ponytail, wear.side_locks, wear.armor, wear.cape)),
     "fanan1": Costume("#3870c8", WHITE, "#24407c", hair="#dce0f0", eyes="#3888d8", hem=19, sleeve=6.4,
                       extras=(wear.topknot, wear.long_hair, wear.mantle)),
-    "fanv1": Costume("#8cd0ec", WHITE, "#f08cb4", boots=WHITE, hair="#38386c", eyes="#4898e0", female=True, hem=20, sleeve=6.6,
+    "fanv1": Costume("#8cd0ec", WHITE, "#f08cb4", boots=WHITE, hair="#38386c", eyes="#4898e0", female=True, hem=20,
+                     sleeve=6.6,
                      extras=(wear.buns, wear.long_hair, wear.side_locks, wear.stole)),
     "cinan1": Costume("#3c4060", "#98a8c0", "#30b090", boots="#282838", hair="#505878", eyes="#30a888", hem=6,
                       extras=(wear.spikes, wear.mask, wear.scarf)),
@@ -32,21 +34,23 @@ WEAPONS = {
 }
 WEAPON_OF_CLASS = {"zhan": "jian", "fa": "zhang", "ci": "bishou"}
 
-# name: (costume, scale)
 PEOPLE = {
-    "npc_cunzhang": (Costume("#b89860", PAPER, "#587048", hair="#f0f0f0", hem=19, sleeve=6, extras=(wear.topknot, wear.beard, arms.cane)), 1),
-    "npc_shangren": (Costume("#d88828", sash=RED, hem=18, sleeve=5, girth=1.3, extras=(wear.round_cap, wear.moustache, arms.ingot)), 1),
-    "npc_cangku": (Costume("#2c8878", PAPER, "#34304c", hem=19, sleeve=6, extras=(wear.official_hat, wear.moustache)), 1),
-    "npc_tiejiang": (Costume("#78889c", "#586070", RED, skin="#e8b080", girth=1.25, hem=6,
-                             extras=(wear.spikes, wear.headband, wear.apron, arms.hammer)), 1),
-    "npc_shouwei": (Costume("#385898", girth=1.1, extras=(wear.helmet, wear.armor, arms.spear)), 1),
-    "npc_xianzi": (Costume("#ffc0d4", WHITE, CYAN, boots=WHITE, female=True, hem=21, sleeve=7,
-                           extras=(wear.topknot, wear.long_hair, wear.side_locks, wear.stole)), 1),
-    "shanzei": (Costume("#7c6840", "#4c3c28", "#c8a030", skin="#e8b888", girth=1.15, hem=6,
-                        extras=(wear.spikes, wear.headband, wear.eye_patch, wear.moustache, arms.sword("#98a0a0", 19, 4.4))), 1),
-    "niumowang": (Costume("#3c3044", sash="#b82828", trousers="#584038", hair="#e05020", skin="#80503c", girth=1.5, head=wear.bull_head,
-                          extras=(wear.armor, wear.cape, arms.axe)), 1.65),
+    "npc_cunzhang": Costume("#b89860", PAPER, "#587048", hair="#f0f0f0", hem=19, sleeve=6,
+                            extras=(wear.topknot, wear.beard, arms.cane)),
+    "npc_shangren": Costume("#d88828", sash=RED, hem=18, sleeve=5, girth=1.3,
+                            extras=(wear.round_cap, wear.moustache, arms.ingot)),
+    "npc_cangku": Costume("#2c8878", PAPER, "#34304c", hem=19, sleeve=6, extras=(wear.official_hat, wear.moustache)),
+    "npc_tiejiang": Costume("#78889c", "#586070", RED, skin="#e8b080", girth=1.25, hem=6,
+                            extras=(wear.spikes, wear.headband, wear.apron, arms.hammer)),
+    "npc_shouwei": Costume("#385898", girth=1.1, extras=(wear.helmet, wear.armor, arms.spear)),
+    "npc_xianzi": Costume("#ffc0d4", WHITE, CYAN, boots=WHITE, female=True, hem=21, sleeve=7,
+                          extras=(wear.topknot, wear.long_hair, wear.side_locks, wear.stole)),
+    "shanzei": Costume("#7c6840", "#4c3c28", "#c8a030", skin="#e8b888", girth=1.15, hem=6,
+                       extras=(wear.spikes, wear.headband, wear.eye_patch, arms.sword("#98a0a0", 19, 4.4))),
+    "niumowang": Costume("#3c3044", sash="#b82828", trousers="#584038", hair="#e05020", skin="#80503c", girth=1.5,
+                         scale=1.65, head=wear.bull_head, extras=(wear.armor, wear.cape, arms.axe)),
 }
+COSTUMES = PLAYERS | PEOPLE
 
 # name: (puppet for a motion, the point that a portrait is centred on, the portrait's zoom)
 BEASTS = {
@@ -65,8 +69,8 @@ def weapon_of(body):
 
 
 def person(name, pose):
-    costume, scale = PEOPLE.get(name) or (PLAYERS[name], 1)
-    return dress(Skeleton(pose, costume.girth, scale), costume)
+    costume = COSTUMES[name]
+    return dress(Skeleton(pose, costume.girth, costume.scale), costume)
 
 
 def portrait(name, size=64, ground=TEAL):
@@ -75,8 +79,8 @@ def portrait(name, size=64, ground=TEAL):
         make, (x, y), zoom = BEASTS[name]
         puppet = make(beasts.Motion())
     else:
-        scale = PEOPLE[name][1] if name in PEOPLE else 1
-        puppet, x, y, zoom = person(name, poses.Pose()), 0, 59 * scale, 1.3 / scale
+        scale = COSTUMES[name].scale
+        puppet, x, y, zoom = person(name, poses.Pose()), 0, 60 * scale, 1.3 / scale
     zoom *= size / 64
     likeness = render(puppet, (size, size), (size / 2 - x * zoom, size / 2 + y * zoom), -24, 10, zoom, density=2)
     picture = Picture(size, size)
@@ -87,9 +91,9 @@ def portrait(name, size=64, ground=TEAL):
 
 def full_figure(name, width=240, height=300):
     """A player body with its weapon, or an NPC; the feet are 8% of the height above the lower edge."""
-    costume = PLAYERS.get(name) or PEOPLE[name][0]
+    costume = COSTUMES[name]
     pose = poses.Pose(twist=8, arms=((14, 34, 44), (-4, 30, 26)), legs=((-6, 4), (10, 8)), flutter=14)
     skeleton = Skeleton(pose, costume.girth)
     if name in PLAYERS:
         WEAPONS[weapon_of(name) + "1"](skeleton)
-    return render(dress(skeleton, costume), (width, height), (width / 2, height * 0.92), 14, 10, height / 100, density=2)
+    return render(dress(skeleton, costume), (width, height), (width / 2, height * 0.92), 8, 10, height / 100, density=2)

@@ -52,7 +52,8 @@ class Joint:
         across = numpy.cross(along, (0, 0, 1)) if abs(along[2]) < 0.99 else numpy.array([1.0, 0, 0])
         across /= numpy.linalg.norm(across)
         local = numpy.eye(4)
-        local[:3] = numpy.column_stack([across * radius, axis, numpy.cross(across, along) * radius * flat, start + axis])
+        local[:3] = numpy.column_stack(
+            [across * radius, axis, numpy.cross(across, along) * radius * flat, start + axis])
         self.solids.append(Solid(self.matrix @ local, end_radius / radius, color, marks, glossy))
 
     def limb(self, points, radii, color, glossy=False):
@@ -65,8 +66,8 @@ class Joint:
 
 def spot(centre_x, centre_y, radius_x, radius_y=None, slant=0):
     """A test for an oval on a solid's front, and its mirror image."""
-    return lambda x, y, z: (z > 0) & (((abs(x) - centre_x) / radius_x) ** 2
-                                      + ((y - centre_y - slant * (abs(x) - centre_x)) / (radius_y or radius_x)) ** 2 < 1)
+    return lambda x, y, z: (z > 0) & (((abs(x) - centre_x) / radius_x)**2 +
+                                      ((y - centre_y - slant * (abs(x) - centre_x)) / (radius_y or radius_x))**2 < 1)
 
 
 def band(low, high):

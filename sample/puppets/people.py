@@ -8,7 +8,7 @@ from assets.draw.paint import darker, lighter, mix
 from kit.palette import GOLD, INK, WHITE
 from puppets.model import Joint, band, spot
 
-SKIN = "#ffdcb8"
+SKIN = "#ffdab4"
 HIP_HEIGHT = 25
 
 
@@ -25,6 +25,7 @@ class Costume(NamedTuple):
     hem: float = 10  # How far the skirt hangs below the hips.
     sleeve: float = 3.6  # The radius of the cuffs.
     girth: float = 1
+    scale: float = 1
     extras: tuple = ()  # Functions of (skeleton, costume) that add hairdos, hats and armour.
     head: object = None  # Such a function, in place of the human head.
 
@@ -49,7 +50,8 @@ class Skeleton:
         """The joint of a held thing, which points along its y."""
         swing, spread, bend = self.pose.arms[side]
         blade = carried if self.pose.blade is None or side else self.pose.blade
-        return self.hands[side].at(pitch=bend).at(roll=-spread).at(pitch=swing + blade, roll=-12)
+        outward = 24 if self.pose.blade is None else 10  # A carried weapon stays clear of the face.
+        return self.hands[side].at(pitch=bend).at(roll=-spread).at(pitch=swing + blade, roll=-outward)
 
     def hide_behind_body(self):
         """Makes an unseen body, so that a weapon drawn alone is covered where its bearer covers it."""
@@ -71,8 +73,10 @@ def dress(skeleton, costume):
 def _torso(skeleton, costume):
     width = costume.girth * (0.92 if costume.female else 1)
     chest = skeleton.chest.at(scale=(width, 1, width))
-    lapel = (lambda x, y, z: (z > 0) & (y > -0.3) & (abs(y - 0.15 - 1.1 * numpy.where(y > 0.2, abs(x), x)) < 0.16)), costume.trim
-    chest.ball((0, 10.5, 0), (9.6, 11.5, 7.4), costume.robe, (lambda x, y, z: (z > 0) & (y > 0.2 + 1.1 * abs(x)), WHITE), lapel)
+    lapel = (lambda x, y, z:
+             (z > 0) & (y > -0.3) & (abs(y - 0.15 - 1.1 * numpy.where(y > 0.2, abs(x), x)) < 0.16)), costume.trim
+    chest.ball((0, 10.5, 0), (9.6, 11.5, 7.4), costume.robe, (lambda x, y, z:
+                                                              (z > 0) & (y > 0.2 + 1.1 * abs(x)), WHITE), lapel)
     chest.cone((0, 1.5, 0), (0, 6.5, 0), 8.8, 9.2, costume.sash, flat=0.82)
     chest.ball((0, 4, 7.2), (2.8, 2.8, 1.4), GOLD, glossy=True)
     skirt = skeleton.hips.at(0, 3, 0, pitch=skeleton.pose.flutter * 0.25, scale=(width, 1, width))
@@ -85,12 +89,14 @@ def _torso(skeleton, costume):
 
 def _limbs(skeleton, costume):
     thick = costume.girth
+    gowned = costume.hem > HIP_HEIGHT / 2  # A raised knee then lifts the cloth.
     for shoulder, elbow, hand in zip(skeleton.shoulders, skeleton.elbows, skeleton.hands):
         shoulder.limb([(0, 0, 0), (0, -8.5, 0)], (3.9 * thick, 3.4 * thick), costume.robe)
-        elbow.cone((0, -7.5, 0), (0, 0, 0), costume.sleeve * thick, 3.4 * thick, costume.robe, (band(-2, -0.35), costume.trim))
+        elbow.cone((0, -7.5, 0), (0, 0, 0), costume.sleeve * thick, 3.4 * thick, costume.robe,
+                   (band(-2, -0.35), costume.trim))
         hand.ball((0, 0, 0), 3.2 * thick, costume.skin)
     for thigh, knee in zip(skeleton.thighs, skeleton.knees):
-        thigh.limb([(0, 0, 0), (0, -11, 0)], (4.2 * thick, 3.9 * thick), costume.trousers)
+        thigh.limb([(0, 0, 0), (0, -11, 0)], (4.2 * thick, 3.9 * thick), costume.robe if gowned else costume.trousers)
         knee.cone((0, -11, 0), (0, -1.5, 0), 3.1 * thick, 4 * thick, costume.boots, (band(0.5, 2), costume.trim))
         knee.ball((0, -10.5, 1.6), (3.6 * thick, 2.8, 5.4 * thick), costume.boots)
 
@@ -104,10 +110,15 @@ def face(costume, eyes_shut):
              (spot(0.4, 0.17, 0.17, 0.022 if costume.female else 0.04, 0.05 if costume.female else 0.3), brow)]
     if eyes_shut:
         return *marks, (spot(0.4, -0.2, 0.18, 0.035), INK)
-    return (*marks, (spot(0.41, -0.13, 0.205, tall, 0.12), INK), (spot(0.41, -0.2, 0.18, tall - 0.02), WHITE),
-            (spot(0.38, -0.17, 0.135, tall - 0.005), darker(costume.eyes, 0.45)), (spot(0.38, -0.26, 0.105, 0.1), lighter(costume.eyes, 0.15)),
-            (spot(0.38, -0.15, 0.06, 0.09), INK),
-            (lambda x, y, z: (z > 0) & ((abs(x + 0.05) - 0.38) ** 2 + (y + 0.08) ** 2 < 0.0028), WHITE))
+    lashes, white = spot(0.41, -0.13, 0.205, tall, 0.12), spot(0.41, -0.2, 0.18, tall - 0.02)
+    iris, lower_iris = spot(0.38, -0.17, 0.135, tall - 0.005), spot(0.38, -0.26, 0.105, 0.1)
+    pupil = spot(0.38, -0.15, 0.06, 0.09)
+    
+    def glint(x, y, z):
+        return (z > 0) & ((abs(x + 0.05) - 0.38) ** 2 + (y + 0.08) ** 2 < 0.0028)
+    
+    return (*marks, (lashes, INK), (white, WHITE), (iris, darker(costume.eyes, 0.45)),
+            (lower_iris, lighter(costume.eyes, 0.15)), (pupil, INK), (glint, WHITE))
 
 
 def _head(skeleton, costume):
@@ -121,7 +132,8 @@ def _head(skeleton, costume):
     def bare(x, y, z):
         around = numpy.arctan2(x, z)
         fringe = 0.44 - 0.26 * abs((around * 2.3 + 0.8) % 1 * 2 - 1) - 0.2 * around**2
-        return ((abs(around) < 1.12) & (y < fringe)) | (y < -0.28 - 0.2 * abs(around) ** 1.1 + 0.25 * (abs(abs(around) - 1.6) < 0.25))
+        return ((abs(around) < 1.12) & (y < fringe)) | (y < -0.28 - 0.2 * abs(around)**1.1 + 0.25 *
+                                                        (abs(abs(around) - 1.6) < 0.25))
 
     def sheen(x, y, z):
         return abs(y - 0.62 + 0.04 * numpy.sin(numpy.arctan2(x, z) * 14)) < 0.05

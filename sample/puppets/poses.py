@@ -19,7 +19,8 @@ class Pose(NamedTuple):
 
 def _stand(phase):
     breath = math.sin(phase)
-    return Pose(lift=0.7 * breath, arms=((8, 26 + 2.5 * breath, 34), (0, 22 + 3 * breath, 18)), flutter=4 + 4 * math.cos(phase))
+    return Pose(lift=0.7 * breath, arms=((8, 26 + 2.5 * breath, 34), (0, 22 + 3 * breath, 18)), flutter=4
+                + 4 * math.cos(phase))
 
 
 def _run(phase):
@@ -47,16 +48,22 @@ DIE = [Pose(fall=14, arms=((40, 40, 20), (40, 40, 20)), eyes_shut=True),
        Pose(fall=84, lift=6, advance=16, arms=_LIMP, blade=0, eyes_shut=True)], (1, 1, 1, 2)
 SIT = [Pose(lift=-16, arms=((30, 15, 40), (30, 15, 40)), legs=((88, 10), (88, 10)), eyes_shut=True)], (5,)
 CUT = [Pose(twist=50, arms=((60, 70, 50), (30, 30, 50)), legs=_BRACED, blade=-20, flutter=8),
-       Pose(advance=5, lift=-2, lean=8, twist=5, arms=((85, 45, 10), (-10, 40, 30)), legs=_LUNGING, blade=95, flutter=30),
-       Pose(advance=7, lift=-3, lean=14, twist=-58, arms=((72, 0, 8), (-35, 45, 30)), legs=_LUNGING, blade=100, flutter=40),
+       Pose(advance=5, lift=-2, lean=8, twist=5, arms=((85, 45, 10), (-10, 40, 30)), legs=_LUNGING, blade=95,
+            flutter=30),
+       Pose(advance=7, lift=-3, lean=14, twist=-58, arms=((72, 0, 8), (-35, 45, 30)), legs=_LUNGING, blade=100,
+            flutter=40),
        _RECOVERED], (1, 1, 2, 1)
 THRUST = [Pose(advance=-3, twist=42, arms=((-30, 30, 95), (55, 20, 30)), legs=_BRACED, blade=85, flutter=4),
-          Pose(advance=7, lift=-2, lean=10, twist=-12, arms=((62, 18, 30), (-20, 35, 40)), legs=_LUNGING, blade=80, flutter=34),
-          Pose(advance=12, lift=-4, lean=16, twist=-30, arms=((102, 26, 0), (-50, 40, 20)), legs=_LUNGING, blade=74, flutter=48),
+          Pose(advance=7, lift=-2, lean=10, twist=-12, arms=((62, 18, 30), (-20, 35, 40)), legs=_LUNGING, blade=80,
+               flutter=34),
+          Pose(advance=12, lift=-4, lean=16, twist=-30, arms=((102, 26, 0), (-50, 40, 20)), legs=_LUNGING, blade=74,
+               flutter=48),
           _RECOVERED], (1, 1, 2, 1)
-BLOW = [Pose(lift=4, lean=-8, twist=20, arms=((140, 42, 20), (60, 50, 40)), legs=((30, 60), (0, 20)), blade=-35, flutter=0),
+BLOW = [Pose(lift=4, lean=-8, twist=20, arms=((140, 42, 20), (60, 50, 40)), legs=((30, 60), (0, 20)), blade=-35,
+             flutter=0),
         Pose(lift=10, advance=4, arms=((135, 40, 5), (100, 50, 20)), legs=((40, 70), (-10, 60)), blade=20, flutter=18),
-        Pose(lift=-5, advance=9, lean=24, twist=-20, arms=((70, 14, 5), (-25, 45, 20)), legs=_LUNGING, blade=88, flutter=52),
+        Pose(lift=-5, advance=9, lean=24, twist=-20, arms=((70, 14, 5), (-25, 45, 20)), legs=_LUNGING, blade=88,
+             flutter=52),
         _RECOVERED], (1, 1, 2, 1)
 
 # In the order of a player's animation file.

@@ -35,7 +35,8 @@ def side_locks(skeleton, costume):
 
 
 def spikes(skeleton, costume):
-    for x, y, z in ((0, 25, 3), (9, 23, -3), (-9, 23, -1), (3, 23, -13), (18, 15, -7), (-18, 15, -6), (-8, 14, -20), (8, 8, -22)):
+    for x, y, z in ((0, 25, 3), (9, 23, -3), (-9, 23, -1), (3, 23, -13), (18, 15, -7), (-18, 15, -6), (-8, 14, -20),
+                    (8, 8, -22)):
         skeleton.head.cone((x * 0.45, y * 0.45, z * 0.45), (x, y, z), 6.5, 0.1, costume.hair)
 
 
@@ -47,39 +48,46 @@ def headband(skeleton, costume):
 
 
 def mask(skeleton, costume):
-    skeleton.head.ball((0, 0, 0), (16.1, 14.8, 14.9), darker(costume.robe, 0.2), (lambda x, y, z: y > -0.4 - 0.12 * abs(x), None))
+    skeleton.head.ball((0, 0, 0), (16.1, 14.8, 14.9), darker(costume.robe, 0.2),
+                       (lambda x, y, z: y > -0.4 - 0.12 * abs(x), None))
 
 
 def scarf(skeleton, costume):
     skeleton.chest.ball((0, 19.5, 0.5), (9.8, 3.8, 8.8), costume.sash)
     for side in skeleton.chest.sides():
-        side.at(3, 19, -8, pitch=18 + 1.3 * skeleton.pose.flutter, roll=14).ball((0, -12, 0), (3.4, 14, 1), costume.sash)
+        side.at(3, 19, -8, pitch=18 + 1.3 * skeleton.pose.flutter, roll=14).ball((0, -12, 0), (3.4, 14, 1),
+                                                                                 costume.sash)
 
 
 def cape(skeleton, costume):
-    cloth = skeleton.chest.at(0, 20, -1.5, pitch=7 + skeleton.pose.flutter * 0.8, scale=(costume.girth, 1, costume.girth))
-    cloth.cone((0, -33, -2), (0, 0, 0), 15, 8, costume.sash, (band(-2, -0.86), GOLD), (lambda x, y, z: z > -0.15, None), flat=0.7)
+    cloth = skeleton.chest.at(0, 20, -1.5, pitch=7 + skeleton.pose.flutter * 0.8,
+                              scale=(costume.girth, 1, costume.girth))
+    cloth.cone((0, -33, -2), (0, 0, 0), 15, 8, costume.sash, (band(-2, -0.86), GOLD), (lambda x, y, z: z > -0.15, None),
+               flat=0.7)
 
 
 def armor(skeleton, costume):
     size = costume.girth
     for shoulder in skeleton.shoulders:
         for x, y, radius in ((1.8, -2.6, 5.2), (1, 0.6, 6)):
-            shoulder.ball((x, y, 0), (radius * size, 4.4 * size, radius * size), STEEL, (band(-2, 0.1), GOLD), glossy=True)
-    skeleton.chest.ball((0, 11.5, 3 * size), (7.6 * size, 6.4, 5.6 * size), STEEL, (spot(0, 0, 0.45, 0.52), GOLD), (spot(0, 0, 0.22, 0.26), RED),
-                        glossy=True)
+            shoulder.ball((x, y, 0), (radius * size, 4.4 * size, radius * size), STEEL, (band(-2, 0.1), GOLD),
+                          glossy=True)
+    skeleton.chest.ball((0, 11.5, 3 * size), (7.6 * size, 6.4, 5.6 * size), STEEL, (spot(0, 0, 0.45, 0.52), GOLD),
+                        (spot(0, 0, 0.22, 0.26), RED), glossy=True)
 
 
 def stole(skeleton, costume):
     """The ribbon that floats about an immortal's shoulders."""
     drift = skeleton.pose.flutter * 0.2
     for side in skeleton.chest.sides():
-        side.limb([(0, 17, -10 - drift), (13, 19, -8 - drift), (19, 9, -3 - drift), (16, -3, -3 - drift), (21, -15, -5 - 2 * drift)],
-                  (1.5, 1.9, 1.5, 2, 0.8), costume.sash)
+        points = [(0, 17, -10), (10, 20, -9), (17, 17, -7), (20, 10, -5), (18, 3, -4), (17, -4, -4), (20, -11, -5),
+                  (25, -14, -7)]
+        side.limb([(x, y, z - drift * (1 + n / 7)) for n, (x, y, z) in enumerate(points)],
+                  (1.5, 1.8, 1.8, 1.4, 1.6, 2, 1.6, 0.4), costume.sash)
 
 
 def mantle(skeleton, costume):
-    skeleton.chest.cone((0, 15, 0), (0, 21.5, 0), 14.5, 5, costume.trim, (band(-2, -0.6), GOLD), flat=0.68)
+    skeleton.chest.ball((0, 14, 0), (15, 9, 10), costume.trim, (band(0, 0.26), GOLD), (band(-2, 0.08), None))
     skeleton.chest.ball((0, 15.5, 9.6), 2, CYAN, glossy=True)
 
 
@@ -94,7 +102,8 @@ def moustache(skeleton, costume):
 
 
 def round_cap(skeleton, costume):
-    skeleton.head.ball((0, 7, -0.5), (17.4, 13, 16.8), darker(costume.robe, 0.3), (band(0, 0.3), GOLD), (band(-2, 0.04), None))
+    skeleton.head.ball((0, 7, -0.5), (17.4, 13, 16.8), darker(costume.robe, 0.3), (band(0, 0.3), GOLD),
+                       (band(-2, 0.04), None))
     skeleton.head.ball((0, 21, -0.5), 3, RED, glossy=True)
 
 
@@ -123,10 +132,11 @@ def eye_patch(skeleton, costume):
 
 def bull_head(skeleton, costume):
     head = skeleton.head.at(0, -2, 3, scale=0.85)
-    head.ball((0, 0, 0), (15.5, 14.5, 14), costume.skin, (spot(0.44, 0.14, 0.26, 0.17, 0.5), INK), (spot(0.44, 0.11, 0.19, 0.1, 0.5), "#ffe040"),
-              (spot(0.42, 0.11, 0.06, 0.09), RED))
+    head.ball((0, 0, 0), (15.5, 14.5, 14), costume.skin, (spot(0.44, 0.14, 0.26, 0.17, 0.5), INK),
+              (spot(0.44, 0.11, 0.19, 0.1, 0.5), "#ffe040"), (spot(0.42, 0.11, 0.06, 0.09), RED))
     head.ball((0, -7, 10), (10, 7, 8), lighter(costume.skin, 0.4), (spot(0.4, 0.2, 0.14, 0.2), INK))
-    head.limb([(-2.5, -7, 17.6), (-3.4, -11, 18.4), (0, -13.6, 18.6), (3.4, -11, 18.4), (2.5, -7, 17.6)], (1,) * 5, GOLD)
+    head.limb([(-2.5, -7, 17.6), (-3.4, -11, 18.4), (0, -13.6, 18.6), (3.4, -11, 18.4), (2.5, -7, 17.6)], (1, ) * 5,
+              GOLD)
     for z in (6, 0, -6, -11):
         head.cone((0, 9, z), (0, 21 + z / 3, z - 6), 6, 0.1, costume.hair)
     for side in head.sides():

@@ -15,7 +15,8 @@ AMBER = "#d89830"
 
 
 def _block(picture, x, y, width, height, color, radius=1):
-    picture.fill(rect(x, y, width, height, radius), vertical(lighter(color, 0.2), darker(color, 0.2)), darker(color, 0.7), 0.7)
+    picture.fill(rect(x, y, width, height, radius), vertical(lighter(color, 0.2), darker(color, 0.2)),
+                 darker(color, 0.7), 0.7)
 
 
 def _post(picture, x, top, bottom, width=8, color=RED):
@@ -39,12 +40,14 @@ def roof(picture, y, half, height, color, top=0.72, snowy=False):
 
     def rib(share):
         (x, bottom), ridge = eave(share), share * half * top
-        return f"M{ridge:.1f} {y - height}Q{ridge + (x - ridge) * 0.15:.1f} {y - height * 0.35:.1f} {x:.1f} {bottom:.1f}"
+        bend = ridge + (x - ridge) * 0.15
+        return f"M{ridge:.1f} {y - height}Q{bend:.1f} {y - height * 0.35:.1f} {x:.1f} {bottom:.1f}"
 
     count = int(half / 4.5)
     shares = [2 * n / count - 1 for n in range(count + 1)]
     hem = "".join("L{:.1f} {:.1f}".format(*eave(share)) for share in shares)
-    outline = path(f"{rib(-1)}{hem}Q{half * (top + (1 - top) * 0.15):.1f} {y - height * 0.35:.1f} {half * top:.1f} {y - height}Z")
+    bend = half * (top + (1 - top) * 0.15)
+    outline = path(f"{rib(-1)}{hem}Q{bend:.1f} {y - height * 0.35:.1f} {half * top:.1f} {y - height}Z")
     picture.fill(outline.placed(0, 5, (0.97, 1)), darker(WOOD, 0.45), INK, 0.7)
     picture.fill(outline, vertical(darker(color, 0.5), darker(color, 0.15)), darker(color, 0.8))
     with picture.clip(outline):
@@ -52,7 +55,8 @@ def roof(picture, y, half, height, color, top=0.72, snowy=False):
             picture.stroke(rib(share), vertical(darker(color, 0.15), lighter(color, 0.15)), 5)
             picture.stroke(path(rib(share)).placed(-1, 0), alpha(lighter(color, 0.6), 0.5), 1.2)
         for level in range(8, height, 9):
-            picture.stroke(line(*(eave(share) for share in shares)).placed(0, -level), alpha(darker(color, 0.8), 0.25), 1)
+            picture.stroke(
+                line(*(eave(share) for share in shares)).placed(0, -level), alpha(darker(color, 0.8), 0.25), 1)
         picture.fill(outline, horizontal(alpha("#fff4c0", 0.16), alpha("#fff", 0), alpha("#101030", 0.22)))
         if snowy:
             picture.fill(outline.placed(0, -9), vertical("#c4d6ee", SNOW), "#9cb4d8", 0.8)
@@ -67,7 +71,8 @@ def roof(picture, y, half, height, color, top=0.72, snowy=False):
 
 def _lattice(picture, x, y, width, height):
     picture.fill(rect(x, y, width, height), vertical("#b88040", "#ffe8a8"), darker(WOOD, 0.4), 2)
-    bars = [f"M{x + dx} {y}v{height}" for dx in range(5, int(width), 5)] + [f"M{x} {y + dy}h{width}" for dy in range(6, height, 6)]
+    bars = [f"M{x + dx} {y}v{height}" for dx in range(5, int(width), 5)]
+    bars += [f"M{x} {y + dy}h{width}" for dy in range(6, height, 6)]
     picture.stroke("".join(bars), darker(WOOD, 0.2), 1)
 
 
@@ -87,7 +92,8 @@ def _storey(picture, y, half, height, bays, door):
             _block(picture, middle - 22, y - height + 12, 44, height - 12, darker(RED, 0.25))
             for left in (middle - 18, middle + 3):
                 _lattice(picture, left, y - height + 18, 15, height - 44)
-            picture.stroke(f"M{middle} {y}v{12 - height}", INK, 1).fill(circle(middle - 4, y - 19, 2) + circle(middle + 4, y - 19, 2), GOLD)
+            picture.stroke(f"M{middle} {y}v{12 - height}", INK, 1)
+            picture.fill(circle(middle - 4, y - 19, 2) + circle(middle + 4, y - 19, 2), GOLD)
         else:
             _lattice(picture, middle - 15, y - height + 22, 30, height - 44)
     for number in range(bays + 1):
@@ -164,7 +170,8 @@ def stall(color, goods):
             left, back = -52 + 13 * stripe, -42 + 10.5 * stripe
             tone = PAPER if stripe % 2 else color
             picture.fill(f"M{back} -96h10.5L{left + 13} -66v4q-6.5 8-13 0v-4Z",
-                         vertical(darker(tone, 0.2), (0.75, lighter(tone, 0.15)), darker(tone, 0.25)), darker(tone, 0.6), 0.5)
+                         vertical(darker(tone, 0.2), (0.75, lighter(tone, 0.15)), darker(tone, 0.25)),
+                         darker(tone, 0.6), 0.5)
 
     return prop(112, 100, draw, (0, 92, 40))
 
@@ -174,7 +181,8 @@ def stone_lantern():
         for half, y, height in ((12, -7, 8), (5, -28, 22), (11, -33, 6), (8, -47, 14)):
             _block(picture, -half, y, 2 * half, height, STONE, 2)
         picture.fill(rect(-4.5, -44, 9, 9, 1), radial("#fffbd0", "#ffa030", radius=0.7))
-        picture.fill("M-17-50Q-6-51 0-61Q6-51 17-50Q14-45 10-45H-10Q-14-45-17-50Z", horizontal(STONE, darker(STONE, 0.4)), INK, 0.7)
+        picture.fill("M-17-50Q-6-51 0-61Q6-51 17-50Q14-45 10-45H-10Q-14-45-17-50Z",
+                     horizontal(STONE, darker(STONE, 0.4)), INK, 0.7)
         picture.fill(circle(0, -62, 3), STONE, INK, 0.7)
 
     return prop(40, 68, draw, (0, 24, 24))
@@ -184,7 +192,8 @@ def brazier():
     """The flame is a map effect, 40 points above the foot."""
 
     def draw(picture):
-        picture.stroke("M-11 0L-4-30M11 0L4-30M0 3V-30", INK, 4.5).stroke("M-11 0L-4-30M11 0L4-30M0 3V-30", "#7c6448", 2.6)
+        picture.stroke("M-11 0L-4-30M11 0L4-30M0 3V-30", INK, 4.5)
+        picture.stroke("M-11 0L-4-30M11 0L4-30M0 3V-30", "#7c6448", 2.6)
         picture.fill("M-15-40H15Q13-27 0-27Q-13-27-15-40Z", horizontal("#b89050", "#584028"), INK, 0.8)
         picture.fill(ellipse(0, -40, 15, 5), radial("#ffd060", "#a03010"), INK, 0.8)
 
@@ -195,7 +204,8 @@ def well():
     def draw(picture):
         picture.fill("M-24-24V-4Q0 12 24-4V-24Z", horizontal(lighter(STONE, 0.1), darker(STONE, 0.45)), INK, 0.8)
         picture.stroke("M-24-14Q0 2 24-14M-10-16V-7M10-16V-7M0-6V4", alpha(INK, 0.4), 0.8)
-        picture.fill(ellipse(0, -24, 24, 11), lighter(STONE, 0.3), INK, 0.8).fill(ellipse(0, -24, 17, 7), vertical(INK, "#2a7c9c"))
+        picture.fill(ellipse(0, -24, 24, 11), lighter(STONE, 0.3), INK, 0.8)
+        picture.fill(ellipse(0, -24, 17, 7), vertical(INK, "#2a7c9c"))
         for x in (-24, 24):
             _post(picture, x, -66, -16, 4, WOOD)
         picture.stroke("M-24-52H24", darker(WOOD, 0.2), 4).stroke("M0-52V-28", PAPER, 1.2)
@@ -213,7 +223,8 @@ def supplies():
             _block(picture, x, y - 24, 29, 24, lighter(WOOD, 0.15))
             picture.stroke(rect(x + 3, y - 21, 23, 18) + f"M{x + 3} {y - 3}l23-18", darker(WOOD, 0.3), 1.6)
         for x, y in ((28, -2), (8, 4)):
-            picture.fill(ellipse(x, y - 13, 12, 14), radial("#b87850", "#40241c", centre=(0.35, 0.3), radius=0.8), INK, 0.7)
+            picture.fill(ellipse(x, y - 13, 12, 14), radial("#b87850", "#40241c", centre=(0.35, 0.3), radius=0.8), INK,
+                         0.7)
             picture.fill(ellipse(x, y - 27, 7, 4) + rect(-4, -4, 8, 8).placed(x, y - 12, 1, 45), RED, INK, 0.5)
 
     return prop(88, 72, draw, (0, 72, 32))
@@ -231,7 +242,8 @@ def fence(length=128):
 
 def tent(color="#c8a878"):
     def draw(picture):
-        picture.fill("M0-104Q20-66 58-46L68-6Q0 14-68-6L-58-46Q-20-66 0-104Z", horizontal(lighter(color, 0.3), color, darker(color, 0.5)), INK)
+        picture.fill("M0-104Q20-66 58-46L68-6Q0 14-68-6L-58-46Q-20-66 0-104Z",
+                     horizontal(lighter(color, 0.3), color, darker(color, 0.5)), INK)
         picture.stroke("M0-104Q-10-60-32-38L-38 1M0-104Q10-60 32-38L38 1", alpha(INK, 0.35), 1)
         picture.stroke("M-57-45Q0-28 57-45", darker(RED, 0.15), 5)
         picture.fill("M0-44Q6-14 20 3Q0 5-20 3Q-6-14 0-44Z", "#281814", darker(color, 0.4), 1.5)
@@ -246,7 +258,8 @@ def cave_mouth():
     def draw(picture):
         picture.fill("M-62 2L-66-40L-44-84L-6-102L42-88L64-46L62 2Z", vertical("#a09888", "#58504c"), INK)
         picture.stroke("M-66-40L-42-34M-44-84L-28-62M-6-102L0-74M42-88L28-62M64-46L42-34", alpha(INK, 0.6), 1.2)
-        picture.fill("M-42 4C-50-96 50-96 42 4Z", vertical("#050308", (0.7, "#140c1c"), "#4c4034"), alpha(INK, 0.8), 1.5)
+        picture.fill("M-42 4C-50-96 50-96 42 4Z", vertical("#050308", (0.7, "#140c1c"), "#4c4034"), alpha(INK, 0.8),
+                     1.5)
 
     return prop(140, 108, draw)
 

@@ -44,12 +44,14 @@ class Map(Terrain):
             crowded = any(math.hypot(x - px, (y - py) * 1.3) < spacing or self._stands_on(other, x - px, y - py)
                           for other, px, py in self.props)
             hides = self.bare[max(0, row - 70), x] > 0.5 and not self.blocked[max(0, row - 70), x]
-            if not crowded and not hides and all(math.hypot(x - px, y + 40 - py) > r + 20 for px, py, r in self.kept_clear):
+            if not crowded and not hides and all(
+                    math.hypot(x - px, y + 40 - py) > r + 20 for px, py, r in self.kept_clear):
                 self.add(self.chance.choice(props), (x, y))
 
     @staticmethod
     def _stands_on(prop, dx, dy):
-        return any(width > 60 and abs(dx - middle) < width / 2 + 36 and -100 < dy < depth for middle, width, depth in prop.footprints)
+        return any(width > 60 and abs(dx - middle) < width / 2 + 36 and -100 < dy < depth
+                   for middle, width, depth in prop.footprints)
 
     def edge(self, width):
         """A mask of the band along the map's border."""

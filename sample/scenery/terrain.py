@@ -101,7 +101,8 @@ class Terrain:
                     x = -self.chance.randrange(40)
                     while x < self.width:
                         length = self.chance.choice((30, 38, 46, 58))
-                        tone = mix(color, self.chance.choice(("#8f9ca0", "#dccfae", "#a59c8c")), self.chance.uniform(0, 0.45))
+                        tone = mix(color, self.chance.choice(("#8f9ca0", "#dccfae", "#a59c8c")),
+                                   self.chance.uniform(0, 0.45))
                         self.picture.fill(rect(x + 0.7, y + 0.7, length - 1.4, 20.6, 3), lighter(tone, 0.3))
                         self.picture.fill(rect(x + 1.5, y + 0.7, length - 2.2, 19.4, 3), tone)
                         x += length
@@ -125,7 +126,8 @@ class Terrain:
                     picture.fill("M0 0C-18-20-12-38 0-48C12-38 18-20 0 0Z", lighter(color, 0.35), groove, 0.8)
                     for bit in range(3):
                         level = -70 - 7 * bit
-                        picture.stroke(f"M-14 {level}H14" if turn >> bit & 1 else f"M-14 {level}H-4M4 {level}H14", groove, 3)
+                        picture.stroke(f"M-14 {level}H14" if turn >> bit & 1 else f"M-14 {level}H-4M4 {level}H14",
+                                       groove, 3)
             picture.fill(circle(0, 0, 14), "#d8b860", groove, 1)
 
     def water(self, shape, width=0, colors=("#6cc8c0", "#2a7c9c"), shore="#cdb988"):
@@ -176,13 +178,16 @@ class Terrain:
         for x, y in self.spots(count, (1 - self.bare) * ramp(self.noise(90), 0.66, 0.9)):
             color = ("#fff", "#ffd84a", "#ff9ec4", "#b8a4ff")[(x // 260 + y // 210) % 4]
             self.picture.stroke(f"M{x} {y}v6", "#3c7430", 1)
-            self.picture.fill(circle(x - 2, y, 1.7) + circle(x + 2, y, 1.7) + circle(x, y - 1.7, 1.7) + circle(x, y + 1.7, 1.7), color)
+            self.picture.fill(
+                circle(x - 2, y, 1.7) + circle(x + 2, y, 1.7) + circle(x, y - 1.7, 1.7) + circle(x, y + 1.7, 1.7),
+                color)
             self.picture.fill(circle(x, y, 1.1), "#e89020")
 
     def lilies(self, count, mask):
         for x, y in self.spots(count, mask * ramp(self.noise(70), 0.45, 0.7)):
             with self.picture.transform(x, y, self.chance.uniform(0.7, 1.2)):
-                self.picture.fill("M0 0L9 3C2 9-11 6-11 0C-11-8 11-8 11 0Z", linear("#8fd060", "#3f9048"), "#1f5a48", 0.7)
+                self.picture.fill("M0 0L9 3C2 9-11 6-11 0C-11-8 11-8 11 0Z", linear("#8fd060", "#3f9048"), "#1f5a48",
+                                  0.7)
                 if self.chance.random() < 0.3:
                     self.picture.fill("M0 0Q-8-1-8-7Q-4-7-3-5Q-3-10 0-12Q3-10 3-5Q4-7 8-7Q8-1 0 0Z",
                                       linear("#fff", "#f070a0", end=(0, 1)), "#a03868", 0.5)

@@ -100,7 +100,8 @@ class BuilderTest(unittest.TestCase):
         self.build({"a/art.py": IMPORTS + 'dot = Picture(40, 40).fill(rect(10, 4, 6, 8), "#fff")\n'
                                           'save_effect("dot", [Step(dot, 3, False)], origin=(20, 30))'})
         fields = struct.unpack_from("<H HB5H H 3H2hB H 2H 2H2hB H HB", self.packed("Art/Effect/dot.bsprite"))
-        self.assertEqual(fields, (1, 0, 0, 0, 0, 0, 8, 10, 1, 0, 1, 0, -11, -27, 0, 1, 0x3000, 1, 0, 3, 0, 0, 0, 1, 0, 0))
+        self.assertEqual(fields,
+                         (1, 0, 0, 0, 0, 0, 8, 10, 1, 0, 1, 0, -11, -27, 0, 1, 0x3000, 1, 0, 3, 0, 0, 0, 1, 0, 0))
 
     def test_only_what_changed_is_made_again(self):
         sources = {"lib/__init__.py": "", "lib/names.py": 'NAME = "one"',

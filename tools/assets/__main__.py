@@ -42,6 +42,7 @@ def main():
             return
 
         # Imported late: loading the graphics libraries takes longer than finding that nothing has changed.
+        os.environ["OPENBLAS_NUM_THREADS"] = "1"  # Recipes already run side by side.
         from assets import build, preview
         from assets.cache import Cache
 

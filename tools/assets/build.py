@@ -56,11 +56,16 @@ def _run_steps(cache, steps):
 
 
 def _recipe_steps(sources):
-    return [(digest(sources.place(path), *sources.inputs(path)), partial(_run_recipe, sources, path))
-            for path in sources.recipes()]
+    keys = {path: _recipe_key(sources, path) for path in sources.recipes()}
+    return [(key, partial(_run_recipe, sources, path, key)) for path, key in keys.items()]
 
 
-def _run_recipe(sources, path):
+def _recipe_key(sources, path):
+    return digest(sources.place(path), *sources.inputs(path))
+
+
+def _run_recipe(sources, path, key):
+    sys.dont_write_bytecode = True  # Bytecode is trusted by date and size, which can miss a quick edit.
     sys.path.insert(0, str(sources.folder))
     content = recipe.begin(path, sources.place(path).file)
     try:
@@ -72,6 +77,8 @@ def _run_recipe(sources, path):
         line = lines[-1] if lines else getattr(error, "lineno", 1)
         detail = "".join(traceback.format_tb(error.__traceback__, limit=-2)).rstrip()
         raise SourceError(sources.place(path, line), f"{type(error).__name__}: {error}\n{detail}") from None
+    if _recipe_key(sources, path) != key:
+        raise SourceError(sources.place(path), "its sources changed while it ran; build again")
     return content
 
 

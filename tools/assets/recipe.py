@@ -1,6 +1,7 @@
 """What a recipe, a Python file in a feature's folder, uses to put things into the resource pack."""
 
 import sys
+from pathlib import Path
 
 from assets.content import Content, File, Frame
 from assets.errors import Place
@@ -8,7 +9,7 @@ from assets.formats import bitmap_font as font_format
 from assets.formats import bsprite
 from assets.formats.bsprite import Step
 
-__all__ = ["UI", "ICON", "SCENE", "EFFECT", "Step", "Sheet", "save_file", "save_picture", "save_animations",
+__all__ = ["UI", "ICON", "SCENE", "EFFECT", "Step", "Sheet", "beside", "save_file", "save_picture", "save_animations",
            "save_effect", "save_font", "save_sound", "save_music"]
 
 UI = "Art/UI/"
@@ -31,6 +32,11 @@ def _calling_line():
     while frame.f_code.co_filename != _script:
         frame = frame.f_back
     return Place(_script_name, frame.f_lineno)
+
+
+def beside(name):
+    """The path of an SVG file in the recipe's folder."""
+    return Path(_script).with_name(name)
 
 
 class Sheet:

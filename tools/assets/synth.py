@@ -50,7 +50,8 @@ def _frequency(pitch):
 
 def _envelope(seconds, attack, decay):
     time = numpy.arange(int(seconds * RATE)) / RATE
-    return numpy.minimum(time / attack, 1) * numpy.exp(-decay * time / seconds) * numpy.minimum((seconds - time) * 50, 1)
+    rise, release = numpy.minimum(time / attack, 1), numpy.minimum((seconds - time) * 50, 1)
+    return rise * numpy.exp(-decay * time / seconds) * release
 
 
 def tone(pitch, seconds=0.15, to=None, partials=((1, 1),), attack=0.004, decay=4, vibrato=0):

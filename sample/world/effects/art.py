@@ -27,7 +27,8 @@ def flame(size):
                 picture.fill(shape.placed(x * size * share, 0, size * share), color)
         for ember in range(3):
             age = (t + ember / 3) % 1
-            picture.fill(circle(size * 0.3 * math.sin(ember * 2 + age * 4), -size * (0.8 + 0.8 * age), 1.2), alpha(YELLOW, 1 - age))
+            picture.fill(circle(size * 0.3 * math.sin(ember * 2 + age * 4), -size * (0.8 + 0.8 * age), 1.2),
+                         alpha(YELLOW, 1 - age))
 
     return animate(3 * size, 4 * size, 6, draw)
 

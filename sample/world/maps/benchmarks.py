@@ -17,5 +17,5 @@ blocked[[0, 1, -1], :] = blocked[:, [0, -1]] = False
 
 for side in (64, 256):
     repeats = side // wood.rows, side // wood.columns
-    save_tiles(f"b{side}", "b32.jpg", (wood.width, wood.height), numpy.tile(ground, repeats), numpy.tile(blocked, repeats),
-               numpy.zeros((side, side)), {})
+    save_tiles(f"b{side}", "b32.jpg", (wood.width, wood.height), numpy.tile(ground, repeats),
+               numpy.tile(blocked, repeats), numpy.zeros((side, side)), {})

@@ -7,7 +7,9 @@ from scenery.buildings import AMBER, GLAZE, house
 from scenery.maps import Map
 
 town = Map("m2", 64, 48, seed=2)
-town.keep_clear((1024, 704), (1024, 900), (800, 800), (1248, 800), (560, 800), (1776, 780), (800, 600), (1248, 600), (1024, 400))
+town.keep_clear((1024, 704), (1024, 900), (800, 800), (1248, 800), (560, 800), (1776, 780), (800, 600), (1248, 600),
+                (1024, 400))
+town.keep_clear((1776, 704))
 town.trigger("m1", 1936, 704)
 town.area(2, 672, 512, 704, 416)
 
@@ -19,8 +21,8 @@ town.road(ellipse(1450, 440, 230, 110))
 town.pave(rect(160, 632, 1660, 150, 20) + rect(688, 528, 672, 380, 60) + rect(936, 330, 176, 660, 16)
           + rect(490, 760, 140, 100) + rect(1430, 760, 140, 100))
 town.medallion(1024, 704, 140)
-town.lilies(6000, town.water(blob((330, 490), (480, 560), (620, 500), (590, 380), (560, 260), (640, 130), (470, 80), (350, 150),
-                                  (430, 300))))
+pond = blob((330, 490), (480, 560), (620, 500), (590, 380), (560, 260), (640, 130), (470, 80), (350, 150), (430, 300))
+town.lilies(6000, town.water(pond))
 town.grass()
 town.flowers()
 town.bridge(504, 288, 264)
@@ -45,7 +47,9 @@ town.add(nature.tree(7, nature.BLOSSOM), (1190, 400), (800, 1150), (1770, 900))
 town.add(nature.tree(8, nature.BLOSSOM), (1260, 1160), (1780, 440), (120, 560))
 town.torches((1830, 790), (1830, 620))
 
-trees = [nature.tree(seed, colors) for seed, colors in enumerate((nature.LEAFY, nature.LEAFY, nature.DEEP, nature.BLOSSOM))]
+trees = [
+    nature.tree(seed, colors) for seed, colors in enumerate((nature.LEAFY, nature.LEAFY, nature.DEEP, nature.BLOSSOM))
+]
 town.scatter([*trees, nature.bamboo(1)], 2500, town.edge(120), 78)
 town.scatter([*trees, nature.bamboo(2)], 300, town.mask(rect(0, 1060, 2048, 300)), 120)
 town.scatter([nature.bush(1), nature.bush(2), nature.bush(3, nature.BLOSSOM), nature.rock(1, 14), nature.rock(2, 22)],

@@ -162,7 +162,8 @@ class Picture:
 
         def spans(near, far, old, new):
             near, far = (near, far) if near + far < min(old, new) else (0, 0)
-            parts = (0, near, 0, near), (near, old - near - far, near, new - near - far), (old - far, far, new - far, far)
+            parts = (0, near, 0, near), (near, old - near - far, near, new - near - far), (old - far, far, new - far,
+                                                                                           far)
             return [part for part in parts if part[1]]
 
         for x, w, new_x, new_w in spans(left, right, self.width, result.width):
