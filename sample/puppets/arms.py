@@ -14,7 +14,7 @@ def _blade(grip, start, length, width, color):
 
 def sword(color=STEEL, length=27, width=3.3):
     def add(skeleton, costume=None):
-        grip = skeleton.grip(0, carried=52).at(yaw=55)
+        grip = skeleton.grip(0, carried=116).at(yaw=55)
         grip.limb([(0, -5.5, 0), (0, 4, 0)], (1.4, 1.4), RED)
         grip.ball((0, -6.5, 0), 2.1, GOLD, glossy=True)
         grip.ball((0, 4.6, 0), (width + 3.4, 2, 2.6), GOLD, glossy=True)
@@ -26,7 +26,7 @@ def sword(color=STEEL, length=27, width=3.3):
 def daggers(color=STEEL):
     def add(skeleton, costume=None):
         for side in (0, 1):
-            grip = skeleton.grip(side, carried=82).at(yaw=55)
+            grip = skeleton.grip(side, carried=120).at(yaw=55)
             grip.limb([(0, -4.5, 0), (0, 3.5, 0)], (1.7, 1.3), "#583878")
             grip.ball((0, 4, 0), (4.4, 1.4, 2), GOLD, glossy=True)
             _blade(grip, 4.5, 11, 2.6, color)

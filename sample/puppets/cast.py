@@ -92,8 +92,8 @@ def portrait(name, size=64, ground=TEAL):
 def full_figure(name, width=240, height=300):
     """A player body with its weapon, or an NPC; the feet are 8% of the height above the lower edge."""
     costume = COSTUMES[name]
-    pose = poses.Pose(twist=8, arms=((14, 34, 44), (-4, 30, 26)), legs=((-6, 4), (10, 8)), flutter=14)
+    pose = poses.Pose(twist=8, arms=((14, 28, 44), (-4, 30, 26)), legs=((-6, 4), (10, 8)), flutter=14)
     skeleton = Skeleton(pose, costume.girth)
     if name in PLAYERS:
         WEAPONS[weapon_of(name) + "1"](skeleton)
-    return render(dress(skeleton, costume), (width, height), (width / 2, height * 0.92), 8, 10, height / 100, density=2)
+    return render(dress(skeleton, costume), (width, height), (width / 2, height * 0.92), -5, 10, height / 100, density=2)
