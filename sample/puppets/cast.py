@@ -96,4 +96,5 @@ def full_figure(name, width=240, height=300):
     skeleton = Skeleton(pose, costume.girth)
     if name in PLAYERS:
         WEAPONS[weapon_of(name) + "1"](skeleton)
-    return render(dress(skeleton, costume), (width, height), (width / 2, height * 0.92), -5, 10, height / 100, density=2)
+    feet = width / 2, height * 0.92
+    return render(dress(skeleton, costume), (width, height), feet, -5, 10, height / 100, density=2)
