@@ -8,3 +8,4 @@ CorpseMgr* CorpseMgr::getInstance() {
 
 // TODO(ground): the corpses and their fading.
 void CorpseMgr::update(float) {}
+void CorpseMgr::addCorpse(Vec2, float, const std::string&, float, Sprite*, float, bool) {}

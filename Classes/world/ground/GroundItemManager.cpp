@@ -9,3 +9,4 @@ GroundItemManager* GroundItemManager::getInstance() {
 // TODO(ground): the items, their messages and picking them up.
 void GroundItemManager::destroy() {}
 void GroundItemManager::update(float) {}
+void GroundItemManager::init() {}

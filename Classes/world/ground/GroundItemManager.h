@@ -3,6 +3,7 @@
 
 class GroundItemManager {
 public:
+    void init();
     static GroundItemManager* getInstance();
 
     void destroy();

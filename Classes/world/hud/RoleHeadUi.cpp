@@ -14,3 +14,6 @@ eBattleMode RoleHeadUi::getCurrentBattleMode() const {
 }
 void RoleHeadUi::addObtainGoodsItem(const f_item*) {}
 void RoleHeadUi::show_Ti_Shi() {}
+void RoleHeadUi::setLevel(int) {}
+void RoleHeadUi::setRoleName(const std::string&) {}
+void RoleHeadUi::onBattleBtnPressed(eBattleMode) {}

@@ -1,6 +1,8 @@
 // The local player's portrait, bars and battle mode.
 #pragma once
 
+#include "foundation/EngineNames.h"
+#include "foundation/Signal.h"
 #include "scene/Layer.h"
 #include "world/roles/RoleTypes.h"
 
@@ -8,6 +10,11 @@ class f_item;
 
 class RoleHeadUi : public engine::Layer {
 public:
+    static Ref<RoleHeadUi> create() { return make<RoleHeadUi>(); }
+    c_signal<void> showStateSignal;
+    void setLevel(int level);
+    void setRoleName(const std::string& name);
+    void onBattleBtnPressed(eBattleMode mode);
     void onHpChanged(int hp, int maxHp);
     void onMpChanged(int mp, int maxMp);
     void setZhandouli(int fightPower);

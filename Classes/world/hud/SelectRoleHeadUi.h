@@ -1,6 +1,7 @@
 // The portrait of the selected target.
 #pragma once
 
+#include "foundation/EngineNames.h"
 #include "scene/Layer.h"
 
 #include <string>
@@ -9,6 +10,7 @@ class Role;
 
 class SelectRoleHeadUi : public engine::Layer {
 public:
+    static Ref<SelectRoleHeadUi> create() { return make<SelectRoleHeadUi>(); }
     void showUi(bool show, bool withButtons);
     void updateHead(Role* role);
     void setHeadScale(float scale);

@@ -53,6 +53,8 @@ public:
 
     /// The size of the mini map's picture against the map's.
     static constexpr float kMiniMapScale = 0.1F;
+    /// The one map on which the activity buttons are shown.
+    static constexpr MapNumber kTownMap{2};
 
     static MapManager* getInstance();
     MapManager();
@@ -93,6 +95,8 @@ public:
     engine::TileLayer* getBlockLayer() const;
     engine::TileLayer* getAlphaLayer() const;
 
+    /// The top and the right edge are outside.
+    bool contains(Vec2 point) const;
     /// Whatever lies outside the map is both blocked and behind something.
     bool isBlock(int column, int row) const;
     bool isBlock(Vec2 point) const;
@@ -101,6 +105,8 @@ public:
     Vec2 findNoBlockPoint(Vec2 point) const;
     /// Lower points draw in front.
     float getZOrderAtPoint(Vec2 point) const;
+    /// The same as a z-order for a child of the map node.
+    int depthAt(Vec2 point) const;
 
     /// The triggers by their numbers.
     const std::map<int, Trigger>& getMapEntry() const { return triggers_; }
@@ -139,6 +145,13 @@ public:
     void setLowDev(bool lowEnd) { lowEndDevice_ = lowEnd; }
 
 private:
+    struct Tile {
+        int column;
+        int row;
+    };
+
+    /// Of a point that the map contains.
+    Tile tileAt(Vec2 point) const;
     const MapInfo& current() const { return catalogue_[mapId_]; }
     void adaptHudToMap() const;
 
@@ -182,8 +195,6 @@ private:
     Ref<Sprite> selectionMarker_;
     std::unique_ptr<MapTouchHandle> touchHandle_;
     std::unique_ptr<c_sparse_graph> graph_;
-    /// Row by row from the bottom; empty for a map without that layer.
-    std::vector<uint8_t> alphaGrid_;
     std::map<int, Trigger> triggers_;
     std::vector<MapArea> areas_;
     std::list<std::unique_ptr<MapEffect>> effects_;
@@ -199,5 +210,4 @@ private:
 
     bool crossMapping_ = false;
     Vec2 crossMapGoal_{0, 0};
-    std::vector<MapNumber> mapsAhead_;
 };

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+/// Whether the map is one of the ladder's two arenas.
+bool isLadderArena(MapNumber map);
+
 struct s_way_line {
     MapNumber from;
     MapNumber to;

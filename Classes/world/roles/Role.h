@@ -97,6 +97,8 @@ public:
     void removeFromMap();
     Vec2 getPosition() const;
     void setPosition(Vec2 position);
+    /// Puts the role where the server says it is. That ends a walk, which would otherwise carry it back.
+    void placeAt(Vec2 position);
     Vec2 getWorldPosition() const;
     virtual Vec2 getHeadPos() const { return {0, 0}; }
     void updateRoleOrderOnMap();

@@ -113,6 +113,16 @@ bool Role::standAt(const Telegram& telegram) {
     return enter(RoleStateStand::getInstance());
 }
 
+void Role::placeAt(Vec2 position) {
+    stopMove();
+    setPosition(position);
+    moveTarget_ = getPosition();
+    if (isInState(RoleStateRunTo::getInstance()) || isInState(RoleStateStandTo::getInstance()))
+        changeState(RoleStateStand::getInstance());
+    else if (isInState(LocalPlayerStateRunPath::getInstance()) || isInState(LocalPlayerStatePreAttack::getInstance()))
+        changeState(LocalPlayerStateStand::getInstance());
+}
+
 bool Role::startAttack(const Telegram& telegram) {
     const AttackOrder* order = telegram.info<AttackOrder>();
     if (!ensure(order))

@@ -1,0 +1,93 @@
+// Names, renaming, and the way back to the list of roles.
+#include "app/login/Login.h"
+#include "app/roles/RoleErrors.h"
+#include "app/roles/RoleListMessages.h"
+#include "app/roles/SelectRole.h"
+#include "foundation/text/FilterMgr.h"
+#include "foundation/text/Utf.h"
+#include "ui/dialogs/InputSerialUi.h"
+#include "ui/tips/Tips.h"
+#include "ui/windows/UiMgr.h"
+#include "world/World.h"
+#include "world/hud/SelectRoleHeadUi.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleManager.h"
+#include "world/roles/names/NameMgr2.h"
+
+namespace {
+
+constexpr int kLongestName = 6;
+constexpr int kShortestName = 1;
+
+// Rows of "RoleError".
+constexpr int kErrorNameTaken = 15;
+constexpr int kErrorNameNotAllowed = 16;
+
+/// Whether the name may be asked for. If not, the player is told why.
+bool checkNewName(const std::string& name) {
+    const FilterMgr* filter = FilterMgr::getInstance();
+    if (const int verdict = filter->IsNameInNameFilterFile(name); verdict != FilterMgr::kAccepted) {
+        if (verdict == FilterMgr::kBannedWord)
+            showTip(roleErrorText(kErrorNameNotAllowed));
+        return false;
+    }
+    const int verdict = filter->IsNameLegal(toUtf16(name).c_str(), kLongestName, kShortestName);
+    if (verdict == FilterMgr::kAccepted)
+        return true;
+    const bool hasOwnText = verdict == FilterMgr::kEmpty || verdict == FilterMgr::kTooLong;
+    showTip(roleErrorText(hasOwnText ? verdict : kErrorNameNotAllowed));
+    return false;
+}
+
+} // namespace
+
+void World::onGetName(RoleId id, const std::string& name) {
+    RoleManager* roles = RoleManager::getInstance();
+    if (roles->isLocal(id)) {
+        showLocalName(name);
+    } else if (Role* role = roles->findRole(id)) {
+        role->setName(name);
+        if (id == roles->getSelectedRoleId() && targetHead_ && targetHead_->isVisible())
+            targetHead_->setRoleName(name);
+    }
+    showAwaitedDeathDialog(id, name);
+}
+
+void World::changeRoleName(const std::string& name) {
+    const LocalPlayer* player = localPlayer();
+    if (player && !name.empty() && checkNewName(name))
+        sendMessage(NET_SIC_change_role_name{.roleId = player->getId(), .name = name});
+}
+
+unsigned World::onChangeRoleName(const NET_SIS_change_role_name& msg, MessageReader& tail) {
+    if (msg.result == NET_SIS_change_role_name::kNameTaken)
+        showTip(roleErrorText(kErrorNameTaken));
+    if (msg.result != 0 || !RoleManager::getInstance()->isLocal(msg.roleId))
+        return 0;
+    tail.seek(NET_SIS_change_role_name::kNameOffsetInWorld);
+    const std::string name = tail.readTerminatedUtf16();
+    if (!tail.ok())
+        return 0;
+    InputSerialUi::getInstace()->close();
+    showLocalName(name);
+    NameMgr2::getInstance()->updateRoleName(msg.roleId, name);
+    SelectRole::getInstance()->updateListedName(msg.roleId, name);
+    return 0;
+}
+
+void World::returnToSelectRole() {
+    UiMgr::getInstance()->closeAllOpendUi();
+    sendMessage(NET_SIC_return_role_select{});
+}
+
+unsigned World::onReturnSelectRole(const NET_SIS_return_role_select& msg) {
+    if (msg.result == 0)
+        sendMessage(NET_SIC_enum_role{});
+    return 0;
+}
+
+unsigned World::onEnumRoleList(const NET_SIS_enum_role& msg, MessageReader& tail) {
+    if (msg.roleCount > 0)
+        Login::getInstance()->showRoleList(msg, tail);
+    return 0;
+}

@@ -1,0 +1,119 @@
+// The move to another map: a step a frame, so that the map-change screen can show its progress.
+#include "app/AudioPlayer.h"
+#include "app/loading/CrossSceneUI.h"
+#include "combat/autoplay/AutoActionMgr.h"
+#include "combat/effects/SkillAnimManager.h"
+#include "quests/ladder/LadderMgr.h"
+#include "render/TextureCache.h"
+#include "ui/windows/UiMgr.h"
+#include "world/World.h"
+#include "world/animation/AnimationCache.h"
+#include "world/effects/ShuangXiuMgr.h"
+#include "world/ground/GroundItemManager.h"
+#include "world/hud/MiniMapUi.h"
+#include "world/map/MapManager.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleManager.h"
+#include "world/roles/states/LocalPlayerStates.h"
+
+namespace {
+
+constexpr int kStartPercent = 10;
+
+void closeWindows(MapId) {
+    UiMgr::getInstance()->closeAllOpendUi();
+    AudioPlayer::getSigletonPtr()->pauseMusic();
+}
+
+void bringPlayerOntoMap(MapId mapId) {
+    MapManager* maps = MapManager::getInstance();
+    if (LocalPlayer* player = localPlayer()) {
+        player->addToMap();
+        maps->setFollowRole(player);
+        if (!maps->isCrossMapping())
+            player->changeState(LocalPlayerStateStand::getInstance());
+        player->requestReload();
+        for (const uint32_t buffId : player->getBuffersId())
+            SkillAnimManager::getInstance()->continueBufferAnims(buffId, player->getId(), player->getId());
+    }
+    if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi())
+        miniMap->changeAreaName(maps->getMapName(mapId));
+}
+
+struct Step {
+    int percent;
+    void (*run)(MapId newMap);
+};
+
+constexpr Step kSteps[] = {
+    {15, closeWindows},
+    {20, [](MapId) { ShuangXiuMgr::getInstance()->clear(); }},
+    {25, [](MapId) { SkillAnimManager::getInstance()->clearAll(); }},
+    {30, [](MapId) {}},
+    {35, [](MapId newMap) { MapManager::getInstance()->changeMap(newMap); }},
+    {40, [](MapId) { GroundItemManager::getInstance()->destroy(); }},
+    {45, [](MapId) { MapManager::getInstance()->closeMap(); }},
+    {60, [](MapId) { engine::TextureCache::instance().purgeUnused(); }},
+    {65, [](MapId) { MapManager::getInstance()->openMap(); }},
+    {70, [](MapId) { GroundItemManager::getInstance()->init(); }},
+    {75, bringPlayerOntoMap},
+    {95, [](MapId) { AnimationCache::getInstance()->releaseUnUsedAnims(); }},
+};
+
+void resumePlay() {
+    RoleManager* roles = RoleManager::getInstance();
+    roles->addNewMapRole();
+    AudioPlayer::getSigletonPtr()->resumeMusic();
+    roles->set_TARGET_sclev(roles->get_TARGET_sclev());
+    MapManager::getInstance()->clearTriggerSent();
+}
+
+} // namespace
+
+unsigned World::onGotoNewMap(const NET_SIS_goto_new_map& msg) {
+    if (LadderMgr* ladder = LadderMgr::getInstance(); ladder->isHoldingMapChange()) {
+        ladder->storeMapChange(MessageWriter(msg).bytes());
+        return 0;
+    }
+    LocalPlayer* player = localPlayer();
+    if (!player)
+        return 0;
+    const Vec2 facing = msg.facing;
+    player->placeAt(msg.position);
+    player->setAttribute(kAttrDirectionX, static_cast<int>(facing.x));
+    player->setAttribute(kAttrDirectionY, static_cast<int>(facing.y));
+    player->stopLevelUpEffect();
+
+    // A second move in the same block overrides the first, even if it leads back to this map.
+    MapManager* maps = MapManager::getInstance();
+    if (msg.mapId != maps->getCurMapId() || mapChange_) {
+        RoleManager* roles = RoleManager::getInstance();
+        const bool overriding = mapChange_.has_value();
+        roles->setMapShowsOthers(maps->forceShowOther(msg.mapId));
+        mapChange_ = MapChange{.mapId = msg.mapId};
+        CrossSceneUI::getInstance()->open(0);
+        CrossSceneUI::getInstance()->setPec(kStartPercent);
+        clearRemoteList();
+        roles->clearAllRemote(overriding);
+    } else {
+        // No change of map will come to clear the flag, which keeps the player from reporting its stops.
+        maps->clearTriggerSent();
+    }
+    if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
+        autoPlay->Set_Auto_Action(false);
+    return 0;
+}
+
+void World::gotoNewMapUpdate(float) {
+    if (!mapChange_)
+        return;
+    const Step& step = kSteps[mapChange_->step++];
+    const bool isLast = mapChange_->step == std::size(kSteps);
+    step.run(mapChange_->mapId);
+    CrossSceneUI::getInstance()->setPec(step.percent);
+    if (!isLast)
+        return;
+    CrossSceneUI::getInstance()->close();
+    mapChange_.reset();
+    resumePlay();
+}

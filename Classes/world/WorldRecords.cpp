@@ -1,0 +1,134 @@
+// What the server keeps about the local player: titles, the day's counters, offline experience and privileges.
+#include "items/character/RoleAttrUi.h"
+#include "quests/rewards/WelfareUi.h"
+#include "social/chat/ChatMgr.h"
+#include "ui/UiSounds.h"
+#include "ui/tips/Tips.h"
+#include "ui/windows/UiMgr.h"
+#include "world/World.h"
+#include "world/hud/MiniMapUi.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleManager.h"
+
+namespace {
+
+constexpr auto kSoundTitle = "UISound/jihuochenghao";
+/// The player is told when this counter is first set in a day.
+constexpr int kDayAnnounced = 13;
+constexpr int kTextDayAnnounced = 2184;
+constexpr int kTextNotEnoughGold = 164;
+constexpr int kLastOfflineExpLevel = 59;
+constexpr auto kTextOfflineExpWaits = "你的离线时间已超过一小时，在奖励界面可以领取大量离线经验！";
+
+/// The local player, if that is who the id names.
+LocalPlayer* localPlayerWithId(RoleId id) {
+    return RoleManager::getInstance()->isLocal(id) ? localPlayer() : nullptr;
+}
+
+std::string welcomeBack(int exp) {
+    return fmt::format("欢迎回来，您获得{}离线经验", exp);
+}
+
+} // namespace
+
+unsigned World::onGetRoleTitles(const NET_SIS_get_role_titles& msg, MessageReader& tail) {
+    LocalPlayer* player = localPlayerWithId(msg.roleId);
+    if (msg.result != 0 || !player)
+        return 0;
+    const auto titles = tail.readList<tagTitleData>(tail.read<uint32_t>());
+    if (!tail.ok())
+        return 0;
+    player->clearTitle();
+    for (const tagTitleData& title : titles)
+        player->insterTitle(title);
+    return 0;
+}
+
+unsigned World::onAddRoleTitle(const NET_SIS_net_titles& msg) {
+    if (LocalPlayer* player = localPlayerWithId(msg.roleId))
+        player->insterTitle(msg.title);
+    return 0;
+}
+
+unsigned World::ondeleteRoleTitle(const NET_SIS_delete_title& msg) {
+    if (LocalPlayer* player = localPlayerWithId(msg.roleId))
+        player->removeTitle(msg.titleId);
+    return 0;
+}
+
+unsigned World::onUseRoleTitle(const NET_SIS_use_role_title& msg) {
+    LocalPlayer* player = localPlayerWithId(msg.roleId);
+    if (msg.result != 0 || !player)
+        return 0;
+    player->setCurTille(msg.titleId);
+    notifyUi(&RoleAttrUi::setupTitle);
+    playSound(kSoundTitle);
+    return 0;
+}
+
+unsigned World::onOtherRoleTitleChange(const NET_SIS_role_title_change_broad& msg) {
+    if (Player* player = RoleManager::getInstance()->findPlayer(msg.roleId))
+        player->setCurTille(msg.titleId);
+    return 0;
+}
+
+unsigned World::onGetLocalRoleDayClearData(const NET_SIS_role_day_claer& msg) {
+    LocalPlayer* player = localPlayer();
+    if (!player)
+        return 0;
+    if (player->getRoleDayClearInfo(kDayAnnounced) == 0 && msg.counters[kDayAnnounced] == 1)
+        showTipText(kTextDayAnnounced);
+    for (int index = 0; index < kDayCounterCount; ++index)
+        player->setRoleDayClearInfo(index, msg.counters[index]);
+    return 0;
+}
+
+unsigned World::onInitActiveInfo(const NET_SIS_get_active_info& msg) {
+    if (LocalPlayer* player = localPlayer()) {
+        player->setActiveData(msg.data);
+        notifyUi(&WelfareUi::updateDate);
+    }
+    return 0;
+}
+
+unsigned World::onGetLeaveExpInfo(const NET_SIS_leave_exp_clueon& msg) {
+    LocalPlayer* player = localPlayer();
+    if (!player || player->getLevel() > kLastOfflineExpLevel || msg.exp == 0)
+        return 0;
+    player->leaveExp = msg.exp;
+    player->leaveExpKey = msg.key;
+    showTip(kTextOfflineExpWaits);
+    if (miniMap_)
+        miniMap_->add_groupBtnLights_N();
+    return 0;
+}
+
+unsigned World::onPickupLeaveExp(const NET_SIS_pickup_leave_exp& msg) {
+    if (msg.result == NET_SIS_pickup_leave_exp::kCannotPay)
+        showTipText(kTextNotEnoughGold);
+    LocalPlayer* player = localPlayer();
+    if (msg.result != 0 || !player)
+        return 0;
+    if (msg.exp > 0)
+        showTip(welcomeBack(msg.exp));
+    player->leaveExp = 0;
+    player->leaveExpKey = 0;
+    notifyUi(&WelfareUi::updateDate);
+    if (miniMap_)
+        miniMap_->del_groupBtnLights_N();
+    return 0;
+}
+
+unsigned World::onGetLeaveExp(const NET_SIS_leave_exp_clueon& msg) {
+    if (msg.exp > 0)
+        ChatMgr::getInstance()->showSystemLine(welcomeBack(msg.exp));
+    notifyUi(&WelfareUi::updateDate);
+    return 0;
+}
+
+unsigned World::onPrivilege(const NET_SIS_get_role_privilege& msg) {
+    RoleManager::getInstance()->setLocalPlayerPrivilege(msg.privilege);
+    if (miniMap_)
+        miniMap_->show_Privilege();
+    return 0;
+}
