@@ -126,7 +126,7 @@ std::optional<std::string> World::chooseDeathText(const NET_SIS_role_dead& msg) 
         return name.empty() ? kTextChooseRevival : killedBy(name);
     }
     LadderMgr* ladder = LadderMgr::getInstance();
-    if (ladder->isVsBattle() && ladder->fightPhase() == kLadderPhaseTeamFight && miniMap_) {
+    if (ladder->isVsBattle() && ladder->fightPhase() == kLadderPhaseTeamFight && getMiniMapUi()) {
         ladder->addLocalDeathNum();
         return std::nullopt;
     }
