@@ -7,6 +7,8 @@
 namespace {
 
 constexpr size_t kNeighbourCount = 8;
+constexpr float kRoundingMargin = 0.05F;
+constexpr float kLeastSlope = 1e-6F;
 
 float weightOf(e_brush_type kind) {
     switch (kind) {
@@ -178,10 +180,16 @@ bool c_sparse_graph::_can_walk_between(unsigned a, unsigned b) const {
     const pathNode start = nodes_[b].position;
     const Vec2 unit = (nodes_[a].position - start) / distance;
     const auto steps = static_cast<unsigned>(distance + 1);
-    for (unsigned step = 0; step < steps; ++step) {
-        const std::optional<unsigned> cell = cellOf(start + unit * static_cast<float>(step));
+    const Vec2 stepsPerPoint = 1.0F / glm::max(glm::abs(unit), kLeastSlope);
+    // The line is sampled at every point of its length, but samples that surely fall into the same cell are skipped.
+    for (unsigned step = 0; step < steps;) {
+        const pathNode point = start + unit * static_cast<float>(step);
+        const std::optional<unsigned> cell = cellOf(point);
         if (!cell || nodes_[*cell].index == kRemoved)
             return false;
+        const Vec2 toEdge = cellSize_ / 2.0F + (nodes_[*cell].position - point) * glm::sign(unit);
+        const Vec2 stepsInCell = (toEdge - kRoundingMargin) * stepsPerPoint;
+        step += 1 + static_cast<unsigned>(std::max(0.0F, std::min(stepsInCell.x, stepsInCell.y)));
     }
     return true;
 }
