@@ -30,7 +30,8 @@ void bringPlayerOntoMap(MapId mapId) {
     if (LocalPlayer* player = localPlayer()) {
         player->addToMap();
         maps->setFollowRole(player);
-        if (!maps->isCrossMapping())
+        // Opening the map has set a player who is on a route walking again, also on the last leg.
+        if (!player->isInState(LocalPlayerStateRunPath::getInstance()))
             player->changeState(LocalPlayerStateStand::getInstance());
         player->requestReload();
         for (const uint32_t buffId : player->getBuffersId())
