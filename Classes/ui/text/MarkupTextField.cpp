@@ -64,12 +64,12 @@ void MarkupTextField::setPlaceHolder(const std::string& text) {
 
 void MarkupTextField::setBoxSize(Size size) {
     boxSize_ = size;
-    // The anchor point moves with the size.
-    setAnchor(anchor());
+    setContentSize(textSize_);
 }
 
-Size MarkupTextField::contentSize() const {
-    return boxSize_ == Size() ? MarkupLabel::contentSize() : boxSize_;
+void MarkupTextField::setContentSize(Size textSize) {
+    textSize_ = textSize;
+    MarkupLabel::setContentSize(boxSize_ == Size() ? textSize : boxSize_);
 }
 
 void MarkupTextField::setSecureTextEntry(bool secure) {
@@ -146,7 +146,7 @@ void MarkupTextField::draw() {
     if (getDelegate() && getDelegate()->onDraw(this))
         return;
     MarkupLabel::setColor(entered_.empty() ? placeholderColor_ : textColor_);
-    const float rise = (contentSize().height - MarkupLabel::contentSize().height) / 2;
+    const float rise = (contentSize().height - textSize_.height) / 2;
     auto& renderer = engine::Renderer::instance();
     renderer.pushTransform({.origin = {0, rise}});
     MarkupLabel::draw();

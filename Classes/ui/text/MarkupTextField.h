@@ -58,7 +58,8 @@ public:
 
     /// Gives the field a fixed content size, in which its text is centred vertically; zero makes it fit its text again.
     void setBoxSize(Size size);
-    Size contentSize() const override;
+    /// The label reports the size of its text through this.
+    void setContentSize(Size textSize) override;
 
     void setSecureTextEntry(bool secure);
     bool isSecureTextEntry() const { return secure_; }
@@ -82,6 +83,7 @@ private:
     std::string entered_;
     std::string placeholder_;
     Size boxSize_;
+    Size textSize_;
     Color textColor_;
     Color placeholderColor_{127, 127, 127};
     bool secure_ = false;

@@ -1,9 +1,9 @@
 #include "ui/widgets/ClippingNode.h"
 
-void ClippingNode::visit() {
+void ClippingNode::visitContent() {
     const Vec2 corner = toWorldSpace({0, 0});
     if (corner.x < 0 || corner.y < 0)
-        Node::visit();
+        Node::visitContent();
     else
-        ClipNode::visit();
+        ClipNode::visitContent();
 }

@@ -9,5 +9,6 @@ class ClippingNode : public engine::ClipNode {
 public:
     static Ref<ClippingNode> create() { return make<ClippingNode>(); }
 
-    void visit() override;
+protected:
+    void visitContent() override;
 };
