@@ -59,10 +59,9 @@ TEST_F(Dialogs, ABoxBlocksEverythingUntilOneOfItsButtonsAnswers) {
 
 TEST_F(Dialogs, AHandlerMayRemoveItsBoxAndIsNotCalledOnceItsOwnerHasGone) {
     Ref<Node> owner = Node::create();
-    showMessageBox("好")
-        .closeWithWindows()
-        .onOk(owner.get(), [this] { note("dead owner"); })
-        .onOk(&scene(), [] { registry().closeAllOpendUi(); });
+    showMessageBox("好").closeWithWindows().onOk(owner.get(), [this] { note("dead owner"); }).onOk(&scene(), [] {
+        registry().closeAllOpendUi();
+    });
     owner.reset();
     press("okBtnPressed");
     EXPECT_THAT(takeEvents(), ElementsAre("fanhui", "UITAB"));
@@ -97,9 +96,17 @@ TEST_F(Dialogs, TheKeypadTypesWithinItsMaximum) {
         std::string shown;
     };
     const std::vector<Case> cases{
-        {5, 20, "3o", "3"},    {5, 20, "25o", "20"}, {5, 20, "25do", "0"},  {5, 20, "12do", "1"},
-        {5, 20, "o", "5"},     {7, 20, "0o", "0"},   {0, 999, "010o", "10"}, {5, 20, "mo", "20"},
-        {5, 20, "12c", "5"},   {5, -1, "mdo", "-1"}, {5, -1, "99999999999o", "2147483647"},
+        {5, 20, "3o", "3"},
+        {5, 20, "25o", "20"},
+        {5, 20, "25do", "0"},
+        {5, 20, "12do", "1"},
+        {5, 20, "o", "5"},
+        {7, 20, "0o", "0"},
+        {0, 999, "010o", "10"},
+        {5, 20, "mo", "20"},
+        {5, 20, "12c", "5"},
+        {5, -1, "mdo", "-1"},
+        {5, -1, "99999999999o", "2147483647"},
         {5, 2000000000, "4294967301o", "2000000000"},
     };
     for (const Case& test : cases) {

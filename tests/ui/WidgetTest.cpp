@@ -30,7 +30,8 @@ protected:
 
     CDButton* showCdButton() {
         auto* button = childOf<CDButton>(
-            showLayout("<node tag='0' class='CDButton' pos='100 100' btnSprite='kit_round_n' cdSprite='kit_round_d'/>"), 0);
+            showLayout("<node tag='0' class='CDButton' pos='100 100' btnSprite='kit_round_n' cdSprite='kit_round_d'/>"),
+            0);
         button->clickSignal.connect([this] { note("click"); });
         return button;
     }
@@ -59,9 +60,10 @@ TEST_F(Widgets, ATapIsShortAndEndsInside) {
 
 TEST_F(Widgets, TheLayoutDecidesWhichOfOverlappingWidgetsIsTapped) {
     addMap();
-    Node* root = showLayout("<label tag='0' class='TouchLabel' pos='100 100' touchPriority='-1'>字</label>"
-                            "<sprite tag='1' class='TouchSprite' frame='kit_cell_n' pos='100 100' scale='2'/>"
-                            "<sprite tag='2' class='FrameSprite' frame='kit_cell_n' pos='400 100' touchPriority='-2'/>");
+    Node* root =
+        showLayout("<label tag='0' class='TouchLabel' pos='100 100' touchPriority='-1'>字</label>"
+                   "<sprite tag='1' class='TouchSprite' frame='kit_cell_n' pos='100 100' scale='2'/>"
+                   "<sprite tag='2' class='FrameSprite' frame='kit_cell_n' pos='400 100' touchPriority='-2'/>");
     childOf<TouchLabel>(root, 0)->touchSignal.connect([this](TouchLabel*, bool) { note("label"); });
     childOf<TouchSprite>(root, 1)->touchSignal.connect([this](TouchSprite*, bool) { note("sprite"); });
     for (const float x : {100, 150, 170, 400})
@@ -180,7 +182,8 @@ TEST_F(Widgets, ASliderReportsUntilItsWrapperGoes) {
 
 TEST_F(Widgets, ClippingFollowsTheNodeUntilItLeavesTheScreen) {
     auto* clip = childOf<ClippingNode>(
-        showLayout("<node tag='0' class='ClippingNode' size='100 100'><color color='#ff0000' size='300 300'/></node>"), 0);
+        showLayout("<node tag='0' class='ClippingNode' size='100 100'><color color='#ff0000' size='300 300'/></node>"),
+        0);
     const auto isRedAt = [&](Vec2 position, Vec2 point) {
         clip->setPosition(position);
         render();
