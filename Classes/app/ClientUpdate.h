@@ -36,6 +36,9 @@ public:
     void setOnline(bool online) { online_ = online; }
     bool isOnline() const { return online_; }
 
+    /// Since the first frame.
+    int64_t runningMilliseconds() const { return runningMilliseconds_; }
+
     void connected();
     void disconnected();
 

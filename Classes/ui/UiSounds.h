@@ -16,6 +16,7 @@ inline constexpr auto kSoundSmallButton = "UISound/ibtn";
 inline constexpr auto kSoundBigButton = "UISound/bigbutton";
 inline constexpr auto kSoundEnter = "UISound/enter";
 inline constexpr auto kSoundEnter2 = "UISound/enter2";
+inline constexpr auto kSoundOut = "UISound/out";
 inline constexpr auto kSoundCountdown = "UISound/countdown";
 
 /// Plays an effect once.

@@ -1,12 +1,143 @@
 #include "app/roles/CreateRole.h"
 
+#include "app/ClientUpdate.h"
+#include "app/Rand48.h"
+#include "app/loading/CrossSceneUI.h"
+#include "app/login/MovingBackGround.h"
+#include "app/login/loginTime.h"
+#include "app/roles/CreateRoleUi.h"
+#include "app/roles/RoleErrors.h"
+#include "app/roles/RoleListMessages.h"
+#include "app/roles/SelectRole.h"
+#include "foundation/text/FilterMgr.h"
+#include "foundation/text/StringMgr.h"
+#include "foundation/text/Utf.h"
+#include "foundation/time/ServerTime.h"
+#include "ui/WindowKit.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kTextFirstMaleName = 3000;
+constexpr int kTextFirstFemaleName = 4000;
+constexpr int kNamesPerSex = 999;
+
+constexpr int kLongestName = 6;
+constexpr int kShortestName = 1;
+
+/// The results of a creation that are rows of "RoleError" themselves.
+constexpr std::array kExplainedResults{FilterMgr::kEmpty, FilterMgr::kTooLong, -1, 11, 12, 13, 14, 15, 16, 17, 18, 19, 60, 61};
+
+void showProblem(Node* scene, const std::string& title, const std::string& text) {
+    if (const auto box = MessageBoxUi::createWithOneBtn(title, text, kCaptionOk); box && ensure(scene))
+        scene->addChild(box, kZMessageBox);
+}
+
+std::string refusalText(int result) {
+    const bool explained = std::ranges::find(kExplainedResults, result) != kExplainedResults.end();
+    return roleErrorText(explained ? result : FilterMgr::kForbiddenCharacter);
+}
+
+} // namespace
+
 CreateRole* CreateRole::getInstance() {
     return &singleton<CreateRole>();
 }
 
-// TODO(roles): the creation screen and its request.
-void CreateRole::close() {}
-
 Scene* CreateRole::getScene() const {
-    return nullptr;
+    return scene_;
+}
+
+void CreateRole::open() {
+    loginTime::getInstance()->closeUi();
+    ClientUpdate::getInstance()->requestState(GameState::CreateRole);
+    scene_ = Scene::create();
+    screen_ = loadLayout<CreateRoleUi>("createroleui");
+    if (screen_) {
+        screen_->runTimeline(CreateRoleUi::Purpose::Start);
+        scene_->addChild(screen_);
+    }
+    MovingBackGround().addVersionTo(scene_);
+    onRandNameBtnPressed();
+    handlers_.add(this, &CreateRole::onCreateRole);
+    entry_.startListening();
+    ClientUpdate::getInstance()->setOnline(true);
+}
+
+void CreateRole::close() {
+    CrossSceneUI::getInstance()->close();
+    screen_.reset();
+    scene_.reset();
+    pendingName_.clear();
+    handlers_.clear();
+    entry_.stopListening();
+}
+
+bool CreateRole::Inspection(Node* scene, const std::string& name) {
+    if (name.empty()) {
+        showProblem(scene, kCaptionError, "名字不能为空");
+        return false;
+    }
+    const FilterMgr* filter = FilterMgr::getInstance();
+    if (filter->IsNameInNameFilterFile(name) != FilterMgr::kAccepted) {
+        showProblem(scene, kCaptionError, roleErrorText(kRoleErrorBadName));
+        return false;
+    }
+    const int verdict = filter->IsNameLegal(toUtf16(name).c_str(), kLongestName, kShortestName);
+    if (verdict == FilterMgr::kAccepted)
+        return true;
+    const bool wrongLength = verdict == FilterMgr::kTooLong || verdict == FilterMgr::kEmpty;
+    showProblem(scene, kCaptionNotice, roleErrorText(wrongLength ? verdict : kRoleErrorBadName));
+    return false;
+}
+
+void CreateRole::onRandNameBtnPressed() {
+    if (!screen_)
+        return;
+    const uint32_t now = ServerTime::getInstance()->cal_current_server_dword_time();
+    Rand48 chance(now + static_cast<uint32_t>(ClientUpdate::getInstance()->runningMilliseconds()));
+    const int firstName = screen_->chosenSex() == kSexFemale ? kTextFirstFemaleName : kTextFirstMaleName;
+    screen_->setName(uiText(firstName + chance.below(kNamesPerSex)));
+}
+
+void CreateRole::onCreateBtnPressed() {
+    if (!screen_)
+        return;
+    const std::string name = screen_->name();
+    if (!Inspection(scene_, name) || name == pendingName_)
+        return;
+    pendingName_ = name;
+    sendMessage(NET_SIC_create_role{
+        .name = name, .sex = static_cast<uint8_t>(screen_->chosenSex()), .roleClass = screen_->chosenClass()});
+}
+
+unsigned CreateRole::onCreateRole(const NET_SIS_create_role& msg, MessageReader& tail) {
+    const bool created = msg.result == kRoleRequestDone;
+    const RoleSummary summary = created ? tail.read<RoleSummary>() : RoleSummary{};
+    if (!tail.ok())
+        return 0;
+    pendingName_.clear();
+    createdId_ = summary.id;
+    if (!created) {
+        showProblem(scene_, kCaptionNotice, refusalText(msg.result));
+        return 0;
+    }
+    SelectRole::getInstance()->addRole(RoleInfo::of(summary));
+    if (screen_)
+        screen_->runTimeline(CreateRoleUi::Purpose::Created);
+    playSound(kSoundEnter);
+    return 0;
+}
+
+void CreateRole::onBackBtnPressed() {
+    SelectRole::getInstance()->show();
+}
+
+void CreateRole::onCreateSelector() {
+    if (createdId_ == 0)
+        return;
+    SelectRole::getInstance()->show();
+    SelectRole::getInstance()->setShowRole(createdId_);
 }

@@ -13,6 +13,7 @@ class Button;
 }
 
 inline constexpr auto kCaptionNotice = "提示";
+inline constexpr auto kCaptionError = "错误";
 inline constexpr auto kCaptionOk = "确定";
 inline constexpr auto kCaptionCancel = "取消";
 

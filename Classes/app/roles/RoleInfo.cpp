@@ -1,0 +1,25 @@
+#include "app/roles/RoleInfo.h"
+
+#include "app/roles/RoleListMessages.h"
+#include "world/roles/RoleTypes.h"
+
+RoleInfo RoleInfo::of(const RoleSummary& summary, int extendedLevel) {
+    return {.id = summary.id,
+            .roleType = roleTypeOf(summary.roleClass, summary.male != 0),
+            .level = summary.level,
+            .extendedLevel = extendedLevel,
+            .name = summary.name.str()};
+}
+
+int roleTypeOf(int roleClass, bool male) {
+    switch (roleClass) {
+    case kClassWarrior:
+        return male ? kWarriorMale : kWarriorFemale;
+    case kClassMage:
+        return male ? kMageMale : kMageFemale;
+    case kClassAssassin:
+        return male ? kAssassinMale : kAssassinFemale;
+    default:
+        return roleClass;
+    }
+}
