@@ -45,15 +45,5 @@ void AccountForm::setText(Field field, const std::string& text) {
 }
 
 bool AccountForm::onTouch(const engine::Touch& touch) {
-    for (MarkupTextField* field : fields_) {
-        if (isTouchOnNodeContent(field, touch)) {
-            field->attachWithIME();
-            return true;
-        }
-    }
-    for (MarkupTextField* field : fields_) {
-        if (field)
-            field->detachWithIME();
-    }
-    return false;
+    return std::ranges::any_of(fields_, [&](MarkupTextField* field) { return focusIfTouched(field, touch); });
 }

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
+#include "ui/helpers/NodeHelpers.h"
 
 #include <algorithm>
 
@@ -151,4 +152,13 @@ void MarkupTextField::draw() {
     renderer.pushTransform({.origin = {0, rise}});
     MarkupLabel::draw();
     renderer.popTransform();
+}
+
+bool focusIfTouched(MarkupTextField* field, const engine::Touch& touch) {
+    const bool touched = isTouchOnNodeContent(field, touch);
+    if (touched)
+        field->attachWithIME();
+    else if (field)
+        field->detachWithIME();
+    return touched;
 }

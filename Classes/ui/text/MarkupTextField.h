@@ -88,3 +88,6 @@ private:
     Color placeholderColor_{127, 127, 127};
     bool secure_ = false;
 };
+
+/// Gives the keyboard to a field that the touch is on and answers true, or else takes it away. The field may be null.
+bool focusIfTouched(MarkupTextField* field, const engine::Touch& touch);
