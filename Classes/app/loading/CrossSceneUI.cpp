@@ -1,10 +1,10 @@
 #include "app/loading/CrossSceneUI.h"
 
 #include "app/loading/CrossSceneUILayer.h"
-#include "quests/welcome/WelcomeUi.h"
-#include "quests/ladder/LadderSettlemenUiLayer.h"
 #include "quests/ladder/LadderQueueUiLayer.h"
+#include "quests/ladder/LadderSettlemenUiLayer.h"
 #include "quests/log/QuestMgr.h"
+#include "quests/welcome/WelcomeUi.h"
 #include "render/ColorLayer.h"
 #include "ui/UiHost.h"
 #include "ui/WindowKit.h"

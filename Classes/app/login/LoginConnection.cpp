@@ -18,9 +18,8 @@
 #include "quests/activities/ActivityMgr.h"
 #include "quests/dungeons/InstanceMgr.h"
 #include "social/team/TeamMgr.h"
-#include "world/map/MapEffect.h
-world/map/MapManager.h"
 #include "ui/WindowKit.h"
+#include "world/map/MapManager.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/login/AccountForm.h"
 #include "foundation/Signal.h"
 #include "ui/layout/UiLayer.h"
+#include "ui/layout/UiLoaders.h"
 #include "ui/text/MarkupTextField.h"
 
 class TouchLabel;

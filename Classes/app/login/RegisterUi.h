@@ -3,6 +3,7 @@
 
 #include "app/login/AccountForm.h"
 #include "ui/layout/UiLayer.h"
+#include "ui/layout/UiLoaders.h"
 
 class RegisterUiLayer : public UiLayer {
 public:

@@ -28,7 +28,8 @@ constexpr int kLongestName = 6;
 constexpr int kShortestName = 1;
 
 /// The results of a creation that are rows of "RoleError" themselves.
-constexpr std::array kExplainedResults{FilterMgr::kEmpty, FilterMgr::kTooLong, -1, 11, 12, 13, 14, 15, 16, 17, 18, 19, 60, 61};
+constexpr std::array kExplainedResults{
+    FilterMgr::kEmpty, FilterMgr::kTooLong, -1, 11, 12, 13, 14, 15, 16, 17, 18, 19, 60, 61};
 
 void showProblem(Node* scene, const std::string& title, const std::string& text) {
     if (const auto box = MessageBoxUi::createWithOneBtn(title, text, kCaptionOk); box && ensure(scene))

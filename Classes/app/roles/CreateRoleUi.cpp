@@ -44,10 +44,8 @@ const RoleFrames& framesOf(int roleClass, int sex) {
 
 Selectors CreateRoleUi::selectors() {
     return {
-        {"onRandNameBtn", &CreateRoleUi::onRandNameBtn},
-        {"onCreateRoleBtn", &CreateRoleUi::onCreateRoleBtn},
-        {"onFanHuiBtn", &CreateRoleUi::onFanHuiBtn},
-        {"onMaleBtn", [this] { chooseSex(kSexMale); }},
+        {"onRandNameBtn", &CreateRoleUi::onRandNameBtn},   {"onCreateRoleBtn", &CreateRoleUi::onCreateRoleBtn},
+        {"onFanHuiBtn", &CreateRoleUi::onFanHuiBtn},       {"onMaleBtn", [this] { chooseSex(kSexMale); }},
         {"onWomanBtn", [this] { chooseSex(kSexFemale); }},
     };
 }

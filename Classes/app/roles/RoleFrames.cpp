@@ -21,12 +21,17 @@ constexpr ClassFrames kAssassin{"login_util_btn_luse_btn_n", "login_util_btn_lus
                                 "createroleui_cike_attr"};
 
 constexpr std::array<RoleFrames, 6> kByRoleType{{
-    {kWarrior, "HeroSprite_warriorlogo_m", "HeroSprite_zhanshi_icon_m", "selectroleui_warriornanheadn", "selectroleui_warriornanheadh"},
-    {kWarrior, "HeroSprite_warriorlogo_w", "HeroSprite_zhanshi_icon_w", "selectroleui_warriornvheadn", "selectroleui_warriornvheadh"},
-    {kMage, "HeroSprite_Magelogo_m", "HeroSprite_fashi_icon_m", "selectroleui_magenanheadn", "selectroleui_magenanheadh"},
+    {kWarrior, "HeroSprite_warriorlogo_m", "HeroSprite_zhanshi_icon_m", "selectroleui_warriornanheadn",
+     "selectroleui_warriornanheadh"},
+    {kWarrior, "HeroSprite_warriorlogo_w", "HeroSprite_zhanshi_icon_w", "selectroleui_warriornvheadn",
+     "selectroleui_warriornvheadh"},
+    {kMage, "HeroSprite_Magelogo_m", "HeroSprite_fashi_icon_m", "selectroleui_magenanheadn",
+     "selectroleui_magenanheadh"},
     {kMage, "HeroSprite_Magelogo_w", "HeroSprite_fashi_icon_w", "selectroleui_magenvheadn", "selectroleui_magenvheadh"},
-    {kAssassin, "HeroSprite_Assassin_m", "HeroSprite_cike_icon_m", "selectroleui_taoistnanheadn", "selectroleui_taoistnanheadh"},
-    {kAssassin, "HeroSprite_Assassin_w", "HeroSprite_cike_icon_w", "selectroleui_taoistnvheadn", "selectroleui_taoistnvheadh"},
+    {kAssassin, "HeroSprite_Assassin_m", "HeroSprite_cike_icon_m", "selectroleui_taoistnanheadn",
+     "selectroleui_taoistnanheadh"},
+    {kAssassin, "HeroSprite_Assassin_w", "HeroSprite_cike_icon_w", "selectroleui_taoistnvheadn",
+     "selectroleui_taoistnvheadh"},
 }};
 
 } // namespace

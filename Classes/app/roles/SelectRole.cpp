@@ -45,7 +45,8 @@ Scene* SelectRole::getScene() const {
 }
 
 void SelectRole::open() {
-    // A state that is left within a frame of its opening is never closed, so a scene alone does not say that it is open.
+    // A state that is left within a frame of its opening is never closed, so a scene alone does not say that it is
+    // open.
     ClientUpdate* mainLoop = ClientUpdate::getInstance();
     if (scene_ && mainLoop->requestedState() == GameState::SelectRole)
         return;

@@ -3,6 +3,7 @@
 
 #include "app/roles/selectRoleItme.h"
 #include "ui/layout/UiLayer.h"
+#include "ui/layout/UiLoaders.h"
 #include "ui/lists/ScrollingCells.h"
 
 /// The root of the screen's layout.

@@ -4,17 +4,16 @@
 #include "app/roles/RoleListMessages.h"
 #include "app/roles/WorldEntryMessages.h"
 #include "foundation/net/InitialState.h"
-#include "render/SpriteFrameCache.h"
 #include "items/inventory/PackageManager.h"
+#include "render/SpriteFrameCache.h"
 #include "social/team/TeamMgr.h"
-#include "world/map/MapEffect.h
-world/map/MapManager.h"
-#include "world/hud/RoleHeadUi.h"
+#include "ui/WindowKit.h"
 #include "world/World.h"
+#include "world/WorldMessages.h"
+#include "world/hud/RoleHeadUi.h"
+#include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
-#include "ui/WindowKit.h"
-#include "world/WorldMessages.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ def row_plate(color, chosen=False):
         picture.fill(rect(0, 0, 240, 34), vertical(alpha(WHITE, 0.16 if chosen else 0.06), alpha(WHITE, 0)))
         picture.fill(CLOUD.placed(168, 58, 3.4), alpha(WHITE, 0.06))
     gild(picture, outline, 2 if chosen else 1.3, GOLD_LEAF if chosen else BRONZE_LEAF)
-    return picture.glowing(GOLD, 1.6, 1.4) if chosen else picture
+    return picture.glowing(GOLD, 1.6, 2) if chosen else picture
 
 
 def banner(symbol, name, color):
@@ -55,7 +55,7 @@ sheet["createroleui_title"] = plaque().stretched(220, 40).put(lettering("选择�
 
 for sex, character, color in (("male", "男", BLUE), ("female", "女", PINK)):
     sheet[f"createroleui_{sex}_n"] = round_button(lettering(character, 22, STEEL), darker(GREY, 0.4), 48).padded(3)
-    sheet[f"createroleui_{sex}_h"] = round_button(lettering(character, 22, WHITE), color, 48).padded(3).glowing(GOLD, 1.5, 1.4)
+    sheet[f"createroleui_{sex}_h"] = round_button(lettering(character, 22, WHITE), color, 48).padded(3).glowing(GOLD, 1.5, 2)
 
 die = Picture(28, 28).fill(rect(3, 3, 22, 22, 5), vertical(WHITE, PAPER), INK, 1)
 for x, y in ((9, 9), (19, 9), (14, 14), (9, 19), (19, 19)):
