@@ -1,9 +1,10 @@
+#include "app/AppMessages.h"
 #include "app/ClientUpdate.h"
 #include "app/JavaNatives.h"
 #include "app/loading/CrossSceneUI.h"
 #include "app/login/Login.h"
 #include "foundation/net/TcpClient.h"
-#include "journeys/Journey.h"
+#include "journeys/WorldJourney.h"
 #include "scene/Director.h"
 
 #include <thread>
@@ -97,4 +98,16 @@ TEST_F(MainLoopJourney, JavaMayAskForTheServerListFromAnyThread) {
     EXPECT_TRUE(loop->isOnline());
     step();
     EXPECT_FALSE(loop->isOnline());
+}
+
+using WorldLoopJourney = WorldJourney;
+
+TEST_F(WorldLoopJourney, TheDelayIsRequestedEveryTenSeconds) {
+    enterWorld();
+    EXPECT_EQ(expectRequestBytes("NET_SIC_get_delay").size(), 8U);
+    wait(9);
+    expectNoRequest<NET_SIC_get_delay>();
+    const size_t before = server().requests<NET_SIC_get_delay>().size();
+    wait(2);
+    EXPECT_EQ(server().requests<NET_SIC_get_delay>().size(), before + 1);
 }

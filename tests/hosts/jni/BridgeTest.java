@@ -1,6 +1,7 @@
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.List;
+import java.util.concurrent.CompletableFuture;
 import java.util.function.BooleanSupplier;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipOutputStream;
@@ -24,7 +25,7 @@ public class BridgeTest {
         startsFromThePackage(Path.of(arguments[0]), Path.of(arguments[1]));
         drawsAgainAfterALostContext();
         takesInput();
-        takesCallsFromAnotherThread();
+        takesCallsFromAnotherThread(Path.of(arguments[1], CHINESE));
         expect(List.of(), QivoRenderer.errors);
     }
 
@@ -75,31 +76,28 @@ public class BridgeTest {
         expect(true, QivoJni.calls.contains("backKeyPressed"));
     }
 
-    static void takesCallsFromAnotherThread() throws Exception {
-        var answers = new int[4];
-        onAnotherThread(() -> {
-            answers[0] = QivoJni.getZoneId();
-            answers[1] = QivoJni.getServerId();
-            answers[2] = QivoJni.getShuangbei();
-            answers[3] = QivoJni.getVersion();
-        });
-        expect("[-1, -1, 0, 0]", java.util.Arrays.toString(answers));
+    static void takesCallsFromAnotherThread(Path files) throws Exception {
+        expect(List.of(-1, -1, 0, 0), askFromAnotherThread());
+        renderUntil("the channel's login", () -> QivoJni.calls.remove("loginAcount"));
+        expect(true, QivoRenderer.lines.contains("_writeablePath = " + files + "/"));
 
-        renderUntil("the login state",
-                    () -> QivoRenderer.lines.stream().anyMatch(line -> line.matches("_writeablePath.*" + CHINESE + "/")));
-        onAnotherThread(() -> {
-            QivoJni.GotoServerList();
-            QivoJni.returnCreateMamer(true, CHINESE, null);
-            QivoJni.loginCallback(true, CHINESE, "T-1");
+        CompletableFuture.runAsync(() -> {
+            QivoJni.returnCreateMamer(true, "侠客", "secret");
+            QivoJni.loginCallback(true, CHINESE, null);
             QivoJni.openServerList();
-        });
-        QivoRenderer.nativeRender();
+        }).join();
+        renderUntil("the server list", () -> askFromAnotherThread().equals(List.of(1, 101, 0, 205)));
+        expect(true, Files.readString(files.resolve("playerClient.cfg")).contains("user=侠客\n"));
+
+        CompletableFuture.runAsync(QivoJni::GotoServerList).join();
+        renderUntil("another login", () -> QivoJni.calls.remove("loginAcount"));
     }
 
-    static void onAnotherThread(Runnable work) throws Exception {
-        var thread = new Thread(work);
-        thread.start();
-        thread.join();
+    static List<Integer> askFromAnotherThread() {
+        return CompletableFuture
+            .supplyAsync(() -> List.of(QivoJni.getZoneId(), QivoJni.getServerId(), QivoJni.getShuangbei(),
+                                       QivoJni.getVersion()))
+            .join();
     }
 
     static void renderUntil(String what, BooleanSupplier done) throws Exception {
