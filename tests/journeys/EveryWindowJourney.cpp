@@ -1,0 +1,97 @@
+// Opens and closes whatever is registered, so a new window is tested by being added to the window table.
+#include "journeys/WorldJourney.h"
+#include "scene/Node.h"
+#include "ui/layout/UiLoaders.h"
+#include "ui/layout/UiResourceMgr.h"
+#include "ui/windows/UiBackground.h"
+
+namespace {
+
+/// Long enough for a window's requests to be answered and its first animations to run.
+constexpr float kLookSeconds = 0.6F;
+
+void collectTree(Node* node, std::vector<Weak<Node>>& nodes) {
+    nodes.emplace_back(node);
+    for (Node* child : node->children())
+        collectTree(child, nodes);
+}
+
+std::multiset<std::string> classesOfSurvivors(const std::vector<Weak<Node>>& nodes) {
+    std::multiset<std::string> names;
+    for (const Node* node : nodes) {
+        if (node)
+            names.insert(classNameOf(typeid(*node)));
+    }
+    return names;
+}
+
+std::map<std::string, int> sheetsInUse() {
+    auto counts = UiResourceMgr::getInstance()->useCounts();
+    std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
+    return counts;
+}
+
+struct ScreenPixels {
+    int width;
+    int height;
+};
+
+class EveryWindow : public WorldJourney, public testing::WithParamInterface<ScreenPixels> {
+protected:
+    void SetUp() override { enterWorld(GetParam().width, GetParam().height); }
+
+    void close(eWroldChildTag tag) {
+        UiMgr::getInstance()->closeUi(tag);
+        step();
+    }
+
+    void openAndClose(eWroldChildTag tag) {
+        const auto sheetsBefore = sheetsInUse();
+        const size_t errorsBefore = log.errors().size();
+        ASSERT_TRUE(openWindow(tag));
+        wait(kLookSeconds);
+
+        std::vector<Weak<Node>> tree;
+        ASSERT_TRUE(isUiOpen(tag));
+        collectTree(getUiNode(tag), tree);
+        close(tag);
+
+        EXPECT_THAT(classesOfSurvivors(tree), testing::IsEmpty()) << "these nodes outlive their window";
+        EXPECT_EQ(sheetsInUse(), sheetsBefore);
+        EXPECT_EQ(log.errors().size(), errorsBefore) << log.errors().back();
+    }
+};
+
+TEST_P(EveryWindow, OpensAndClosesWithoutATrace) {
+    const std::vector<eWroldChildTag> tags = UiMgr::getInstance()->registeredTags();
+    ASSERT_FALSE(tags.empty());
+    for (const eWroldChildTag tag : tags) {
+        const UiInterface& controller = *UiMgr::getInstance()->findController(tag);
+        SCOPED_TRACE(classNameOf(typeid(controller)));
+        const bool resident = isUiOpen(tag);
+        close(tag);
+        openAndClose(tag);
+        if (resident)
+            openWindow(tag);
+    }
+}
+
+TEST_P(EveryWindow, LeavesTheTabsOfTheFrameWithinReach) {
+    openWindow(kUiBackground);
+    for (int tab = UiBackground::kTabSettings; tab >= UiBackground::kTabBack; --tab) {
+        const size_t soundsBefore = sounds.size();
+        tap(UiBackground::getLabelPos(tab).center());
+        EXPECT_THAT(std::vector(sounds.begin() + soundsBefore, sounds.end()),
+                    testing::Contains(tab == UiBackground::kTabBack ? "UISound/fanhui" : "UISound/uitab"))
+            << "the tab " << tab << " did not get its tap";
+        wait(kLookSeconds);
+    }
+    EXPECT_FALSE(isUiOpen(kUiBackground));
+    EXPECT_TRUE(UiMgr::getInstance()->isResidentShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(At, EveryWindow,
+                         testing::Values(ScreenPixels{800, 480}, ScreenPixels{1280, 720}, ScreenPixels{1024, 768}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+} // namespace
