@@ -56,27 +56,27 @@ private:
 };
 
 /// A box that has been put on the scene, for connecting to. When there was no box or no scene it ignores that:
-/// `showConfirmBox(text).onOk(this, &MailUiLayer::deleteMail)`. A handler is a member function or a lambda, and is not
-/// called once a node that owns it has gone.
+/// `showConfirmBox(text).onOk(this, &MailUiLayer::deleteMail)`. A handler is whatever a signal's connect() takes:
+/// one that names a node as its owner is not called once that node has gone.
 class ShownBox {
 public:
     explicit ShownBox(MessageBoxUi* box) : box_(box) {}
 
-    template <class Owner, class Handler>
-    ShownBox& onOk(Owner* owner, Handler handler) {
-        return connect(&MessageBoxUi::okSignal, owner, std::move(handler));
+    template <class... Handler>
+    ShownBox& onOk(Handler... handler) {
+        return connect(&MessageBoxUi::okSignal, std::move(handler)...);
     }
-    template <class Owner, class Handler>
-    ShownBox& onCancel(Owner* owner, Handler handler) {
-        return connect(&MessageBoxUi::cancelSignal, owner, std::move(handler));
+    template <class... Handler>
+    ShownBox& onCancel(Handler... handler) {
+        return connect(&MessageBoxUi::cancelSignal, std::move(handler)...);
     }
-    template <class Owner, class Handler>
-    ShownBox& onCheck(Owner* owner, Handler handler) {
-        return connect(&MessageBoxUi::checkSignal, owner, std::move(handler));
+    template <class... Handler>
+    ShownBox& onCheck(Handler... handler) {
+        return connect(&MessageBoxUi::checkSignal, std::move(handler)...);
     }
-    template <class Owner, class Handler>
-    ShownBox& onClosed(Owner* owner, Handler handler) {
-        return connect(&MessageBoxUi::closedSignal, owner, std::move(handler));
+    template <class... Handler>
+    ShownBox& onClosed(Handler... handler) {
+        return connect(&MessageBoxUi::closedSignal, std::move(handler)...);
     }
 
     /// Makes closeAllOpendUi remove the box.
@@ -85,10 +85,10 @@ public:
     MessageBoxUi* get() const { return box_; }
 
 private:
-    template <class Signal, class Owner, class Handler>
-    ShownBox& connect(Signal MessageBoxUi::*signal, Owner* owner, Handler handler) {
+    template <class Signal, class... Handler>
+    ShownBox& connect(Signal MessageBoxUi::*signal, Handler... handler) {
         if (MessageBoxUi* box = box_)
-            (box->*signal).connect(owner, std::move(handler));
+            (box->*signal).connect(std::move(handler)...);
         return *this;
     }
 
