@@ -145,6 +145,9 @@ private:
     unsigned onSpecialMove(const NET_SIS_special_move& msg);
     unsigned onHitTarget(const NET_SIS_hit_target& msg);
 
+    // WorldMapChange.cpp
+    void beginMapChange(MapId mapId);
+
     // WorldCombat.cpp
     unsigned onSkill(const NET_SIS_skill& msg);
     void explainSkillFailure(int result);

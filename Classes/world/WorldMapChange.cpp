@@ -30,8 +30,8 @@ void bringPlayerOntoMap(MapId mapId) {
     if (LocalPlayer* player = localPlayer()) {
         player->addToMap();
         maps->setFollowRole(player);
-        // Opening the map has set a player who is on a route walking again, also on the last leg.
-        if (!player->isInState(LocalPlayerStateRunPath::getInstance()))
+        // Closing the old map ended every move, so one that runs now is the next leg of a route.
+        if (player->getNode()->runningActionCount() == 0)
             player->changeState(LocalPlayerStateStand::getInstance());
         player->requestReload();
         for (const uint32_t buffId : player->getBuffersId())
@@ -79,30 +79,37 @@ unsigned World::onGotoNewMap(const NET_SIS_goto_new_map& msg) {
     LocalPlayer* player = localPlayer();
     if (!player)
         return 0;
-    const Vec2 facing = msg.facing;
-    player->placeAt(msg.position);
-    player->setAttribute(kAttrDirectionX, static_cast<int>(facing.x));
-    player->setAttribute(kAttrDirectionY, static_cast<int>(facing.y));
-    player->stopLevelUpEffect();
-
     // A second move in the same block overrides the first, even if it leads back to this map.
     MapManager* maps = MapManager::getInstance();
-    if (msg.mapId != maps->getCurMapId() || mapChange_) {
-        RoleManager* roles = RoleManager::getInstance();
-        const bool overriding = mapChange_.has_value();
-        roles->setMapShowsOthers(maps->forceShowOther(msg.mapId));
-        mapChange_ = MapChange{.mapId = msg.mapId};
-        CrossSceneUI::getInstance()->open(0);
-        CrossSceneUI::getInstance()->setPec(kStartPercent);
-        clearRemoteList();
-        roles->clearAllRemote(overriding);
+    const bool changesMap = msg.mapId != maps->getCurMapId() || mapChange_;
+    if (changesMap) {
+        // Its state stays as it is until there is a map to stand on.
+        player->stopMove();
+        player->setPosition(msg.position);
     } else {
         // No change of map will come to clear the flag, which keeps the player from reporting its stops.
         maps->clearTriggerSent();
+        player->placeAt(msg.position);
     }
+    const Vec2 facing = msg.facing;
+    player->setAttribute(kAttrDirectionX, static_cast<int>(facing.x));
+    player->setAttribute(kAttrDirectionY, static_cast<int>(facing.y));
+    player->stopLevelUpEffect();
+    if (changesMap)
+        beginMapChange(msg.mapId);
     if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
         autoPlay->Set_Auto_Action(false);
     return 0;
+}
+
+void World::beginMapChange(MapId mapId) {
+    RoleManager* roles = RoleManager::getInstance();
+    roles->setMapShowsOthers(MapManager::getInstance()->forceShowOther(mapId));
+    const bool overriding = std::exchange(mapChange_, MapChange{.mapId = mapId}).has_value();
+    CrossSceneUI::getInstance()->open(0);
+    CrossSceneUI::getInstance()->setPec(kStartPercent);
+    clearRemoteList();
+    roles->clearAllRemote(overriding);
 }
 
 void World::gotoNewMapUpdate(float) {
