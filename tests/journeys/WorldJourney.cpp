@@ -1,6 +1,11 @@
 #include "journeys/WorldJourney.h"
 
 #include "app/ClientUpdate.h"
+#include "scene/Node.h"
+#include "world/World.h"
+#include "world/map/MapManager.h"
+#include "world/roles/Role.h"
+#include "world/roles/RoleManager.h"
 
 void WorldJourney::enterWorld(int width, int height) {
     launch(width, height);
@@ -12,4 +17,33 @@ void WorldJourney::playSelectedRole() {
     press("onPlayBtn");
     waitUntil([] { return ClientUpdate::getInstance()->currentState() == GameState::World; }, "the world");
     forgetRequests();
+}
+
+void WorldJourney::travelTo(MapNumber map, Vec2 position) {
+    world().teleport(map, position);
+    step();
+    waitUntil([] { return !World::getInstance()->isChangingMap(); }, "the new map");
+    waitForRoles();
+}
+
+RoleId WorldJourney::spawnNearby(uint32_t typeId, Vec2 offset) {
+    const RoleId id = world().spawn(typeId, world().player().position + offset).id;
+    waitForRoles();
+    return id;
+}
+
+void WorldJourney::waitForRoles() {
+    const auto isBuilt = [](const SampleRole* role) {
+        const Role* shown = RoleManager::getInstance()->findRole(role->id);
+        return shown && shown->getCreatureType() != kCreatureProxy;
+    };
+    waitUntil([&] { return std::ranges::all_of(world().rolesOnMap(), isBuilt); }, "the roles on the map");
+    // A new role takes two frames to load its look and its first state.
+    step();
+    step();
+}
+
+Vec2 WorldJourney::onScreen(Vec2 mapPoint) {
+    const Node* map = MapManager::getInstance()->getMapNode();
+    return map ? map->toWorldSpace(mapPoint) : mapPoint;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "journeys/AccountJourney.h"
+#include "world/SampleWorld.h"
 
 class WorldJourney : public AccountJourney {
 protected:
@@ -14,4 +15,15 @@ protected:
     void enterWorld(int width = 800, int height = 480);
     /// The same from the list of roles.
     void playSelectedRole();
+
+    /// The server's side of the world.
+    SampleWorld& world() { return server().feature<SampleWorld>(); }
+    /// Has the server move the player, and waits until it is there with everyone around it.
+    void travelTo(MapNumber map, Vec2 position);
+    /// Adds a creature beside the player, and waits until the client has built it.
+    RoleId spawnNearby(uint32_t typeId, Vec2 offset = {80, 0});
+    /// Until the client has built every role that the server has on the player's map.
+    void waitForRoles();
+    /// Where a map point is on the screen, for tap().
+    static Vec2 onScreen(Vec2 mapPoint);
 };
