@@ -3,6 +3,7 @@
 #include "ui/gestures/Joystick.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
+#include "world/hud/WorldMapUi.h"
 
 namespace {
 
@@ -42,5 +43,6 @@ void add(UiMgr& registry) {
 
 void registerGameWindows(UiMgr& registry) {
     add<UiBackground>(registry);
+    add<WorldMapUi>(registry);
     add<JoyStickUi>(registry);
 }

@@ -187,7 +187,7 @@ void World::showBeginnerHints(int level) {
     if (UiBackground::isOpen())
         UiBackground::Update_Feature_Tip();
     if (level == kAssistantLevel && miniMap_)
-        miniMap_->set_XiaoGuiStatus(GameAssistantUiNode::kStatusActivity);
+        miniMap_->set_XiaoGuiStatus(GameAssistantUiNode::kStatusGreeting);
 }
 
 void World::showLocalLevel(LocalPlayer& player, int level) {

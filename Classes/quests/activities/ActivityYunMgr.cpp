@@ -1,15 +1,23 @@
 #include "quests/activities/ActivityYunMgr.h"
 
-#include "foundation/EngineNames.h"
+#include "world/hud/HuoDingNode.h"
 
 ActivityYunMgr* ActivityYunMgr::getInstance() {
     return &singleton<ActivityYunMgr>();
 }
 
-// TODO(activities): the flags' message and the mini map's activity row.
+void ActivityYunMgr::setActivityRow(HuoDingNode* row) {
+    activityRow_ = row;
+}
+
+void ActivityYunMgr::update(float seconds) {
+    if (activityRow_)
+        activityRow_->updateDate(seconds);
+}
+
+// TODO(activities): the flags' message.
 void ActivityYunMgr::init() {}
 void ActivityYunMgr::destroy() {}
-void ActivityYunMgr::update(float) {}
 int ActivityYunMgr::get_ActyYunData(int) const {
     return 0;
 }

@@ -1,6 +1,10 @@
 // The flags by which the server switches events on.
 #pragma once
 
+#include "foundation/EngineNames.h"
+
+class HuoDingNode;
+
 class ActivityYunMgr {
 public:
     static ActivityYunMgr* getInstance();
@@ -9,4 +13,9 @@ public:
     void destroy();
     void update(float seconds);
     int get_ActyYunData(int index) const;
+    /// The mini map's activity buttons, for as long as they exist.
+    void setActivityRow(HuoDingNode* row);
+
+private:
+    Weak<HuoDingNode> activityRow_;
 };

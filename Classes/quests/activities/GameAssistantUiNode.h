@@ -6,9 +6,14 @@
 
 class GameAssistantUiNode : public Node {
 public:
+    static constexpr int kStatusNone = -1;
     static constexpr int kStatusIdle = 0;
-    static constexpr int kStatusActivity = 1;
+    static constexpr int kStatusGreeting = 1;
     static constexpr int kStatusDungeon = 3;
+
+    void initAnimaFunc();
     int status() const;
+    void set_Status(int status);
     void set_ModeStatus(int battleMode);
+    void show_Privilege();
 };

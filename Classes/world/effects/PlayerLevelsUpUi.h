@@ -1,11 +1,19 @@
-// The display of a new level.
+// The fanfare that shows the local player's new level, and removes itself when its timeline ends.
 #pragma once
 
-#include "foundation/EngineNames.h"
-#include "scene/Node.h"
+#include "ui/layout/UiNode.h"
 
-class PlayerLevelsUpUi : public Node {
+class PlayerLevelsUpUi : public UiNode {
 public:
+    /// Null when the layout is missing.
     static Ref<PlayerLevelsUpUi> openUi();
-    void set_data(Node* role, int level);
+
+    /// Adds the display to the world scene; nothing without the player's node.
+    void set_data(const Node* playerNode, int level);
+    void set_levels(int level);
+    /// Plays the timeline again; the layout starts it by itself.
+    void runBuiderAnima();
+
+private:
+    void selectorAinmaFunc() { removeFromParent(); }
 };

@@ -1,6 +1,16 @@
 #include "world/effects/PlayerTitleUi.h"
 
-#include "scene/Node.h"
+#include "items/inventory/PackageManager.h"
+#include "quests/attributes/Attres.h"
+#include "render/Sprite.h"
+
+namespace {
+
+constexpr float kFirstIconY = 50;
+constexpr float kIconStep = 25;
+constexpr float kLiftMargin = 10;
+
+} // namespace
 
 PlayerTitleUi::PlayerTitleUi() : node_(Node::create()) {}
 
@@ -8,6 +18,30 @@ Node* PlayerTitleUi::getNode() const {
     return node_;
 }
 
-// TODO(hud): the icons.
-void PlayerTitleUi::clear() {}
-void PlayerTitleUi::addTitle(int) {}
+void PlayerTitleUi::clear() {
+    node_->removeAllChildren();
+    count_ = 0;
+}
+
+void PlayerTitleUi::addTitle(int titleId) {
+    const xTitleProto* title = Attres::getInstance()->getTitleProto(titleId);
+    if (!title)
+        return;
+    SpriteFrame* frame = PackageManager::getIconFrameByName(title->icon);
+    if (!ensure(frame))
+        return;
+    const Ref<Sprite> icon = Sprite::create(frame);
+    icon->setPositionY(kIconStep * count_ + kFirstIconY);
+    node_->addChild(icon, 0, titleId);
+    ++count_;
+}
+
+void PlayerTitleUi::removeTitle(int titleId) {
+    if (Attres::getInstance()->getTitleProto(titleId))
+        node_->removeChildByTag(titleId);
+}
+
+void PlayerTitleUi::setoPosY(float y) {
+    for (const Ref<Node>& icon : node_->children())
+        icon->setPositionY(y + kIconStep * count_ + kLiftMargin);
+}

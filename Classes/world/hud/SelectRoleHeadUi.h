@@ -1,23 +1,39 @@
-// The portrait of the selected target.
+// The portrait of the selected target. A player's opens a panel of things to do with that player.
 #pragma once
 
-#include "foundation/EngineNames.h"
 #include "scene/Layer.h"
-
-#include <string>
+#include "world/hud/HeadBars.h"
 
 class Role;
+class SelectRoleHeadUiLoaderLayer;
 
 class SelectRoleHeadUi : public engine::Layer {
 public:
+    /// Null when the layout is missing.
     static Ref<SelectRoleHeadUi> create() { return make<SelectRoleHeadUi>(); }
-    void showUi(bool show, bool withButtons);
+    bool init() override;
+
+    /// Takes the role's portrait, and the actions that suit it.
     void updateHead(Role* role);
     void setHeadScale(float scale);
-    void onHpChanged(int hp, int maxHp);
-    void onMpChanged(int mp, int maxMp);
+    void onHpChanged(int hp, int maxHp) { bars_.showHp(hp, maxHp); }
+    void onMpChanged(int mp, int maxMp) { bars_.showMp(mp, maxMp); }
     void setRoleName(const std::string& name);
+    void setRoleName(std::u16string_view name);
     void setLevel(int level);
+
+    void showUi(bool show, bool withButtons);
+    /// Follows the rest of the heads-up display, without forgetting whether there is a target.
     void showUiResident(bool show);
-    void setBtnVisible(bool visible);
+    /// Opens or closes the panel of actions.
+    void setBtnVisible(bool open);
+
+private:
+    void onPortraitTouched();
+
+    SelectRoleHeadUiLoaderLayer* root_ = nullptr;
+    Sprite* portrait_ = nullptr;
+    float homeY_ = 0;
+    HeadBars bars_;
+    bool shown_ = false;
 };

@@ -52,6 +52,14 @@ public:
     Role* getRoleByTypeId(uint32_t typeId) const;
     std::map<RoleId, Role*> getAllRemoteRole() const;
     std::map<RoleId, Role*> getAllRemotePlayer() const;
+    /// Visits the roles of getAllRemoteRole() without copying the list. `visit` must not add or delete any.
+    template <class Visitor>
+    void forEachRemoteRole(Visitor visit) const {
+        for (const auto& [id, role] : roles_) {
+            if (!leaving_.contains(id))
+                visit(*role);
+        }
+    }
 
     // Coming and going.
     void AddRole(std::unique_ptr<Role> role);

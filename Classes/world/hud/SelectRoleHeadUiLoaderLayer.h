@@ -1,0 +1,35 @@
+// The root of the target's portrait: it slides the panel of actions and carries them out.
+#pragma once
+
+#include "ui/layout/UiLayer.h"
+
+#include <array>
+
+class Role;
+
+class SelectRoleHeadUiLoaderLayer : public UiLayer {
+public:
+    Selectors selectors() override;
+    void onNodeLoaded() override;
+
+    void setBtnVisible(bool open);
+    /// Sizes the panel for its five actions, or for the invitation to dual practice as well.
+    void arrangePanel(bool withCourting);
+
+private:
+    static constexpr int kButtonCount = 6;
+
+    Vec2 panelPlace() const;
+
+    void onSiliaoBtnPressed();
+    void onLookUpBtnPressed();
+    void onGuanZhuBtnPressed();
+    void onZuDuiBtnPressed();
+    void onRuHuiBtnPressd();
+    void onLoveYourBtn();
+
+    Node* clip_ = nullptr;
+    Node* panel_ = nullptr;
+    std::array<Vec2, kButtonCount> buttonPlaces_{};
+    bool panelOpen_ = false;
+};
