@@ -36,7 +36,8 @@ std::optional<Color> nameColorOf(int reserved) {
 
 } // namespace
 
-GroundItem::GroundItem() : node_(Node::create()), icon_(Sprite::create()), label_(MarkupLabel::create("", kFontNormal)) {
+GroundItem::GroundItem()
+    : node_(Node::create()), icon_(Sprite::create()), label_(MarkupLabel::create("", kFontNormal)) {
     icon_->setScale(kIconScale);
     node_->addChild(icon_, 0, kTagIcon);
     label_->setPositionY(kNameY);

@@ -41,14 +41,17 @@ struct WindowButton {
 };
 
 constexpr WindowButton kGroupButtons[] = {
-    {"onFubenBtn", kUiDuplicate},        {"onHuodongBtn", kUiDayActivity},    {"onJiangliBtn", kUiWelfare},
+    {"onFubenBtn", kUiDuplicate},        {"onHuodongBtn", kUiDayActivity},   {"onJiangliBtn", kUiWelfare},
     {"onMingyunzhilunBtn", kUiTianming}, {"onXingjizhimenBtn", kUiInstance}, {"onDuiHuanBtn", kUiExchange},
     {"onTianTiBtn", kUiLadder},          {"onYongBingBtn", kUiMercenary},
 };
 
 constexpr WindowButton kOtherButtons[] = {
-    {"mapPressed", kUiWorldMap},      {"onShangChengBtnPerssed", kUiStore}, {"onShouChongBtn", kUiRefillPacks},
-    {"onSevenDaysBtn", kUiSevenDays}, {"on998Btn", kUiPay998},
+    {"mapPressed", kUiWorldMap},
+    {"onShangChengBtnPerssed", kUiStore},
+    {"onShouChongBtn", kUiRefillPacks},
+    {"onSevenDaysBtn", kUiSevenDays},
+    {"on998Btn", kUiPay998},
 };
 
 void openWindow(eWroldChildTag tag) {

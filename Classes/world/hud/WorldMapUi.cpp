@@ -140,6 +140,7 @@ void WorldMapUiLayer::onNodeLoaded() {
     listArea_ = child(kTagListArea);
     if (listArea_) {
         aims_.showSelectSprite = true;
+        aims_.setSelectSpriteFrame("mainui_aim_selected");
         aims_.showIn(listArea_);
         updateAimList();
     }

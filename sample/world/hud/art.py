@@ -64,6 +64,7 @@ sheet["mainui_trans_point"] = Picture(12, 12).fill(circle(6, 6, 4.5), BLUE, INK,
 sheet["mainui_self_point"] = Picture(14, 14).fill(polygon((7, 1.5), (11.5, 12), (7, 9.5), (2.5, 12)), WHITE, INK, 1)
 
 sheet["mainui_map_back"] = plate(142, 162).fill(rect(5, 23, 132, 116), "#16242b")
+sheet["mainui_aim_selected"] = kit_frame("kit_row_h", 164, 34)
 rim = Picture(136, 120)
 sheet["mainui_map_rim"] = gild(rim, rect(1.5, 1.5, 133, 117, 2), 1)
 add_states(sheet, "mainui_map_fold_{}", Picture(40, 32).put(round_button(glyph("up", GOLD, 14), LACQUER, 26)), "nh")

@@ -41,5 +41,6 @@ chart.fill(rect(0, 0, 800, 480), radial((0.5, alpha(PAPER, 0.12)), alpha(WOOD, 0
 for name, x, y in (("桃源镇", 180, 330), ("枫溪原", 450, 326), ("落雪岭", 450, 152), ("牛魔洞", 640, 266)):
     chart.put(strip().stretched(120, 26), x, y).put(lettering(name, 17), x, y)
 chart.put(plaque(), 130, 48).put(lettering("天下舆图", 20), 130, 48)
+chart.put(close_button(52), 54, 426)  # A tap in this corner closes the window.
 gild(chart, notched(8, 8, 784, 464, 14), 3)
 save_picture(UI + "worldmap.jpg", chart.grainy(0.03))
