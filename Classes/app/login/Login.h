@@ -75,6 +75,7 @@ private:
     void onBoundingAccountBtnPressed();
     void onEnterWebBtnPressed() {}
     void onAccessBBSBtnPressed() {}
+    void onBoundingBtnPressed() {}
 
     unsigned onProof(const NET_L2C_proof_result& msg, MessageReader& tail);
     unsigned onQueue(const NET_L2C_queue& msg);

@@ -18,6 +18,8 @@ public:
     virtual void updateDisplay() {}
     /// The window passes its touches on to the page that is shown.
     virtual void ccTouchBegan(const Touch&) {}
+    virtual void ccTouchEnded(const Touch&) {}
+    virtual void onContorlBtn(Node* /*sender*/) {}
 
 private:
     bool shown_ = true;

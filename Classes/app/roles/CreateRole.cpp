@@ -9,6 +9,7 @@
 #include "app/roles/RoleErrors.h"
 #include "app/roles/RoleListMessages.h"
 #include "app/roles/SelectRole.h"
+#include "foundation/net/TcpClient.h"
 #include "foundation/text/FilterMgr.h"
 #include "foundation/text/StringMgr.h"
 #include "foundation/text/Utf.h"
@@ -134,11 +135,14 @@ unsigned CreateRole::onCreateRole(const NET_SIS_create_role& msg, MessageReader&
 
 void CreateRole::onBackBtnPressed() {
     SelectRole::getInstance()->show();
+    // The report of a line that was lost during the closing timeline has gone with this state's scene.
+    if (!c_tcp_client::getSingleton()->isConnected())
+        ClientUpdate::getInstance()->disconnected();
 }
 
 void CreateRole::onCreateSelector() {
     if (createdId_ == 0)
         return;
-    SelectRole::getInstance()->show();
+    onBackBtnPressed();
     SelectRole::getInstance()->setShowRole(createdId_);
 }

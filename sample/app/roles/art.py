@@ -6,12 +6,12 @@ sheet = Sheet("login_util")
 
 
 def row_plate(color, chosen=False):
-    picture = Picture(240, 76)
-    outline = notched(4, 4, 232, 68, 7)
+    picture = Picture(240, 70)
+    outline = notched(4, 3, 232, 64, 7)
     picture.fill(outline, horizontal(darker(color, 0.15 if chosen else 0.62), darker(color, 0.6 if chosen else 0.8)))
     with picture.clip(outline):
         picture.fill(rect(0, 0, 240, 34), vertical(alpha(WHITE, 0.16 if chosen else 0.06), alpha(WHITE, 0)))
-        picture.fill(CLOUD.placed(168, 58, 3.4), alpha(WHITE, 0.06))
+        picture.fill(CLOUD.placed(168, 54, 3.4), alpha(WHITE, 0.06))
     gild(picture, outline, 2 if chosen else 1.3, GOLD_LEAF if chosen else BRONZE_LEAF)
     return picture.glowing(GOLD, 1.6, 2) if chosen else picture
 

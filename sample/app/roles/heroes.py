@@ -13,7 +13,7 @@ for figure, icon, head, body, color in (("warriorlogo", "zhanshi", "warrior", "z
         shadow = Picture(WIDTH, HEIGHT).fill(ellipse(WIDTH / 2, HEIGHT * 0.92, 72, 14), alpha(INK, 0.5)).blurred(4)
         sheet[f"HeroSprite_{figure}_{letter}"] = shadow.draw(full_figure(f"{body}{sex}1", WIDTH, HEIGHT))
 
-        face = Picture(64, 64).put(portrait(f"{body}{sex}1", 56, darker(color, 0.3))).put(portrait_ring(64))
+        face = Picture(60, 60).put(portrait(f"{body}{sex}1", 52, darker(color, 0.3))).put(portrait_ring(60))
         sheet[f"HeroSprite_{icon}_icon_{letter}"] = face
         sheet[f"selectroleui_{head}{sex}headn"] = face.brightened(0.7)
         sheet[f"selectroleui_{head}{sex}headh"] = face
