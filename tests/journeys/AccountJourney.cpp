@@ -4,7 +4,7 @@
 #include "app/login/AccountForm.h"
 
 void AccountJourney::reachServerList() {
-    if (java().platformType == kPlatformOwnAccounts) {
+    if (java().platformType == kPlatformOwnAccounts && !hasText("选择服务器")) {
         waitText("立即注册");
         if (hasText(kHintAccount))
             fillIn(kHintAccount, kAccount);
@@ -20,7 +20,7 @@ void AccountJourney::reachServerList() {
 void AccountJourney::reachRoleList() {
     reachServerList();
     press("onJinRuYouXibtn");
-    waitText(account().roles.empty() ? "创建角色" : "选择角色");
+    waitText(account().roles.empty() ? "选择职业" : "选择角色");
 }
 
 void AccountJourney::fillIn(std::string_view hint, std::string_view text) {

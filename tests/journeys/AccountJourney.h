@@ -12,7 +12,7 @@ protected:
     /// The account's roles on the server. Change them before they are listed.
     RoleListAnswers& account() { return server().feature<RoleListAnswers>(); }
 
-    /// From the logo or the login panel, whether or not it remembers the account.
+    /// From the logo, the list itself or the login panel, whether or not it remembers the account.
     void reachServerList();
     /// The same, and on into the selected server.
     void reachRoleList();

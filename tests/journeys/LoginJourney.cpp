@@ -1,4 +1,3 @@
-#include "app/ClientUpdate.h"
 #include "app/JavaNatives.h"
 #include "app/login/AccountForm.h"
 #include "app/login/LoginAnswers.h"
@@ -50,6 +49,7 @@ TEST_F(LoginJourney, ANewAccountIsRegisteredAndLogsIn) {
     waitText("两次输入的密码不一致");
     EXPECT_THAT(javaCalls, Not(Contains(HasSubstr("loginAcountJniRilku"))));
 
+    tapText("****");
     type("\b\b\b\bWord\n");
     wait(0.25F);
     press("registerPressed");

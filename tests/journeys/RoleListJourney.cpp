@@ -1,3 +1,7 @@
+#include "app/ClientUpdate.h"
+#include "app/loading/CrossSceneUI.h"
+#include "app/login/Login.h"
+#include "app/roles/CreateRole.h"
 #include "app/roles/SelectRole.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
@@ -231,4 +235,25 @@ TEST_F(RoleListJourney, ANameIsEscapedInMarkupAndInJson) {
     press("onPlayBtn");
     EXPECT_THAT(javaCalls, Contains(R"(selectRole loginGameRole {"roleId":"1001","roleName":"<br>\"\\&lt;",)"
                                     R"("roleLevel":"30","zoneId":"101","zoneName":"东土一区-桃源仙境"})"));
+}
+
+TEST_F(RoleListJourney, EveryStateGetsByWithoutItsLayout) {
+    writeHomeFile("brworld.opk", "not a pack");
+    for (const char* missing : {"loginUi", "registerui", "serverui", "createroleui", "selectroleui", "crossSceneui", ""})
+        expectError(missing);
+    launch();
+    waitUntil([] { return ClientUpdate::getInstance()->currentState() == GameState::Login; });
+    Login::getInstance()->registerBtnPressed();
+    Login::getInstance()->loginBtnPressed();
+
+    SelectRole::getInstance()->onCreateNewBtnPressed();
+    wait(2);
+    CreateRole::getInstance()->onCreateBtnPressed();
+    SelectRole::getInstance()->show();
+    wait(1);
+    SelectRole::getInstance()->onBeginGameBtnPressed();
+    CrossSceneUI::getInstance()->open();
+    CrossSceneUI::getInstance()->setPec(50);
+    EXPECT_TRUE(CrossSceneUI::getInstance()->isUp());
+    EXPECT_EQ(ClientUpdate::getInstance()->currentState(), GameState::SelectRole);
 }

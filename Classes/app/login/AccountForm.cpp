@@ -23,16 +23,14 @@ MarkupTextField* AccountForm::addField(Node* placeholder, int fontSize, const st
 void AccountForm::guardButton(Node& page, engine::Button* button) {
     if (!button)
         return;
-    const auto updateButton = [this, button](float) {
-        if (button->isEnabled() != isFilledIn())
-            button->setEnabled(isFilledIn());
-    };
-    updateButton(0);
-    page.schedule("updateButton", kButtonUpdateSeconds, updateButton);
+    updatePase(*button);
+    page.schedule("updatePase", kButtonUpdateSeconds, [this, button](float) { updatePase(*button); });
 }
 
-bool AccountForm::isFilledIn() const {
-    return std::ranges::all_of(fields_, [](const auto* field) { return field && !field->getString().empty(); });
+void AccountForm::updatePase(engine::Button& button) const {
+    const bool filledIn = std::ranges::all_of(fields_, [](auto* field) { return field && !field->getString().empty(); });
+    if (button.isEnabled() != filledIn)
+        button.setEnabled(filledIn);
 }
 
 std::string AccountForm::text(Field field) const {

@@ -34,7 +34,7 @@ public:
     bool onTouch(const engine::Touch& touch);
 
 private:
-    bool isFilledIn() const;
+    void updatePase(engine::Button& button) const;
 
     std::vector<MarkupTextField*> fields_;
 };

@@ -47,7 +47,7 @@ Areas_item::Areas_item(ServerZone::Zone zone) : zone_(std::move(zone)), backgrou
     addPart(*this, MarkupLabel::create(zone_.name, kFontNormal), contentSize().center());
 }
 
-void Areas_item::setSelected(bool selected) {
+void Areas_item::Select(bool selected) {
     background_->setFrameName(selected ? kSelectedZoneFrame : kZoneFrame);
     background_->setScale(selected ? kSelectedZoneScale : 1);
 }
@@ -60,7 +60,7 @@ Server_item::Server_item(ServerZone::Server server)
         addPart(*this, Sprite::create(), kNewMarkPosition)->setFrameName("serverlistui_new");
 }
 
-void Server_item::setSelected(bool selected) {
+void Server_item::Select(bool selected) {
     background_->setFrameName(selected ? kSelectedServerFrame : kServerFrame);
     label_->setColor(selected ? kSelectedServerColor : kServerColor);
 }

@@ -14,7 +14,7 @@ public:
     explicit Areas_item(ServerZone::Zone zone);
 
     const ServerZone::Zone& zone() const { return zone_; }
-    void setSelected(bool selected);
+    void Select(bool selected);
 
 private:
     ServerZone::Zone zone_;
@@ -26,7 +26,7 @@ public:
     explicit Server_item(ServerZone::Server server);
 
     const ServerZone::Server& server() const { return server_; }
-    void setSelected(bool selected);
+    void Select(bool selected);
 
 private:
     ServerZone::Server server_;

@@ -28,7 +28,7 @@ Ref<selectRoleItme> selectRoleItme::forRole(const RoleInfo& role) {
         return nullptr;
     row->role_ = role;
     row->setroleinfoName(role.name);
-    row->setSelected(false);
+    row->Select(false);
     if (const RoleFrames* frames = framesOfRoleType(role.roleType))
         showFrame(childOf<Sprite>(row, kTagIcon), frames->icon);
 
@@ -59,7 +59,7 @@ void selectRoleItme::addCentered(Node* part) {
     addChild(part);
 }
 
-void selectRoleItme::setSelected(bool selected) {
+void selectRoleItme::Select(bool selected) {
     if (const RoleFrames* frames = framesOfRoleType(role_.roleType); frames && kind_ == Kind::Role)
         showClassChosen(this, frames->ofClass, selected);
 }

@@ -17,7 +17,7 @@ public:
     const RoleInfo& role() const { return role_; }
     bool shows(RoleId id) const { return kind_ == Kind::Role && role_.id == id; }
 
-    void setSelected(bool selected);
+    void Select(bool selected);
     void setroleinfoName(const std::string& name);
     void setlevels(int level);
     void setlevelsEx(int level) { setlevels(level); }

@@ -5,7 +5,7 @@
 #include "ui/helpers/NodeHelpers.h"
 #include "ui/lists/ListItemBok.h"
 
-/// Cells have `setSelected(bool)`, and one at most is selected. Without a placeholder the list is merely not seen.
+/// Cells have `Select(bool)`, and one at most is selected. Without a placeholder the list is merely not seen.
 template <class Cell>
 class ScrollingCells {
 public:
@@ -51,9 +51,9 @@ public:
         if (!cell || cell == selected_)
             return;
         if (selected_)
-            selected_->setSelected(false);
+            selected_->Select(false);
         selected_ = cell;
-        selected_->setSelected(true);
+        selected_->Select(true);
     }
 
 private:

@@ -51,7 +51,6 @@ for key, hue, logo, name, symbol, color, values in (("zhanshi", "huang", "warrio
 
 sheet["login_util_btn_hui_btn_n"] = row_plate(GREY).faded(0.8)
 sheet["selectroleui_lock"] = glyph("lock", BRONZE, 36)
-sheet["createroleui_title"] = plaque().stretched(220, 40).put(lettering("选择职业", 20))
 
 for sex, character, color in (("male", "男", BLUE), ("female", "女", PINK)):
     sheet[f"createroleui_{sex}_n"] = round_button(lettering(character, 22, STEEL), darker(GREY, 0.4), 48).padded(3)
