@@ -97,8 +97,13 @@ TEST_F(LoginJourney, AChannelsAccountIsProvedAndHandedOverByteForByte) {
                                                              .text(52, ticket)
                                                              .bytes());
 
-    send(LiteralBytes("NET_L2C_proof_result", 34).at(20, 222).at(24, 111).at(28, 0x0100007F).at(32, server().gamePort()));
-    EXPECT_EQ(expectRequestBytes("NET_SIC_join_game"), LiteralBytes("NET_SIC_join_game", 16).at(8, 111).at(12, 222).bytes());
+    send(LiteralBytes("NET_L2C_proof_result", 34)
+             .at(20, 222)
+             .at(24, 111)
+             .at(28, 0x0100007F)
+             .at(32, server().gamePort()));
+    EXPECT_EQ(expectRequestBytes("NET_SIC_join_game"),
+              LiteralBytes("NET_SIC_join_game", 16).at(8, 111).at(12, 222).bytes());
     send(NET_SIS_synchronize_time{.time = tagDWORDTime::of(2031, 3, 4)});
     EXPECT_EQ(ServerTime::getInstance()->get_current_year(), 2031);
     send(NET_SIS_join_game{});
@@ -111,7 +116,8 @@ TEST_F(LoginJourney, AMergedServerLeadsToItsHostAndTheQuickPageToItsTwoServers) 
     press("onJinRuYouXibtn");
     EXPECT_EQ(serverAskedFor(), crcOf("枫溪晚渡"));
 
-    for (const auto& [button, name] : {std::pair("onShangCiDengLubtn", "枫溪晚渡"), {"onTuiJianFuWuQibtn", "桃源仙境"}}) {
+    for (const auto& [button, name] :
+         {std::pair("onShangCiDengLubtn", "枫溪晚渡"), {"onTuiJianFuWuQibtn", "桃源仙境"}}) {
         press("onBackServeBtn");
         press("onFanHuibtn");
         press(button);

@@ -89,8 +89,9 @@ TEST_F(RoleListJourney, TheListIsReadFromItsOffsets) {
     send(list.at(32, 2));
     waitText(kRoleList);
     EXPECT_THAT(texts(), testing::IsSupersetOf({"甲", "LV 200", "乙", "LV 3"}));
-    EXPECT_THAT(SelectRole::getInstance()->roles(),
-                testing::ElementsAre(testing::FieldsAre(7, kMageFemale, 200, 0, "甲"), testing::FieldsAre(8, 77, 90, 3, "乙")));
+    EXPECT_THAT(
+        SelectRole::getInstance()->roles(),
+        testing::ElementsAre(testing::FieldsAre(7, kMageFemale, 200, 0, "甲"), testing::FieldsAre(8, 77, 90, 3, "乙")));
 
     tapText("乙");
     press("onPlayBtn");
@@ -126,8 +127,10 @@ TEST_F(RoleListJourney, ACreatedRoleIsSelectedAndPlayed) {
 TEST_F(RoleListJourney, BadNamesAndRefusalsAreExplained) {
     start();
     openCreation();
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "名字不能为空"}, {"我是管理员", "不允许使用"}, {"一二三四五六七", "最多只能有六个字"}, {"a<b", "不允许使用"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "名字不能为空"},
+                                                         {"我是管理员", "不允许使用"},
+                                                         {"一二三四五六七", "最多只能有六个字"},
+                                                         {"a<b", "不允许使用"}};
     for (const auto& [name, explanation] : cases) {
         create(name);
         dismiss(explanation);
@@ -159,7 +162,8 @@ TEST_F(RoleListJourney, ANameIsAskedForOnceButAgainAfterALostLine) {
     LiteralBytes answer("NET_SIS_create_role", 130);
     send(answer.at<uint8_t>(22, 1).utf16(53, "独孤").at(117, 55).at<uint8_t>(125, 4).at(126, 2));
     waitText(kRoleList);
-    EXPECT_THAT(SelectRole::getInstance()->roles(), testing::ElementsAre(testing::FieldsAre(55, kMageMale, 4, 0, "独孤")));
+    EXPECT_THAT(SelectRole::getInstance()->roles(),
+                testing::ElementsAre(testing::FieldsAre(55, kMageMale, 4, 0, "独孤")));
 }
 
 TEST_F(RoleListJourney, ALineLostWhileCreationClosesIsStillReported) {
@@ -239,7 +243,8 @@ TEST_F(RoleListJourney, ANameIsEscapedInMarkupAndInJson) {
 
 TEST_F(RoleListJourney, EveryStateGetsByWithoutItsLayout) {
     writeHomeFile("brworld.opk", "not a pack");
-    for (const char* missing : {"loginUi", "registerui", "serverui", "createroleui", "selectroleui", "crossSceneui", ""})
+    for (const char* missing :
+         {"loginUi", "registerui", "serverui", "createroleui", "selectroleui", "crossSceneui", ""})
         expectError(missing);
     launch();
     waitUntil([] { return ClientUpdate::getInstance()->currentState() == GameState::Login; });

@@ -47,11 +47,11 @@ TEST_F(WorldEntryJourney, ANewPlayerIsInTownAfterAFewTaps) {
 
 TEST_F(WorldEntryJourney, TheLocalPlayerIsBuiltFromTheRecordsOffsets) {
     // Each of these attributes gets its own offset as its value.
-    const std::pair<int, int> attributeAt[] = {{50, 38},  {54, 35},  {58, 37},  {62, 36},  {78, 28},  {82, 13},  {86, 10},
-                                               {90, 14},  {94, 11},  {98, 22},  {102, 41}, {106, 23}, {110, 42}, {114, 15},
-                                               {118, 16}, {126, 17}, {130, 18}, {134, 19}, {142, 39}, {146, 40}, {182, 20},
-                                               {186, 21}, {190, 24}, {194, 43}, {294, 25}, {314, 44}, {342, 27}, {382, 26},
-                                               {663, 31}, {667, 29}, {683, 30}};
+    const std::pair<int, int> attributeAt[] = {
+        {50, 38},  {54, 35},  {58, 37},  {62, 36},  {78, 28},  {82, 13},  {86, 10},  {90, 14},
+        {94, 11},  {98, 22},  {102, 41}, {106, 23}, {110, 42}, {114, 15}, {118, 16}, {126, 17},
+        {130, 18}, {134, 19}, {142, 39}, {146, 40}, {182, 20}, {186, 21}, {190, 24}, {194, 43},
+        {294, 25}, {314, 44}, {342, 27}, {382, 26}, {663, 31}, {667, 29}, {683, 30}};
     LiteralBytes record("NET_SIS_get_role_init_state_att", 759 + 2 * 16);
     for (const auto& [offset, attribute] : attributeAt)
         record.at(offset, offset);
@@ -71,13 +71,18 @@ TEST_F(WorldEntryJourney, TheLocalPlayerIsBuiltFromTheRecordsOffsets) {
     const LocalPlayer& player = *localPlayer();
     for (const auto& [offset, attribute] : attributeAt)
         EXPECT_EQ(player.getAttribute(static_cast<eRoleAttribute>(attribute)), offset) << attribute;
-    for (const auto& [attribute, value] : {std::pair(kAttrWalkSpeed, 18), {kAttrRideSpeed, 17}, {kAttrServerFlag, 2},
-                                           {kAttrRiding, 8192}, {kAttrBattleMode, 2}, {kAttrDead, 0}})
+    for (const auto& [attribute, value] : {std::pair(kAttrWalkSpeed, 18),
+                                           {kAttrRideSpeed, 17},
+                                           {kAttrServerFlag, 2},
+                                           {kAttrRiding, 8192},
+                                           {kAttrBattleMode, 2},
+                                           {kAttrDead, 0}})
         EXPECT_EQ(player.getAttribute(attribute), value) << attribute;
     EXPECT_EQ(player.getRoleType(), kAssassinMale);
     EXPECT_EQ(player.getDisplayAttr(kDisplayWeapon), RoleTables::getDisplayId(2, kSexMale, kClassAssassin));
     EXPECT_TRUE(player.isFashionShown());
-    EXPECT_EQ(std::tuple(player.getLevel(), player.curExp, player.getGuildId(), player.getVIPLevel()), std::tuple(12, 34, 77U, 1));
+    EXPECT_EQ(std::tuple(player.getLevel(), player.curExp, player.getGuildId(), player.getVIPLevel()),
+              std::tuple(12, 34, 77U, 1));
     EXPECT_EQ(std::tuple(player.signInLevel, player.instancePassMask, player.getRebirthExp()), std::tuple(6, 5U, 8));
     EXPECT_THAT(player.getBuffersId(), testing::UnorderedElementsAre(1030701, 1030315));
 }

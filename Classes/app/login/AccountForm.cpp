@@ -28,7 +28,8 @@ void AccountForm::guardButton(Node& page, engine::Button* button) {
 }
 
 void AccountForm::updatePase(engine::Button& button) const {
-    const bool filledIn = std::ranges::all_of(fields_, [](auto* field) { return field && !field->getString().empty(); });
+    const bool filledIn =
+        std::ranges::all_of(fields_, [](auto* field) { return field && !field->getString().empty(); });
     if (button.isEnabled() != filledIn)
         button.setEnabled(filledIn);
 }
