@@ -7,7 +7,8 @@ from kit import *
 sheet = Sheet("mainui")
 sheet["mainui_tanhao"] = glyph("exclamation", YELLOW, 36).glowing(ORANGE, 2)
 sheet["mainui_wenhao"] = glyph("question", YELLOW, 36).glowing(ORANGE, 2)
-sheet["mainui_autoattack"] = lettering("自动战斗中", 18, CYAN)
+# The mark's centre is level with the player's name, so its words keep to the top.
+sheet["mainui_autoattack"] = Picture(110, 76).put(lettering("自动战斗中", 18, CYAN), 55, 14)
 sheet["chatui_role_speak"] = bubble()
 save_picture(UI + "say_dlg.png", tip(0.8).stretched(140, 26))
 

@@ -45,6 +45,8 @@ public:
 
     void init();
     void Destroy();
+    /// Every request leaves at once, so a frame brings no work.
+    void update(float /*seconds*/) {}
 
     /// Fills the windows for a player. The server is asked, unless it was asked for the same one in the last 15
     /// seconds.
