@@ -1,5 +1,9 @@
 #include "app/WindowTable.h"
 
+#include "items/character/RoleAttrUi.h"
+#include "items/character/RoleLookUi.h"
+#include "items/character/RoleUi.h"
+#include "items/warehouse/StorageUi.h"
 #include "ui/gestures/Joystick.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
@@ -45,4 +49,8 @@ void registerGameWindows(UiMgr& registry) {
     add<UiBackground>(registry);
     add<WorldMapUi>(registry);
     add<JoyStickUi>(registry);
+    add<StorageUi>(registry);
+    add<RoleUi>(registry);
+    add<RoleAttrUi>(registry);
+    add<RoleLookUi>(registry);
 }

@@ -21,3 +21,6 @@ bool AutoActionMgr::IsAutoPickUpItem(ItemTypeId) const {
 bool AutoActionMgr::CanPickUpCurItem(RoleId, uint32_t) const {
     return false;
 }
+bool AutoActionMgr::CanItemUse(ItemTypeId) const {
+    return true;
+}

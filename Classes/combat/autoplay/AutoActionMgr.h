@@ -15,6 +15,7 @@ public:
     bool isAutoAction() const;
     void Set_Auto_Action(bool on);
     void BeginOrEnd();
+    bool CanItemUse(ItemTypeId typeId) const;
     bool IsAutoPickUpItem(ItemTypeId typeId) const;
     bool CanPickUpCurItem(RoleId ownerId, uint32_t ownerTeamId) const;
 };

@@ -2,15 +2,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// A row of table "SkillData".
 struct SkillData {
+    int ID = -1;
     int id = -1;
     int passive = 0;
     int effectType = 0;
     int skillTarget = 0;
     float cdSeconds = 0;
     std::string hitEffect;
+};
+
+struct SkillDataEx {
+    SkillData data;
 };
 
 /// Whether the skill that querySkill() chose can be cast now, and if not, why.
@@ -25,6 +31,7 @@ public:
     void update(float seconds);
     SkillData getSkillData(int skillId);
     std::string getSkillNameByID(int skillId);
+    std::vector<SkillDataEx> getSkills() const { return {}; }
     std::string getSkillIcon(int index);
     int getSkillId(int slot);
     bool isSerachSkill(int skillId) const;

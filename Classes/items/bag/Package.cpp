@@ -1,11 +1,11 @@
 #include "items/bag/Package.h"
 
-#include "foundation/EngineNames.h"
+#include "items/bag/PackageUiLayer.h"
 
-Package* Package::getInstance() {
-    return &singleton<Package>();
+ItemCell Package::gotoItemPage(ItemTypeId typeId) {
+    return grid() ? grid()->gotoItemPage(typeId) : kNoCell;
 }
 
-// TODO(items): the grid.
-void Package::updateData() {}
-void Package::updateItemCd(ItemTypeId, float) {}
+Rect Package::getItemRect(ItemCell cell) const {
+    return grid() ? grid()->getItemRect(cell) : Rect();
+}

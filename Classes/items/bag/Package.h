@@ -1,12 +1,14 @@
 // Reaches the grid that shows the bag.
 #pragma once
 
-#include "foundation/GameTypes.h"
+#include "items/bag/GridLink.h"
+#include "items/model/ItemRecords.h"
 
-class Package {
+class Package : public GridLink {
 public:
-    static Package* getInstance();
+    static Package* getInstance() { return &singleton<Package>(); }
 
-    void updateData();
-    void updateItemCd(ItemTypeId typeId, float share);
+    /// For the guide. Without a grid they give kNoCell and an empty rectangle.
+    ItemCell gotoItemPage(ItemTypeId typeId);
+    Rect getItemRect(ItemCell cell) const;
 };

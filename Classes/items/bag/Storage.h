@@ -1,12 +1,9 @@
 // Reaches the grid that shows the storage.
 #pragma once
 
-#include "foundation/GameTypes.h"
+#include "items/bag/GridLink.h"
 
-class Storage {
+class Storage : public GridLink {
 public:
-    static Storage* getInstance();
-
-    void updateData();
-    void updateItemCd(ItemTypeId typeId, float share);
+    static Storage* getInstance() { return &singleton<Storage>(); }
 };

@@ -1,13 +1,12 @@
 // The local player's attributes and titles.
 #pragma once
 
-#include "foundation/EngineNames.h"
-#include "ui/windows/UiInterface.h"
+#include "ui/windows/Window.h"
 
-class RoleAttrUi : public UiInterface {
+class RoleAttrUiLayer;
+
+class RoleAttrUi : public Window<kUiRoleAttr, RoleAttrUiLayer> {
 public:
-    static constexpr eWroldChildTag kTag = kUiRoleAttr;
-
     Ref<Node> openUi() override;
     void updateAttr();
     void setupTitle();

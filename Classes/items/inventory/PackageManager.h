@@ -44,6 +44,9 @@ public:
     /// Null also when the serial is that of a plain item.
     f_equipment* getEquipment(ItemSerial serial) const;
 
+    /// Whether this very object lies in one of the containers.
+    bool owns(const f_item& item) const { return getItem(item.serial()) == &item; }
+
     ItemCell getItemPos(EItemConType con, ItemSerial serial) const;
     int getItemNumber(EItemConType con, ItemTypeId typeId) const;
     /// How many cells of the bag are free, and the first of them.

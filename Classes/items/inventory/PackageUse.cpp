@@ -50,16 +50,9 @@ constexpr ItemTypeId kTypeWithOwnText = 1400061;
 constexpr int kRebirthLevel = 60;
 constexpr int kMaxLuck = 7;
 
-struct TypeRange {
-    bool contains(ItemTypeId typeId) const { return typeId >= first && typeId <= last; }
-
-    ItemTypeId first;
-    ItemTypeId last;
-};
-
-constexpr TypeRange kPetEggs{5001001, 5001012};
+constexpr ItemTypeRange kPetEggs{5001001, 5001012};
 /// The potions of a group share their cool-down.
-constexpr TypeRange kPotionGroups[] = {{1100001, 1100004}, {1100007, 1100010}, {1100013, 1100016}};
+constexpr ItemTypeRange kPotionGroups[] = {{1100001, 1100004}, {1100007, 1100010}, {1100013, 1100016}};
 
 void openLoudspeaker() {
     if (UiBackground::isOpen())
@@ -186,7 +179,7 @@ float PackageManager::getXiaoPingTime(ItemTypeId typeId) const {
 }
 
 void PackageManager::startCooldowns(ItemTypeId typeId) {
-    const auto group = std::ranges::find_if(kPotionGroups, [&](TypeRange range) { return range.contains(typeId); });
+    const auto group = std::ranges::find_if(kPotionGroups, [&](ItemTypeRange range) { return range.contains(typeId); });
     if (group == std::end(kPotionGroups)) {
         cooldowns_[typeId] = getItemTypeData(typeId).cooldownSeconds();
         return;

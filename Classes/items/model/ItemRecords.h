@@ -37,16 +37,21 @@ enum EKungfuEquipPos : int32_t {};
 /// What an equipment can add to. These are not the indices of a role's own attributes.
 enum class ERoleAttribute : int32_t {
     None = -1,
+    MaxLife = 8,
     Life = 9,
+    MaxMana = 10,
     PhysicalDefence = 13,
     MagicDefence = 15,
     Hit = 16,
     Dodge = 17,
     Critical = 19,
+    CriticalResistance = 20,
     LifeRegeneration = 23,
     Mana = 24,
+    WalkSpeed = 29,
     MinAttack = 33,
     MaxAttack = 34,
+    AttackSpeed = 35,
     Toughness = 36,
 };
 

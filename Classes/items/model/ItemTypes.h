@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+struct ItemTypeRange {
+    constexpr bool contains(ItemTypeId typeId) const { return typeId >= first && typeId <= last; }
+
+    ItemTypeId first;
+    ItemTypeId last;
+};
+
 /// Column "Type": what using an item does. Kinds that are not named here are simply sent to the server.
 enum class ePackageItemType : int32_t {
     Invalid = -1,

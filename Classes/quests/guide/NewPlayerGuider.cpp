@@ -16,6 +16,8 @@ void NewPlayerGuider::stopGuide() {}
 void NewPlayerGuider::showGuider(bool) {}
 void NewPlayerGuider::onUiOpen(int) {}
 void NewPlayerGuider::onUiClose(int) {}
+void NewPlayerGuider::onItemTipOpen() {}
+void NewPlayerGuider::onEquipTipOpen() {}
 void NewPlayerGuider::onItemTipClose() {}
 void NewPlayerGuider::onEquipItem(ItemSerial) {}
 void NewPlayerGuider::onHookBtnPressed() {}

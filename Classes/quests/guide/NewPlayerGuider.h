@@ -16,6 +16,8 @@ public:
     void showGuider(bool show);
     void onUiOpen(int tag);
     void onUiClose(int tag);
+    void onItemTipOpen();
+    void onEquipTipOpen();
     void onItemTipClose();
     void onEquipItem(ItemSerial serial);
     void onHookBtnPressed();

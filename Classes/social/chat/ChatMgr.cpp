@@ -12,3 +12,6 @@ void ChatMgr::Destroy() {}
 void ChatMgr::Update() {}
 void ChatMgr::ShowInfoByChatChannel(const s_receive_chat_info&) {}
 void ChatMgr::showSystemLine(const std::string&) {}
+
+// TODO(chat): showing an item.
+void ChatMgr::sendShowEquip(const std::string&, EItemConType, ItemSerial, ESendChatChannel, RoleId) {}

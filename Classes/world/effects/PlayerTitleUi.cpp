@@ -24,10 +24,10 @@ void PlayerTitleUi::clear() {
 }
 
 void PlayerTitleUi::addTitle(int titleId) {
-    const xTitleProto* title = Attres::getInstance()->getTitleProto(titleId);
+    const tagTitleProto* title = Attres::getInstance()->getTitleProto(titleId);
     if (!title)
         return;
-    SpriteFrame* frame = PackageManager::getIconFrameByName(title->icon);
+    SpriteFrame* frame = PackageManager::getIconFrameByName(title->pic);
     if (!ensure(frame))
         return;
     const Ref<Sprite> icon = Sprite::create(frame);

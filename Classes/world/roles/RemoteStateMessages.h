@@ -28,6 +28,15 @@ enum RemoteValue : int {
     kRemoteInnerDefense = 23,
     kRemoteLuck = 24,
     kRemoteOfficialRank = 25,
+    // Only shown. They are named after their labels in the inspection window.
+    kRemoteStrength = 26,
+    kRemoteAgility = 27,
+    kRemoteSpirit = 28,
+    kRemotePhysique = 29,
+    kRemoteHpRecovery = 30,
+    kRemoteMpRecovery = 31,
+    kRemoteSpellSpeed = 32,
+    kRemoteToughness = 33,
     kRemoteValueCount = 34,
 };
 
