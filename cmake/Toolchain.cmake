@@ -19,6 +19,8 @@ set(QIVO_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty for none
 if(QIVO_SANITIZERS)
     add_compile_options(-fsanitize=${QIVO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QIVO_SANITIZERS})
+    # Relocating the sanitizers' tables would cost each test most of a second.
+    string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
 endif()
 
 find_program(CCACHE ccache)
