@@ -1,9 +1,18 @@
 #include "world/SampleRole.h"
 
+namespace {
+
+constexpr uint32_t kPlainBody = 10;
+
+} // namespace
+
 WireLook SampleRole::wireLook() const {
     WireLook parts{};
     for (const ePlayerDisplayAttr part : {kDisplayBody, kDisplayWing, kDisplayWeapon})
         parts[part] = {.value = look[part], .kind = part};
+    // For speech bubbles and stars, the client takes a player's height from the row of "CreatureInfo" that the body names.
+    if (look[kDisplayBody] == 0)
+        parts[kDisplayBody].value = kPlainBody;
     return parts;
 }
 
