@@ -94,8 +94,8 @@ TEST_F(CrowdJourney, AWalkerIsFirstSeenPartWayAndWalksOnOnceItIsBuilt) {
     enterWorld();
     // Role 900 has walked from (800, 700) towards (1200, 700) for 2 seconds at 50 points a second.
     send(MessageWriter(message_id_crc("NET_SIS_synchronize_walk"),
-                       Bytes{0x84, 3, 0, 0,    0, 0, 0x48, 0x44, 0, 0, 0,    0,    0, 0, 0x2F, 0x44, 0, 0,
-                             0x96, 0x44, 0, 0, 0, 0, 0,    0,    0x2F, 0x44, 0, 0, 0, 0x40, 0, 0, 0x48, 0x42}));
+                       Bytes{0x84, 3,    0, 0, 0, 0, 0x48, 0x44, 0,    0,    0, 0, 0, 0,    0x2F, 0x44, 0,    0,
+                             0x96, 0x44, 0, 0, 0, 0, 0,    0,    0x2F, 0x44, 0, 0, 0, 0x40, 0,    0,    0x48, 0x42}));
     ASSERT_EQ(kindOf(kStranger), kCreatureProxy);
     EXPECT_NEAR(roles().findRole(kStranger)->getPosition().x, 900, 1);
 

@@ -1,7 +1,7 @@
 // Walking on the maps and between them.
 #include "app/loading/CrossSceneUI.h"
-#include "journeys/WorldJourney.h"
 #include "foundation/text/StringMgr.h"
+#include "journeys/WorldJourney.h"
 #include "ui/gestures/Joystick.h"
 #include "world/World.h"
 #include "world/map/DenseFog.h"
@@ -56,7 +56,8 @@ TEST_F(MapJourney, ATouchWalksRoundAnObstacleAndReportsTheWay) {
     EXPECT_EQ(localPlayer()->getPosition(), kBehindTheWell);
 
     const auto report = expectRequest<NET_SIC_mouse_walk>();
-    EXPECT_NEAR(glm::distance(report.from.toVec2(), report.to.toVec2()), localPlayer()->getAttribute(kAttrSpeed) / 2.0, 8);
+    EXPECT_NEAR(glm::distance(report.from.toVec2(), report.to.toVec2()), localPlayer()->getAttribute(kAttrSpeed) / 2.0,
+                8);
     EXPECT_EQ(expectRequest<NET_SIC_stop_walk>().position.toVec2(), kBehindTheWell);
     EXPECT_EQ(onScreen(kBehindTheWell), Vec2(400, 240));
 }

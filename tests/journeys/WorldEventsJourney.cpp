@@ -4,8 +4,8 @@
 #include "foundation/text/StringMgr.h"
 #include "items/inventory/PackageManager.h"
 #include "journeys/WorldJourney.h"
-#include "ui/text/MarkupLabel.h"
 #include "scene/Scene.h"
+#include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
@@ -50,8 +50,11 @@ protected:
 TEST_F(WorldEventsJourney, OnlyThePlayersOwnBlowsShowNumbersEachInItsColour) {
     const RoleId boar = spawnNearby(kBoar);
     const auto hit = [&](RoleId source, RoleId target, int change, bool critical = false) {
-        send(NET_SIS_role_hp_change{.targetId = target, .cause = HpChangeCause::Other, .critical = critical,
-                                    .change = change, .sourceId = source});
+        send(NET_SIS_role_hp_change{.targetId = target,
+                                    .cause = HpChangeCause::Other,
+                                    .critical = critical,
+                                    .change = change,
+                                    .sourceId = source});
         const MarkupLabel* label = labelOf(std::to_string(std::abs(int64_t{change})));
         return label ? std::optional(label->color()) : std::nullopt;
     };
