@@ -123,6 +123,9 @@ TEST_F(MapJourney, AnUnansweredTriggerIsRepeatedEveryThreeSeconds) {
 TEST_F(MapJourney, AChangeOfMapTakesTwelveFramesAndSwapsTheCrowd) {
     enterWorld();
     waitText("杂货商人");
+    RoleManager::getInstance()->setSelectedRole(world().findByName("月如霜")->id);
+    step();
+    EXPECT_TRUE(hasText("lv28"));
     world().teleport(kSampleField, {600, 640});
     step();
     int frames = 0;
@@ -134,6 +137,7 @@ TEST_F(MapJourney, AChangeOfMapTakesTwelveFramesAndSwapsTheCrowd) {
     EXPECT_TRUE(hasText("枫溪原"));
     EXPECT_EQ(maps().getCurMapNumber(), kSampleField);
     EXPECT_FALSE(RoleManager::getInstance()->getRoleByTypeId(1000001));
+    EXPECT_FALSE(hasText("lv28"));
     EXPECT_FALSE(UiMgr::isOpen(kUiActivityButtons));
     EXPECT_THAT(sounds, Contains("field"));
     EXPECT_THAT(maps().getMonsterInfo(), SizeIs(4));

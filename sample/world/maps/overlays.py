@@ -30,7 +30,7 @@ save_picture(SCENE + "mapshadow.png", darkness.erase(circle(128, 128, 126), radi
 
 flakes = Picture(72, 24, density=1).fill(circle(12, 12, 10), radial((0.5, "#fff"), (0.7, "#7c9cd0"), "#7c9cd000"))
 for x, size in ((36, 22), (60, 18)):
-    flakes.put(glyph("snowflake", WHITE, size), x, 12)
+    flakes.put(glyph("snowflake", size=size).tinted("#9cc4f4"), x, 12)
 save_picture(SCENE + "snow.png", flakes)
 
 warning = Picture(200, 120, density=1)
