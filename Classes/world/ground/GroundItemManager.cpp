@@ -61,10 +61,6 @@ void GroundItemManager::releaseItem(ItemSerial serial) {
 }
 
 unsigned GroundItemManager::onSynchronizeItem(const NET_SIS_synchronize_item& msg) {
-    const Vec2 position = msg.position;
-    if (!engine::isFinite(position))
-        return dropMessage(msg, "the item lies nowhere");
-
     GroundItem* item = getFromCache(msg.serial);
     item->removeFromMap();
     item->init(msg.typeId);
@@ -75,10 +71,10 @@ unsigned GroundItemManager::onSynchronizeItem(const NET_SIS_synchronize_item& ms
 
     const Role* dropper = RoleManager::getInstance()->findRole(msg.dropperId);
     if (dropper && msg.fresh == 1) {
-        item->addRunJumpToMap(dropper->getPosition(), position);
+        item->addRunJumpToMap(dropper->getPosition(), msg.position);
         playDropSound(msg.typeId);
     } else {
-        item->addToMap(position);
+        item->addToMap(msg.position);
     }
     item->runAnimation("drop", 1, 0, true);
     return 0;

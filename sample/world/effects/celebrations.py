@@ -7,7 +7,6 @@ from kit import *
 sheet = Sheet("mainui")
 medal = Picture(88, 88).fill(star(44, 44, 42, 33, 12), GOLD_LEAF, INK, 0.8)
 sheet["mainui_level_medal"] = medal.put(round_button(None, RED, 68))
-sheet["mainui_level_words"] = lettering("等级提升", 26, GOLD)
 
 PETAL = "M0 8C-9 3-7-7-2-8L0-5L2-8C7-7 9 3 0 8Z"
 

@@ -9,6 +9,7 @@ constexpr uint32_t kPickedUp = 0;
 constexpr uint32_t kNoRoom = 1;
 constexpr uint32_t kGone = 2;
 
+constexpr float kReportDelay = 0.2F;
 constexpr float kLootDistance = 56;
 constexpr float kLootAngleStep = 2.4F;
 
@@ -23,7 +24,8 @@ void SampleWorld::dropItem(ItemTypeId typeId, int count, Vec2 position) {
 SampleGround::SampleGround(StandInServer& server) : Answers(server), world_(feature<SampleWorld>()) {
     answer(&SampleGround::onPickUp);
     world_.entered.connect([this] { items_.clear(); });
-    world_.mapShown.connect(this, &SampleGround::showMap);
+    // The client forgets every item during its change of map, so these must not arrive together with the order for it.
+    world_.mapShown.connect([this] { this->server().after(kReportDelay, [this] { showMap(); }); });
     world_.killed.connect(this, &SampleGround::dropLoot);
 }
 

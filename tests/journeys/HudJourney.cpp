@@ -1,0 +1,292 @@
+// The heads-up display as the player meets it: the two portraits, the mini map's corner and the map window.
+#include "controls/Control.h"
+#include "driver/Screen.h"
+#include "foundation/text/StringMgr.h"
+#include "journeys/WorldJourney.h"
+#include "render/Renderer.h"
+#include "render/SpriteFrameCache.h"
+#include "scene/Director.h"
+#include "ui/windows/UiMgr.h"
+#include "world/World.h"
+#include "world/hud/BtnGroupNode.h"
+#include "world/hud/HudMessages.h"
+#include "world/hud/HuoDingNode.h"
+#include "world/hud/MiniMapUi.h"
+#include "world/hud/RoleHeadUi.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleManager.h"
+#include "world/roles/inspect/InspectMessages.h"
+
+namespace {
+
+constexpr RoleId kWarrior = 101;
+constexpr uint32_t kBoar = 2000001;
+constexpr uint32_t kBoss = 2000010;
+
+class HudJourney : public WorldJourney {
+protected:
+    void enterStillWorld(int width = 800, int height = 480) {
+        enterWorld(width, height);
+        world().wandering = false;
+        waitForRoles();
+    }
+
+    static MiniMapUi& miniMap() { return *World::getInstance()->getMiniMapUi(); }
+
+    /// The places of the sprites in sight that show a frame.
+    static std::vector<Vec2> spritesOf(const std::string& frameName) {
+        const SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName);
+        std::vector<Vec2> places;
+        for (const screen::Sighting& seen : screen::nodes()) {
+            if (const auto* sprite = dynamic_cast<Sprite*>(seen.node); sprite && sprite->frame() == frame)
+                places.push_back(sprite->worldBounds().center());
+        }
+        return places;
+    }
+
+    static bool showsButton(const std::string& selector) {
+        return std::ranges::any_of(screen::nodes(), [&](const screen::Sighting& seen) {
+            const auto* control = dynamic_cast<engine::Control*>(seen.node);
+            return control && control->selectorName() == selector;
+        });
+    }
+
+    void toggleGroup() {
+        tap(miniMap().getBtnGroupShowBtnRect().center());
+        wait(0.5F);
+    }
+
+    void waitForArrival(Vec2 point) {
+        waitUntil([&] { return glm::distance(localPlayer()->getPosition(), point) < 32; }, "the end of the walk");
+    }
+};
+
+TEST_F(HudJourney, ThePortraitFollowsThePlayersValuesAndOpensTheRoleWindow) {
+    enterWorld();
+    EXPECT_TRUE(hasText("LV30"));
+    world().setHp(role().id, 123);
+    world().setMp(role().id, 45);
+    waitText(" 123/500 ");
+    waitText(" 45/200 ");
+
+    tap(World::getInstance()->getRoleHeadUi()->getRoleHeadGuidePos().center());
+    EXPECT_TRUE(isUiOpen(kUiBackground));
+}
+
+TEST_F(HudJourney, TheBattleModeGoesRoundAndFollowsTheServer) {
+    enterStillWorld();
+    const auto mode = [] { return World::getInstance()->getCurBattleMode(); };
+    EXPECT_EQ(spritesOf("mainui_friendly_point").size(), 3U);
+
+    press("peaceModePressed");
+    const Bytes request = expectRequestBytes("NET_SIC_change_pk_value");
+    EXPECT_THAT(ByteView(request).subspan(4), testing::ElementsAre(12, 0, 0, 0, 1, 0, 0, 0));
+    EXPECT_EQ(localPlayer()->getAttribute(kAttrBattleMode), kBattleGuild);
+    EXPECT_EQ(spritesOf("mainui_enemy_point").size(), 3U) << "having no guild is not sharing one";
+    press("guildModePressed");
+    EXPECT_EQ(+expectRequest<NET_SIC_change_pk_value>().mode, 2U);
+    press("allModePressed");
+    EXPECT_EQ(+expectRequest<NET_SIC_change_pk_value>().mode, 0U);
+    wait(0.5F);
+
+    const auto answer = [this](uint8_t newMode, uint8_t result) {
+        send(MessageWriter(message_id_crc("NET_SIS_change_pk_state"),
+                           Bytes{9, 9, 9, 9, newMode, 0, 0, 0, result, 0, 0, 0}));
+    };
+    answer(2, 1);
+    EXPECT_EQ(mode(), kBattlePeace);
+    answer(2, 0);
+    EXPECT_EQ(mode(), kBattleAll);
+    EXPECT_TRUE(showsButton("allModePressed"));
+    EXPECT_FALSE(showsButton("peaceModePressed"));
+    expectError("no such battle mode");
+    answer(3, 0);
+    EXPECT_EQ(mode(), kBattleAll);
+}
+
+TEST_F(HudJourney, ASelectedPlayerHasAPortraitWithActions) {
+    enterStillWorld();
+    tap(onScreen(world().find(kWarrior)->position + Vec2(0, 40)));
+    waitText("lv36");
+    world().setHp(kWarrior, 77);
+    waitText(" 77/");
+    EXPECT_FALSE(hasText("私聊"));
+
+    tapText("lv36");
+    waitText("私聊");
+    wait(0.5F);
+    EXPECT_FALSE(hasText("双修"));
+    press("onRuHuiBtnPressd");
+    waitText(uiText(156));
+    waitTextGone("私聊");
+
+    tapText("lv36");
+    press("onLookUpBtnPressed");
+    expectRequestBytes("NET_SIC_get_remote_role_equip_info");
+    UiMgr::getInstance()->closeAllOpendUi();
+
+    world().remove(kWarrior);
+    waitTextGone("lv36");
+}
+
+TEST_F(HudJourney, AMonstersPortraitHasNoActionsAndHidesWithTheDisplay) {
+    enterStillWorld();
+    const RoleId boar = spawnNearby(kBoar, {160, 0});
+    RoleManager::getInstance()->setSelectedRole(boar);
+    const std::string level = fmt::format("lv{}", world().find(boar)->level);
+    tapText(level);
+    wait(0.5F);
+    EXPECT_FALSE(hasText("私聊"));
+
+    UiMgr::getInstance()->showResidentUi(false);
+    wait(1);
+    for (const std::string& text : {level, std::string("LV30"), std::string("桃源镇")})
+        EXPECT_FALSE(hasText(text)) << text;
+    for (const char* selector : {"onShowMapBtn", "onShangChengBtnPerssed", "onHookPressed"})
+        EXPECT_FALSE(showsButton(selector)) << selector;
+    EXPECT_THAT(spritesOf("mainui_group_toggle"), testing::IsEmpty());
+
+    UiMgr::getInstance()->showResidentUi(true);
+    wait(1);
+    EXPECT_TRUE(hasText(level) && hasText("LV30") && hasText("桃源镇") && showsButton("onShowMapBtn"));
+}
+
+TEST_F(HudJourney, TheMiniMapMarksWhatIsNearAtATenthOfItsDistance) {
+    enterStillWorld();
+    travelTo(kSampleTown, {1234.9F, 567});
+    waitText("123  56");
+    const Vec2 self = spritesOf("mainui_self_point").at(0);
+    EXPECT_THAT(spritesOf("mainui_trans_point"), testing::IsEmpty());
+
+    spawnNearby(kBoss, {-300, 100});
+    spawnNearby(kBoar, {659, 0});
+    spawnNearby(kBoar, {-661, 0});
+    step();
+    ASSERT_EQ(spritesOf("mainui_boss_point").size(), 1U);
+    EXPECT_LT(glm::distance(spritesOf("mainui_boss_point")[0], self + Vec2(-30, 10)), 0.1F);
+    EXPECT_EQ(spritesOf("mainui_monst_point").size(), 1U);
+
+    travelTo(kSampleField, {272, 704});
+    waitText("枫溪原");
+    EXPECT_THAT(spritesOf("mainui_boss_point"), testing::IsEmpty());
+    EXPECT_EQ(spritesOf("mainui_trans_point").size(), 1U);
+}
+
+TEST_F(HudJourney, TheMiniMapDrawsACrowdInAFewCalls) {
+    enterStillWorld();
+    const auto miniMapDrawCalls = [] {
+        const auto drawCalls = [](bool shown) {
+            miniMap().setVisible(shown);
+            engine::Director::instance().draw();
+            return engine::Renderer::instance().stats().drawCalls;
+        };
+        const int without = drawCalls(false);
+        return drawCalls(true) - without;
+    };
+    constexpr int kCrowd = 100;
+    for (int index = 0; index < kCrowd; ++index)
+        world().spawn(kBoar, kSampleStart + Vec2(index % 10 * 60 - 570, index / 10 * 90 - 400));
+    waitForRoles();
+    EXPECT_THAT(spritesOf("mainui_monst_point"), testing::SizeIs(kCrowd));
+    EXPECT_THAT(miniMapDrawCalls(), testing::AllOf(testing::Gt(0), testing::Lt(10)));
+}
+
+TEST_F(HudJourney, TheButtonGroupTakesThePlaceOfTheMapButLeavesAFoldedOneFolded) {
+    enterWorld(1024, 768);
+    toggleGroup();
+    EXPECT_TRUE(showsButton("onJiangliBtn"));
+    EXPECT_FALSE(hasText("桃源镇"));
+    tap({400, 200});
+    wait(0.5F);
+    EXPECT_FALSE(showsButton("onJiangliBtn"));
+    EXPECT_TRUE(hasText("桃源镇"));
+
+    press("onShowMapBtn");
+    waitTextGone("桃源镇");
+    toggleGroup();
+    press("onHuodongBtn");
+    UiMgr::getInstance()->closeAllOpendUi();
+    wait(0.5F);
+    EXPECT_FALSE(miniMap().isBtnGroupShow());
+    EXPECT_FALSE(hasText("桃源镇"));
+    press("onShowMapBtn");
+    waitText("桃源镇");
+
+    localPlayer()->setAttribute(kAttrStall, 1);
+    toggleGroup();
+    EXPECT_FALSE(miniMap().isBtnGroupShow());
+}
+
+TEST_F(HudJourney, LockedFunctionButtonsLeaveNoGap) {
+    role().level = 14;
+    enterWorld();
+    toggleGroup();
+    EXPECT_FALSE(showsButton("onFubenBtn"));
+    const Rect fourthPlace = miniMap().getBtnGroupBtnRect(BtnGroupNode::kLastButton);
+
+    localPlayer()->setLevel(15);
+    miniMap().updateBtnShowState();
+    EXPECT_TRUE(showsButton("onFubenBtn"));
+    EXPECT_FALSE(showsButton("onTianTiBtn"));
+    EXPECT_EQ(miniMap().getBtnGroupBtnRect(BtnGroupNode::kButtonDungeons), fourthPlace);
+    EXPECT_NE(miniMap().getBtnGroupBtnRect(BtnGroupNode::kLastButton), fourthPlace);
+}
+
+TEST_F(HudJourney, ActivityButtonsTakeTurns) {
+    enterWorld();
+    EXPECT_TRUE(showsButton("on998Btn"));
+    EXPECT_FALSE(showsButton("onShouChongBtn"));
+    wait(60);
+    EXPECT_TRUE(showsButton("onShouChongBtn"));
+    EXPECT_FALSE(showsButton("on998Btn"));
+    miniMap().HideShouChongBtn();
+    EXPECT_TRUE(showsButton("on998Btn"));
+    EXPECT_FALSE(showsButton("onShouChongBtn"));
+}
+
+TEST_F(HudJourney, TheMapWindowWalksToADestinationOrATappedPoint) {
+    enterStillWorld(1280, 720);
+    press("mapPressed");
+    tapText("铁匠");
+    waitForArrival({560, 800});
+    wait(0.5F);
+
+    // The mini map and the window's legend have such a dot too.
+    const auto selfDot = [] {
+        const auto offCentre = [](Vec2 dot) { return glm::distance(dot, engine::screenSize().center()); };
+        return std::ranges::min(spritesOf("mainui_self_point"), {}, offCentre);
+    };
+    const Vec2 self = selfDot();
+    const Vec2 start = localPlayer()->getPosition();
+    drag(self, self + Vec2(-40, 0), 0.5F);
+    wait(1);
+    EXPECT_EQ(localPlayer()->getPosition(), start) << "a drag only scrolls";
+    EXPECT_LT(selfDot().x, self.x - 20);
+    // The layout magnifies the picture two and a half times.
+    tap(selfDot() + Vec2(100, -25));
+    waitForArrival(start + Vec2(400, -100));
+
+    press("onCloseBtn");
+    EXPECT_FALSE(isUiOpen(kUiWorldMap));
+}
+
+TEST_F(HudJourney, TheMapWindowKeepsItsFiltersAndShowsTheWholeWorld) {
+    enterWorld(1024, 768);
+    travelTo(kSampleSnow, {768, 272});
+    press("mapPressed");
+    waitText("雪狼");
+    tap(spritesOf("util_checkback").at(1));
+    EXPECT_FALSE(hasText("雪狼"));
+
+    press("onWorldMapBtn");
+    EXPECT_FALSE(hasText("世界地图"));
+    tap({400, 300});
+    waitText("世界地图");
+    EXPECT_FALSE(hasText("雪狼"));
+
+    press("onWorldMapBtn");
+    tap({50, 50});
+    EXPECT_FALSE(isUiOpen(kUiWorldMap));
+}
+
+} // namespace
