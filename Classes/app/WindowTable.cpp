@@ -4,6 +4,7 @@
 #include "items/character/RoleLookUi.h"
 #include "items/character/RoleUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "social/chat/ChatUi.h"
 #include "ui/gestures/Joystick.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
@@ -49,6 +50,7 @@ void registerGameWindows(UiMgr& registry) {
     add<UiBackground>(registry);
     add<WorldMapUi>(registry);
     add<JoyStickUi>(registry);
+    add<ChatUi>(registry);
     add<StorageUi>(registry);
     add<RoleUi>(registry);
     add<RoleAttrUi>(registry);

@@ -27,6 +27,7 @@
 #include "social/chat/ChatMgr.h"
 #include "social/chat/ChatUi.h"
 #include "social/chat/HearSayMgr.h"
+#include "social/chat/Quanqiutong.h"
 #include "social/chat/SystemMsg.h"
 #include "social/friends/RemoteRolePosMgr.h"
 #include "social/friends/SocialMgr.h"
@@ -285,6 +286,7 @@ void World::registerHandlers() {
 
 void World::close() {
     SystemMsg::getInstance()->clear();
+    Quanqiutong::getInstance()->clear();
     if (miniMap_)
         miniMap_->stopShouChongAnimation();
     firstRecharge_ = false;

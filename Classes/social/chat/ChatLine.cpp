@@ -1,0 +1,7 @@
+#include "social/chat/ChatLine.h"
+
+#include "world/roles/RoleManager.h"
+
+bool s_receive_chat_info::isOwnWhisper() const {
+    return channel == ESendChatChannel::Private && RoleManager::getInstance()->isLocal(senderId);
+}
