@@ -14,6 +14,7 @@ void WorldJourney::enterWorld(int width, int height) {
 }
 
 void WorldJourney::playSelectedRole() {
+    server().feature<ChatAnswers>().talkative = false;
     press("onPlayBtn");
     waitUntil([] { return ClientUpdate::getInstance()->currentState() == GameState::World; }, "the world");
     forgetRequests();

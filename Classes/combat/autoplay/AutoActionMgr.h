@@ -18,4 +18,6 @@ public:
     bool CanItemUse(ItemTypeId typeId) const;
     bool IsAutoPickUpItem(ItemTypeId typeId) const;
     bool CanPickUpCurItem(RoleId ownerId, uint32_t ownerTeamId) const;
+
+    bool debugLines = false;
 };

@@ -14,3 +14,7 @@ void SocialMgr::InvitePlayerCompractice(RoleId, int) {}
 void SocialMgr::AgreeCompractice() {}
 void SocialMgr::DisagreeCompractice() {}
 void SocialMgr::CancelCompractice() {}
+bool SocialMgr::has_black(RoleId) const {
+    return false;
+}
+void SocialMgr::add_LatelyPerson(RoleId) {}

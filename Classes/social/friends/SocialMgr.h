@@ -9,6 +9,8 @@ public:
 
     void Init();
     void Destroy();
+    bool has_black(RoleId roleId) const;
+    void add_LatelyPerson(RoleId roleId);
     void onAddFriend(RoleId roleId);
     void InvitePlayerCompractice(RoleId targetId, int gold);
     void AgreeCompractice();

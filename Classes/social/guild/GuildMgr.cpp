@@ -17,3 +17,6 @@ int GuildMgr::ownPosition() const {
     return 0;
 }
 void GuildMgr::sendWelcomeSomeOne(RoleId) {}
+bool GuildMgr::hasGuild() const {
+    return false;
+}

@@ -13,6 +13,7 @@ public:
     void destroy();
     void sendSBKDataRequest();
     uint32_t getSBKGuildId() const;
+    bool hasGuild() const;
     int ownPosition() const;
     void sendWelcomeSomeOne(RoleId roleId);
 };

@@ -19,3 +19,4 @@ bool TeamMgr::is_teammate(RoleId) const {
     return false;
 }
 void TeamMgr::MakeTeammate(RoleId) {}
+void TeamMgr::InviteRemoteRoleJoinTeam(RoleId) {}

@@ -27,5 +27,6 @@ public:
     uint32_t teamId() const;
     std::vector<tagTeammateData> members() const;
     bool is_teammate(RoleId roleId) const;
+    void InviteRemoteRoleJoinTeam(RoleId roleId);
     void MakeTeammate(RoleId roleId);
 };

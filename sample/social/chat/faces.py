@@ -43,7 +43,7 @@ def smile(beat):
 
 
 def laugh(beat):
-    face = eyes(head(), True).fill(f"M8 18 h16 q-1 {8 + 2 * beat} -8 {8 + 2 * beat} t-8 {-8 - 2 * beat}", FEATURE)
+    face = eyes(head(), True).fill(f"M8 18 h16 a8 {8 + 2 * beat} 0 0 1 -16 0", FEATURE)
     return face.fill(rect(10, 18.5, 12, 2.2), WHITE).fill(ellipse(16, 24 + 2 * beat, 3.5, 1.6), PINK)
 
 
@@ -79,7 +79,7 @@ def shock(beat):
 
 
 def sweat(beat):
-    return drop(pen(eyes(head(), True, 0), "M10 22 q3 -2 6 0 t6 0"), 26, 4 + 5 * beat)
+    return drop(pen(eyes(head(), True, 0), "M10 22 q3 -2 6 0 q3 2 6 0"), 26, 4 + 5 * beat)
 
 
 def sleep(beat):
@@ -88,7 +88,7 @@ def sleep(beat):
 
 
 def dizzy(beat):
-    face = pen(head(), "M10 23 q2 -3 4 0 t4 0 t4 0")
+    face = pen(head(), "M10 23 q2 -3 4 0 q2 3 4 0 q2 -3 4 0")
     for x in (10, 22):
         with face.transform(x, 13, rotate=180 * beat):
             pen(face, "M0 0 a1 1 0 0 1 2 0 a2.2 2.2 0 0 1 -4.4 0 a3.4 3.4 0 0 1 6.8 0", 1.1)
