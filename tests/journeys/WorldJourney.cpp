@@ -2,6 +2,7 @@
 
 #include "app/ClientUpdate.h"
 #include "scene/Node.h"
+#include "social/chat/ChatAnswers.h"
 #include "world/World.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"

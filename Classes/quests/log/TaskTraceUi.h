@@ -8,5 +8,6 @@ class TaskTraceUi : public engine::Layer {
 public:
     static Ref<TaskTraceUi> create() { return make<TaskTraceUi>(); }
 
+    void showUi(bool show) { MainShowUi(show); }
     void MainShowUi(bool show);
 };

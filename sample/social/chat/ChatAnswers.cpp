@@ -14,6 +14,7 @@ constexpr float kChatterSeconds = 25;
 constexpr float kReplySeconds = 2;
 constexpr RoleId kEagerTalker = 102;
 constexpr int kMsgWelcome = 1;
+constexpr size_t kWelcomeTurn = 1;
 constexpr std::array kReplies{"你好呀[笑]", "说得有理[酷]", "真的吗[惊]", "改天一起去打怪[乐]"};
 
 const RegisterAnswers<ChatAnswers> registration;
@@ -56,7 +57,7 @@ void ChatAnswers::tick(float elapsed) {
 }
 
 void ChatAnswers::chatter() {
-    if (turn_ == 0)
+    if (turn_ == kWelcomeTurn)
         broadcast({.roleId = kNoId, .value1 = kMsgWelcome, .type = HearSayType::FixedMessage});
     const auto* next = "SELECT * FROM SampleChatter LIMIT 1 OFFSET ?1 % (SELECT count(*) FROM SampleChatter)";
     for (const Row& row : Query(next, turn_++))

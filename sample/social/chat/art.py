@@ -35,8 +35,8 @@ def glass(opacity):
     return pane.fill(rect(0.5, 0.5, 47, 47, 9), alpha(NIGHT, opacity), alpha(GOLD, 0.45), 1)
 
 
-sheet["chatui_bar"] = glass(0.62)
-sheet["chatui_pane"] = glass(0.88)
+sheet["chatui_bar"] = glass(0.82)
+sheet["chatui_pane"] = glass(0.93)
 sheet["chatui_exp"] = Picture(16, 4).fill(rect(0, 0, 16, 4), vertical(lighter(GOLD, 0.6), GOLD, darker(ORANGE, 0.1)))
 
 fading = [alpha(NIGHT, 0), (0.1, alpha(NIGHT, 0.8)), (0.9, alpha(NIGHT, 0.8)), alpha(NIGHT, 0)]

@@ -43,7 +43,8 @@ def smile(beat):
 
 
 def laugh(beat):
-    face = eyes(head(), True).fill(f"M8 18 h16 a8 {8 + 2 * beat} 0 0 1 -16 0", FEATURE)
+    gape = 11 + 2 * beat
+    face = eyes(head(), True).fill(f"M8 18 h16 c0 {gape} -16 {gape} -16 0", FEATURE)
     return face.fill(rect(10, 18.5, 12, 2.2), WHITE).fill(ellipse(16, 24 + 2 * beat, 3.5, 1.6), PINK)
 
 
@@ -91,7 +92,7 @@ def dizzy(beat):
     face = pen(head(), "M10 23 q2 -3 4 0 q2 3 4 0 q2 -3 4 0")
     for x in (10, 22):
         with face.transform(x, 13, rotate=180 * beat):
-            pen(face, "M0 0 a1 1 0 0 1 2 0 a2.2 2.2 0 0 1 -4.4 0 a3.4 3.4 0 0 1 6.8 0", 1.1)
+            pen(face, "M0 0 c0 -1.4 2 -1.4 2 0 c0 3 -4.4 3 -4.4 0 c0 -4.6 6.8 -4.6 6.8 0", 1.1)
     return face
 
 
