@@ -5,6 +5,7 @@
 #include "items/character/RoleUi.h"
 #include "items/warehouse/StorageUi.h"
 #include "social/chat/ChatUi.h"
+#include "quests/talk/NPCTalkUi.h"
 #include "ui/gestures/Joystick.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
@@ -55,4 +56,5 @@ void registerGameWindows(UiMgr& registry) {
     add<RoleUi>(registry);
     add<RoleAttrUi>(registry);
     add<RoleLookUi>(registry);
+    add<NPCTalkUi>(registry);
 }

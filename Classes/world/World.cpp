@@ -76,7 +76,7 @@ void startSocialManagers() {
 
 void requestInitialState(const LocalPlayer& player) {
     using enum InitialState;
-    for (const InitialState kind : {Progress5, Progress6, Progress4, Progress10, Progress13})
+    for (const InitialState kind : {FinishedQuests, OpenQuests, Progress4, Progress10, Progress13})
         sendMessage(NET_SIC_get_role_init_state{.kind = kind});
     if (player.getGuildId() != kNoId)
         sendMessage(NET_SIC_get_role_init_state{.kind = Guild});

@@ -25,6 +25,7 @@ public:
         int index = -1;
     };
 
+    bool has(Column column) const { return indexOf(column) >= 0; }
     int integer(Column column) const;
     /// The low 32 bits, so that -1 and 4294967295 read alike.
     uint32_t unsignedInteger(Column column) const;

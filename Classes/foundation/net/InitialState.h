@@ -9,8 +9,8 @@ enum class InitialState : uint32_t {
     Items = 2,
     // The world asks for these five on behalf of the features that handle the answers.
     Progress4 = 4,
-    Progress5 = 5,
-    Progress6 = 6,
+    FinishedQuests = 5,
+    OpenQuests = 6,
     Progress10 = 10,
     Progress13 = 13,
     Money = 7,

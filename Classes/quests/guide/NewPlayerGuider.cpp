@@ -13,6 +13,17 @@ int NewPlayerGuider::currentStep() const {
     return kNoStep;
 }
 void NewPlayerGuider::stopGuide() {}
+void NewPlayerGuider::onAcceptQuest(int) {}
+void NewPlayerGuider::onFinishQuest(int) {}
+void NewPlayerGuider::onQuestFindpathEnd(int) {}
+void NewPlayerGuider::onQuestKillCountFinished(int) {}
+void NewPlayerGuider::onAutoAction() {}
+void NewPlayerGuider::onTasktraceAppend(int) {}
+void NewPlayerGuider::onTasktraceItemChanged() {}
+void NewPlayerGuider::onTasktraceSelectItem() {}
+void NewPlayerGuider::onNpcTalkShow(uint32_t) {}
+void NewPlayerGuider::onNpcTaskTalkShow(int) {}
+void NewPlayerGuider::onNpcTaskTalkBtn(int, int) {}
 void NewPlayerGuider::showGuider(bool) {}
 void NewPlayerGuider::onUiOpen(int) {}
 void NewPlayerGuider::onUiClose(int) {}

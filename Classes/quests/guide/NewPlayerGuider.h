@@ -13,6 +13,17 @@ public:
     void destroy();
     int currentStep() const;
     void stopGuide();
+    void onAcceptQuest(int questId);
+    void onFinishQuest(int questId);
+    void onQuestFindpathEnd(int questId);
+    void onQuestKillCountFinished(int questId);
+    void onAutoAction();
+    void onTasktraceAppend(int questId);
+    void onTasktraceItemChanged();
+    void onTasktraceSelectItem();
+    void onNpcTalkShow(uint32_t npcTypeId);
+    void onNpcTaskTalkShow(int questId);
+    void onNpcTaskTalkBtn(int use, int questId);
     void showGuider(bool show);
     void onUiOpen(int tag);
     void onUiClose(int tag);

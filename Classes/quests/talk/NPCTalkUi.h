@@ -1,13 +1,23 @@
-// The window in which an NPC talks, offers quests and sells.
+// The window in which an NPC shows its menu, a quest or its goods. A manager opens it and then gives it a page.
 #pragma once
 
-#include "foundation/EngineNames.h"
-#include "ui/windows/UiInterface.h"
+#include "quests/talk/NpcTalkNodeData.h"
+#include "ui/windows/Window.h"
 
-class NPCTalkUi : public UiInterface {
+class NPCTalkUiLayer;
+struct NpcShopData;
+
+/// All but openUi() do nothing while the window is closed.
+class NPCTalkUi : public Window<kUiNpcTalk, NPCTalkUiLayer> {
 public:
-    static constexpr eWroldChildTag kTag = kUiNpcTalk;
-
     Ref<Node> openUi() override;
+
+    static void setData(const NpcTalkNodeData& menu);
+    static void setData(const NpcTaskNodeData& quest);
+    static void setData(const NpcShopData& shop);
     void onJinbiChanged();
+
+    /// Where an option of the menu and the button of the quest's page are on the screen; empty when they are not.
+    static Rect getTalkItemRect(int index);
+    static Rect getTaskBtnPos();
 };

@@ -1,4 +1,4 @@
-// The menu of an NPC that is being talked to, to which several managers add their options.
+// What the talk window is given for an NPC's menu and for a quest's page.
 #pragma once
 
 #include "foundation/GameTypes.h"
@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+/// The managers that have something to offer at an NPC add their options in turn.
 struct NpcTalkNodeData {
+    /// Who is told of the choice: QuestMgr, NPCScriptMgr or ShopMgr.
     enum class Kind { Quest, Function, Shop };
 
     struct FuncData {
-        Kind kind = Kind::Quest;
-        /// The quest, the place in the NPC's list of functions, or the shop.
+        Kind kind = Kind::Function;
+        /// A quest, the index of a function, or a shop.
         uint16_t id = 0;
         std::string text;
     };
@@ -19,4 +21,10 @@ struct NpcTalkNodeData {
     uint32_t npcTypeId = 0;
     RoleId npcRoleId = kNoId;
     std::vector<FuncData> options;
+};
+
+struct NpcTaskNodeData {
+    uint32_t npcTypeId = 0;
+    RoleId npcRoleId = kNoId;
+    uint16_t questId = 0;
 };
