@@ -6,7 +6,7 @@ CREATE TABLE CreatureInfo (
     canSelect INTEGER DEFAULT 1, canAttack INTEGER DEFAULT 1, canSay INTEGER DEFAULT 0, showHeadUi INTEGER DEFAULT 1,
     deadAnim TEXT, deadAnimScale INTEGER DEFAULT 100, deadAnimFadeOut INTEGER, deadAnimFadeOutTime INTEGER,
     voice TEXT, deadAudioEffect TEXT, beAttackAudioEffect TEXT, beAttackAudioDelay INTEGER DEFAULT 0,
-    pickID INTEGER, funid INTEGER, funtype INTEGER, "goto" INTEGER DEFAULT -1, TypeIcon TEXT
+    pickID INTEGER, funid INTEGER, funtype INTEGER DEFAULT -1, "goto" INTEGER DEFAULT -1, TypeIcon TEXT
 );
 
 CREATE TABLE DisplayData (
