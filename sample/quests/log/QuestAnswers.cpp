@@ -109,7 +109,7 @@ QuestResult QuestAnswers::finish(const s_quest_detail& quest) {
         else if (reward.id == QuestReward::kGold)
             inventory_.changeMoney(Currency::Silver, reward.count);
         else
-            inventory_.give(reward.id, reward.count, ObtainReason::Gift);
+            inventory_.give(reward.id, reward.count, ObtainReason::QuestReward);
     }
     return QuestResult::Success;
 }
