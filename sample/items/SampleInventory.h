@@ -34,6 +34,8 @@ public:
     /// Takes everything, for a test that wants to start with nothing.
     void takeAll();
 
+    void repairWornEquipment();
+
     tagEquip* find(ItemSerial serial);
     tagEquip* at(EItemConType con, ItemCell cell);
     /// These look at the bag.

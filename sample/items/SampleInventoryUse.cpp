@@ -84,8 +84,11 @@ void SampleInventory::onExtend(const NET_SIC_bag_extend& request) {
 }
 
 void SampleInventory::onRepair(const NET_SIC_abrase_stone& request) {
-    if (!takeFromStack(request.serial, 1))
-        return;
+    if (takeFromStack(request.serial, 1))
+        repairWornEquipment();
+}
+
+void SampleInventory::repairWornEquipment() {
     for (tagEquip& stack : stacks_) {
         if (stack.item.container == EICT_Equipment) {
             stack.item.wear = 0;

@@ -133,7 +133,7 @@ TEST_F(NpcJourney, BuyingNeedsTheMoneyAndAFreeCell) {
     buy({kPotion, 1}, 0);
     buy({kPotion, 1001}, 1);
     buy({kPotion, 1 << 30}, 4);
-    waitText("金币不足");
+    waitText("银两不足");
     while (inventory().freeCells() > 0)
         inventory().give(inventory().makeItem(kPotion), ObtainReason::Silent);
     wait(0.1F);

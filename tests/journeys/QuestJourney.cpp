@@ -6,6 +6,7 @@
 #include "quests/log/QuestMgr.h"
 #include "quests/log/TaskTraceUi.h"
 #include "quests/talk/NPCTalkUi.h"
+#include "trade/shop/ShopMessages.h"
 #include "world/World.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
