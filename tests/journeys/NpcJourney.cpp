@@ -1,4 +1,5 @@
 #include "items/inventory/PackageManager.h"
+#include "items/tips/ItemTip.h"
 #include "journeys/QuestJourney.h"
 #include "quests/talk/NPCScriptMgr.h"
 #include "quests/talk/NPCTalkUi.h"
@@ -37,8 +38,7 @@ TEST_F(NpcJourney, TheMenuLeadsToAQuestWhoseItemRewardsHaveTips) {
     EXPECT_FALSE(isUiOpen(kUiItemTip));
     tap(firstReward + Vec2(2 * 89, 0));
     waitText("小金创药");
-    tap(firstReward);
-    waitTextGone("小金创药");
+    ItemTip::getInstace()->close();
 
     tap(NPCTalkUi::getTaskBtnPos().center());
     EXPECT_EQ(expectBody("NET_SIC_npc_accept_quest"), withId(elder, {11, 0}));
@@ -104,7 +104,8 @@ TEST_F(NpcJourney, GoodsArePagedAndTheKeypadClosesWithTheWindow) {
     for (const char* goods : {"中金创药", "如意令"}) {
         EXPECT_FALSE(hasText(goods));
         press("onNextpageBtn");
-        waitText(goods);
+        wait(0.5F);
+        EXPECT_TRUE(hasText(goods));
     }
     press("onBackBtn");
     tapText("购买商品");

@@ -1,6 +1,8 @@
 #include "journeys/QuestJourney.h"
 
+#include "app/StartupFiles.h"
 #include "combat/autoplay/AutoActionMgr.h"
+#include "foundation/db/DbManager.h"
 #include "foundation/db/Query.h"
 #include "items/inventory/PackageManager.h"
 #include "quests/log/QuestMgr.h"
@@ -17,6 +19,9 @@
 void QuestJourney::enterWorldAfter(std::initializer_list<std::string> statements) {
     launch();
     reachRoleList();
+    // The file cannot be written to.
+    const std::string file = writablePath(kDatabaseFile);
+    ASSERT_TRUE(c_db_manager::getSingleton()->create_a_connection(file, databaseKey(), /*copyToMemory=*/true));
     for (const std::string& sql : statements) {
         Query change(sql);
         ASSERT_FALSE(change.failed()) << sql;
@@ -259,10 +264,13 @@ TEST_F(QuestJourney, TheStoryIsAnnouncedOnTopBeforeItsLevel) {
 
 TEST_F(QuestJourney, RefusalsAreExplained) {
     enterWorld();
-    const std::pair<uint32_t, const char*> acceptances[] = {
-        {1, "任务不存在"},           {3, "距离过远，无法接取任务"}, {11, "等级不够"},
-        {14, "现在还不能接取"},      {36, "今日接取任务次数已满"},  {62, "不满足接取任务的条件"},
-        {101, "组队状态无法接取该任务"}};
+    const std::pair<uint32_t, const char*> acceptances[] = {{1, "任务不存在"},
+                                                            {3, "距离过远，无法接取任务"},
+                                                            {11, "等级不够"},
+                                                            {14, "现在还不能接取"},
+                                                            {36, "今日接取任务次数已满"},
+                                                            {62, "不满足接取任务的条件"},
+                                                            {101, "组队状态无法接取该任务"}};
     for (const auto& [code, text] : acceptances) {
         send(NET_SIS_accept_quest{.questId = 11, .result = QuestResult{code}});
         waitText(text);

@@ -11,4 +11,6 @@ void GroupPlayerList::refill(const tagTeammateData*) {}
 void GroupPlayerList::remove(RoleId) {}
 void GroupPlayerList::clear() {}
 void GroupPlayerList::layOut() {}
-RoleId GroupPlayerList::getMemberUnderPoint(Vec2) { return kNoId; }
+RoleId GroupPlayerList::getMemberUnderPoint(Vec2) {
+    return kNoId;
+}
