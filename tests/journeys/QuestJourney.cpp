@@ -5,6 +5,7 @@
 #include "foundation/db/DbManager.h"
 #include "foundation/db/Query.h"
 #include "items/inventory/PackageManager.h"
+#include "platform/Platform.h"
 #include "quests/log/QuestMgr.h"
 #include "quests/log/TaskTraceUi.h"
 #include "quests/talk/NPCTalkUi.h"
@@ -20,7 +21,7 @@ void QuestJourney::enterWorldAfter(std::initializer_list<std::string> statements
     launch();
     reachRoleList();
     // The file cannot be written to.
-    const std::string file = writablePath(kDatabaseFile);
+    const std::string file = engine::Platform::current().writableFolder() + kDatabaseFile;
     ASSERT_TRUE(c_db_manager::getSingleton()->create_a_connection(file, databaseKey(), /*copyToMemory=*/true));
     for (const std::string& sql : statements) {
         Query change(sql);
