@@ -53,6 +53,8 @@ void leaveWorld() {
     MapManager::getInstance()->destroy();
     World::getInstance()->close();
     MercenaryMge::getInstance()->clear();
+    // A change of map that was cut short would keep the next state's frames behind its screen.
+    CrossSceneUI::getInstance()->close();
 }
 
 void updateWorld(float seconds) {

@@ -1,3 +1,4 @@
+#include "app/JavaNatives.h"
 #include "app/loading/CrossSceneUI.h"
 #include "app/loading/CrossSceneUILayer.h"
 #include "app/loading/EventProgress.h"
@@ -8,7 +9,9 @@
 #include "journeys/WorldJourney.h"
 #include "render/ProgressTimer.h"
 #include "ui/windows/UiMgr.h"
+#include "world/World.h"
 #include "world/WorldMessages.h"
+#include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
@@ -98,6 +101,32 @@ TEST_F(WorldEntryJourney, ARefusedSelectionAndAnswersOutOfTurnLeaveTheListUsable
     waitText("进入游戏失败");
     server().restoreAnswer<NET_SIC_select_role>();
     playSelectedRole();
+}
+
+TEST_F(WorldEntryJourney, AChangeOfMapMayComeWithTheRecordAndMayBeCutShort) {
+    startAtRoleList();
+    server().holdAnswer<NET_SIC_get_role_init_state>();
+    press("onPlayBtn");
+    expectRequest<NET_SIC_get_role_init_state>();
+    const Weak<Node> figure = localPlayer()->getNode();
+
+    // All within one frame, so that the selection state still hears it.
+    server().releaseAnswer<NET_SIC_get_role_init_state>();
+    server().exchange(0);
+    server().send(MessageWriter(NET_SIS_select_role{}).append(role().id));
+    world().teleport(kSampleField, kSampleStart);
+    server().exchange(0);
+    waitUntil([] { return World::getInstance()->isChangingMap(); }, "the change of map");
+    waitUntil([] { return !World::getInstance()->isChangingMap(); }, "its end");
+    ASSERT_TRUE(localPlayer());
+    EXPECT_EQ(localPlayer()->getNode(), figure.get());
+    EXPECT_EQ(MapManager::getInstance()->getCurMapId(), world().idOfMap(kSampleField));
+
+    world().teleport(kSampleTown, kSampleStart);
+    waitUntil([] { return World::getInstance()->isChangingMap(); }, "the way back");
+    JavaNatives::getInstance()->GotoServerList();
+    waitText("选择服务器");
+    EXPECT_FALSE(CrossSceneUI::getInstance()->isUp());
 }
 
 TEST_F(WorldEntryJourney, ALineLostOnTheWayLeadsBackToTheLogin) {

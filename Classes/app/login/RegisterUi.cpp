@@ -42,6 +42,18 @@ void RegisterUiLayer::onNodeLoaded() {
     enableTouch(kTouchRegisterPage, engine::TouchMode::Sharing);
 }
 
+bool RegisterUiLayer::onTextFieldInsertText(MarkupTextField* field, std::string_view text) {
+    ensure(field->isAttachedWithIME());
+    field->setString(field->getString() + replaceAll(text, "\n", ""));
+    return true;
+}
+
+bool RegisterUiLayer::onTextFieldDeleteBackward(MarkupTextField* field, std::string_view lastCharacter) {
+    const std::string& text = field->getString();
+    field->setString(text.substr(0, text.size() - lastCharacter.size()));
+    return true;
+}
+
 void RegisterUiLayer::registerPressed() {
     const std::string password = form_.text(AccountForm::kPassword);
     if (password != form_.text(AccountForm::kPasswordAgain))

@@ -4,8 +4,9 @@
 #include "app/login/AccountForm.h"
 #include "ui/layout/UiLayer.h"
 #include "ui/layout/UiLoaders.h"
+#include "ui/text/MarkupTextField.h"
 
-class RegisterUiLayer : public UiLayer {
+class RegisterUiLayer : public UiLayer, public MarkupTextFieldDelegate {
 public:
     static Ref<RegisterUiLayer> create() { return make<RegisterUiLayer>(); }
     /// Builds the page for the caller to add; null when the layout fails.
@@ -14,6 +15,10 @@ public:
     Selectors selectors() override;
     void onNodeLoaded() override;
     bool ccTouchBegan(const Touch& touch) override { return form_.onTouch(touch); }
+
+    // For a field that takes the page as its delegate; the page's own fields edit themselves. Enter does nothing.
+    bool onTextFieldInsertText(MarkupTextField* field, std::string_view text) override;
+    bool onTextFieldDeleteBackward(MarkupTextField* field, std::string_view lastCharacter) override;
 
 private:
     void registerPressed();

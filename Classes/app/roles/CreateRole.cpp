@@ -2,7 +2,6 @@
 
 #include "app/ClientUpdate.h"
 #include "app/Rand48.h"
-#include "app/loading/CrossSceneUI.h"
 #include "app/login/MovingBackGround.h"
 #include "app/login/loginTime.h"
 #include "app/roles/CreateRoleUi.h"
@@ -69,7 +68,7 @@ void CreateRole::open() {
 }
 
 void CreateRole::close() {
-    CrossSceneUI::getInstance()->close();
+    WorldEntry::closeScreen();
     screen_.reset();
     scene_.reset();
     pendingName_.clear();

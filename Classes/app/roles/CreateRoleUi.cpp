@@ -3,7 +3,6 @@
 #include "app/Backdrop.h"
 #include "app/roles/CreateRole.h"
 #include "app/roles/RoleFrames.h"
-#include "app/roles/RoleInfo.h"
 #include "foundation/text/StringMgr.h"
 #include "layout/Timelines.h"
 #include "ui/WindowKit.h"
@@ -36,7 +35,7 @@ constexpr int kTextIntroductions = 307;
 
 constexpr std::array kClasses{kClassWarrior, kClassMage, kClassAssassin};
 
-const RoleFrames& framesOf(int roleClass, int sex) {
+const RoleFrames& framesOf(EClassType roleClass, ESex sex) {
     return *framesOfRoleType(roleTypeOf(roleClass, sex == kSexMale));
 }
 
@@ -100,7 +99,7 @@ void CreateRoleUi::onClassTouched(TouchNode* choice, bool) {
     playSound(kSoundSelect);
 }
 
-void CreateRoleUi::chooseSex(int sex) {
+void CreateRoleUi::chooseSex(ESex sex) {
     if (!buttonsEnabled_)
         return;
     sex_ = sex;

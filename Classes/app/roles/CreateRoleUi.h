@@ -1,9 +1,9 @@
 // The creation screen: a class, a sex and a name.
 #pragma once
 
+#include "app/roles/RoleInfo.h"
 #include "ui/layout/UiLayer.h"
 #include "ui/text/MarkupTextField.h"
-#include "world/roles/RoleTypes.h"
 
 class TouchNode;
 
@@ -12,8 +12,8 @@ public:
     /// Why a timeline runs, and so what follows it.
     enum class Purpose { Start = -1, Created = 1, Back = 2 };
 
-    int chosenClass() const { return class_; }
-    int chosenSex() const { return sex_; }
+    EClassType chosenClass() const { return class_; }
+    ESex chosenSex() const { return sex_; }
     std::string name() const;
     void setName(const std::string& name);
 
@@ -31,7 +31,7 @@ public:
 private:
     void addIntroduction();
     void showChoice();
-    void chooseSex(int sex);
+    void chooseSex(ESex sex);
     void onTimelineEnded();
 
     void onClassTouched(TouchNode* choice, bool);
@@ -39,8 +39,8 @@ private:
     void onCreateRoleBtn();
     void onFanHuiBtn();
 
-    int class_ = kClassWarrior;
-    int sex_ = kSexMale;
+    EClassType class_ = kClassWarrior;
+    ESex sex_ = kSexMale;
     Ref<MarkupTextField> nameField_;
     Ref<RichLabel> introduction_;
     Purpose purpose_ = Purpose::Start;

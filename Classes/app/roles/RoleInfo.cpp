@@ -1,7 +1,6 @@
 #include "app/roles/RoleInfo.h"
 
 #include "app/roles/RoleListMessages.h"
-#include "world/roles/RoleTypes.h"
 
 RoleInfo RoleInfo::of(const RoleSummary& summary, int extendedLevel) {
     return {.id = summary.id,
@@ -11,7 +10,7 @@ RoleInfo RoleInfo::of(const RoleSummary& summary, int extendedLevel) {
             .name = summary.name.str()};
 }
 
-int roleTypeOf(int roleClass, bool male) {
+eRoleTypeEnum roleTypeOf(EClassType roleClass, bool male) {
     switch (roleClass) {
     case kClassWarrior:
         return male ? kWarriorMale : kWarriorFemale;
@@ -20,6 +19,6 @@ int roleTypeOf(int roleClass, bool male) {
     case kClassAssassin:
         return male ? kAssassinMale : kAssassinFemale;
     default:
-        return roleClass;
+        return static_cast<eRoleTypeEnum>(roleClass);
     }
 }

@@ -2,17 +2,23 @@
 #pragma once
 
 #include "foundation/GameTypes.h"
+#include "world/roles/RoleTypes.h"
 
 #include <string>
 
 struct RoleSummary;
 
+using eRoleTypeEnum = RoleType;
+/// One of the kClass values, and one of the kSex values.
+using EClassType = int;
+using ESex = int;
+
 struct RoleInfo {
     static RoleInfo of(const RoleSummary& summary, int extendedLevel = 0);
 
     RoleId id = 0;
-    /// A RoleType, or whatever the server sent for a class that the client does not know.
-    int roleType = 0;
+    /// For a class that the client does not know, whatever the server sent.
+    eRoleTypeEnum roleType = kWarriorMale;
     int level = 0;
     /// Shown in place of the level from 1 up.
     int extendedLevel = 0;
@@ -20,4 +26,4 @@ struct RoleInfo {
 };
 
 /// An unknown class is passed on as it is.
-int roleTypeOf(int roleClass, bool male);
+eRoleTypeEnum roleTypeOf(EClassType roleClass, bool male);

@@ -63,7 +63,7 @@ void SelectRole::open() {
 }
 
 void SelectRole::close() {
-    CrossSceneUI::getInstance()->close();
+    WorldEntry::closeScreen();
     screen_.reset();
     scene_.reset();
     entry_.stopListening();

@@ -1,5 +1,6 @@
 #include "app/roles/WorldEntry.h"
 
+#include "app/ClientUpdate.h"
 #include "app/loading/CrossSceneUI.h"
 #include "app/roles/RoleListMessages.h"
 #include "app/roles/WorldEntryMessages.h"
@@ -114,6 +115,11 @@ std::vector<uint32_t> readBuffs(const InitialRecord& record, MessageReader& tail
     return readBuffIds(tail, record.buffCount);
 }
 
+/// The state that led there is closed only two frames later, and hears the server until then.
+bool isInWorld() {
+    return ClientUpdate::getInstance()->requestedState() == GameState::World;
+}
+
 void openWorld() {
     MapManager::getInstance()->openMap();
     World::getInstance()->open();
@@ -128,6 +134,11 @@ void putOnMap(LocalPlayer& player) {
 }
 
 } // namespace
+
+void WorldEntry::closeScreen() {
+    if (!isInWorld() || !World::getInstance()->isChangingMap())
+        CrossSceneUI::getInstance()->close();
+}
 
 void WorldEntry::startListening() {
     entering_ = false;
@@ -148,8 +159,10 @@ LocalPlayer* WorldEntry::enteringPlayer() const {
 }
 
 unsigned WorldEntry::onSelectRole(const NET_SIS_select_role& msg, MessageReader& tail) {
+    if (isInWorld())
+        return 0;
     if (msg.result != kRoleRequestDone) {
-        CrossSceneUI::getInstance()->close();
+        closeScreen();
         showTip("进入游戏失败，请稍后再试");
         return 0;
     }
@@ -204,6 +217,6 @@ unsigned WorldEntry::onRoleInitStateAtt(const InitialRecord& msg, MessageReader&
     putOnMap(*player);
 
     if (from_ == From::Creation)
-        CrossSceneUI::getInstance()->close();
+        closeScreen();
     return 0;
 }

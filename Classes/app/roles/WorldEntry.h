@@ -15,6 +15,9 @@ public:
 
     explicit WorldEntry(From from) : from_(from) {}
 
+    /// Takes the map-change screen down, unless the world needs it for a change of map of its own.
+    static void closeScreen();
+
     void startListening();
     void stopListening();
 

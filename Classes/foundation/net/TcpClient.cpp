@@ -57,6 +57,9 @@ bool c_tcp_client::isConnected() const {
 }
 
 void c_tcp_client::step() {
+    // An attempt can last for minutes, during which the flags still speak of the connection that it replaces.
+    if (!state_->link || state_->link->isConnecting())
+        return;
     if (isConnected()) {
         const std::shared_ptr<TcpLink> link = state_->link;
         const unsigned generation = state_->generation;

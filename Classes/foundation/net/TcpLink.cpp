@@ -62,18 +62,11 @@ void TcpLink::connectOnce() {
 }
 
 bool TcpLink::finishAttempt() {
-    if (!connectThread_)
-        return false;
-    connectThread_.reset();
-    // Reporting an earlier loss may have cleared the flag just after this attempt set it.
-    if (connected_)
-        wasConnected_ = true;
-    return true;
+    return std::exchange(connectThread_, nullptr) != nullptr;
 }
 
 bool TcpLink::takeLoss() {
-    // The connect thread sets the flags in the opposite order, so a new connection is never taken for a lost one.
-    return wasConnected_ && !connected_ && wasConnected_.exchange(false);
+    return !connecting_ && !connected_ && wasConnected_.exchange(false);
 }
 
 void TcpLink::enqueue(const s_net_cmd* message) {

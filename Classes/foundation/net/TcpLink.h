@@ -24,7 +24,8 @@ public:
     void connect(std::string_view host, uint16_t port);
 
     bool isConnected() const { return connected_; }
-    /// Waits for an attempt that has not been reported yet and ends its thread; false if there is none.
+    bool isConnecting() const { return connecting_; }
+    /// Ends the thread of an attempt that is over but has not been reported yet; false if there is none.
     bool finishAttempt();
     /// True once for each connection that was lost.
     bool takeLoss();

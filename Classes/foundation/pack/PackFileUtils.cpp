@@ -2,7 +2,18 @@
 
 #include "core/Log.h"
 #include "foundation/pack/OpkArchive.h"
-#include "foundation/text/Utf.h"
+#include "foundation/pack/PackText.h"
+
+namespace {
+
+std::u16string keyPathOf(std::string_view name) {
+    const std::string path(PackFileUtils::getRelativePath(name));
+    std::u16string units(path.size(), 0);
+    units.resize(Utf8ToUtf16_(path.c_str(), units.data(), units.size(), path.size()));
+    return units;
+}
+
+} // namespace
 
 PackFileUtils::PackFileUtils() : writablePath_(FileUtils::getWritablePath()) {
     reInitResource();
@@ -49,7 +60,7 @@ std::optional<engine::Bytes> PackFileUtils::getFileData(const std::string& name)
         return std::nullopt;
     if (archive_) {
         engine::logDebug("get fileData from opk : file = {} \n", name);
-        if (c_stream file; archive_->open_file(toUtf16(getRelativePath(name)), file))
+        if (c_stream file; archive_->open_file(keyPathOf(name), file))
             return file.take();
     }
     return FileUtils::getFileData(name);
@@ -58,5 +69,5 @@ std::optional<engine::Bytes> PackFileUtils::getFileData(const std::string& name)
 bool PackFileUtils::isFileExist(const std::string& name) {
     if (name.empty())
         return false;
-    return (archive_ && archive_->find_file(toUtf16(getRelativePath(name)))) || FileUtils::isFileExist(name);
+    return (archive_ && archive_->find_file(keyPathOf(name))) || FileUtils::isFileExist(name);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/net/CmdAdapter.h"
 #include "foundation/net/Message.h"
+#include "foundation/net/TcpSocket.h"
 #include "foundation/support/LoopbackPeer.h"
 #include "foundation/time/Clock.h"
 #include "support/LogCapture.h"
@@ -228,8 +229,28 @@ TEST_F(TcpClientTest, AFailedAttemptIsSilentUnlessItReplacedALiveConnection) {
     const std::jthread server([&] { peer.closeAfterClient(); });
     const uint16_t closedPort = LoopbackPeer().port();
     client.connect(LoopbackPeer::kHost, closedPort);
+    EXPECT_TRUE(stepUntil("-"));
+}
+
+TEST_F(TcpClientTest, FramesGoOnWhileAServerDoesNotAnswerTheAttempt) {
+    // A listener whose backlog is full ignores further callers, as an unreachable host does.
+    LoopbackPeer unreachable;
+    c_mem_pool pool;
+    c_tcp_socket backlog[] = {c_tcp_socket(&pool), c_tcp_socket(&pool)};
+    for (c_tcp_socket& caller : backlog)
+        ASSERT_TRUE(caller.open() && caller.connect(LoopbackPeer::kHost, unreachable.port(), 15) == SocketResult::Ok);
+
+    connect();
+    {
+        const std::jthread server([&] { peer.closeAfterClient(); });
+        client.connect(LoopbackPeer::kHost, unreachable.port());
+    }
+    std::this_thread::sleep_for(50ms);
     client.step();
-    EXPECT_THAT(events, testing::AnyOf("+-", "-"));
+    EXPECT_TRUE(client.traffic().connecting);
+    EXPECT_EQ(events, "");
+
+    connect(); // The player need not wait for that attempt to try another server.
 }
 
 TEST_F(TcpClientTest, ClosingGivesUpOnAPeerThatNeverAnswers) {
