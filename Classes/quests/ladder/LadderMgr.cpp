@@ -11,6 +11,12 @@ void LadderMgr::update(float) {}
 bool LadderMgr::isVsBattle() const {
     return false;
 }
+bool LadderMgr::isQueued() const {
+    return false;
+}
+int LadderMgr::vsType() const {
+    return kNoMatch;
+}
 int LadderMgr::fightPhase() const {
     return 0;
 }

@@ -5,12 +5,18 @@
 
 class LadderMgr {
 public:
+    static constexpr int kNoMatch = -1;
+    static constexpr int kThreeOnThree = 3;
+
     static LadderMgr* getInstance();
 
     void init();
     void destroy();
     void update(float seconds);
     bool isVsBattle() const;
+    /// Whether the player waits for a match, and of how many a side.
+    bool isQueued() const;
+    int vsType() const;
     int fightPhase() const;
     void addLocalDeathNum();
     bool isHoldingMapChange() const;

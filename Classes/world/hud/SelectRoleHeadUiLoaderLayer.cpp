@@ -29,9 +29,6 @@ constexpr int kTextMayNotInvite = 157;
 constexpr int kTextTargetHasGuild = 166;
 constexpr int kTextCourting = 415;
 
-constexpr int kGuildMaster = 1;
-constexpr int kGuildDeputy = 2;
-
 Role* target() {
     return RoleManager::getInstance()->getSelectedRole();
 }
@@ -48,8 +45,7 @@ std::optional<int> guildRefusal(const LocalPlayer& player, const Role& invited) 
         return kTextNoGuild;
     if (invited.getGuildId() != kNoId)
         return kTextTargetHasGuild;
-    const int position = GuildMgr::getInstance()->ownPosition();
-    if (position != kGuildMaster && position != kGuildDeputy)
+    if (!runsGuild(GuildMgr::getInstance()->localMember().position))
         return kTextMayNotInvite;
     return std::nullopt;
 }

@@ -227,7 +227,7 @@ void WorldMapUiLayer::markTeammates() {
     for (const tagTeammateData& member : TeamMgr::getInstance()->members()) {
         if (member.roleId == kNoId || member.mapId != MapManager::getInstance()->getCurMapId())
             continue;
-        const Vec2 point = member.position * kScale;
+        const Vec2 point = Vec2(member.posX, member.posY) * kScale;
         marks_->place(MapMark::Friend, point);
         Ref<MarkupLabel>& name = teammateNames_[member.roleId];
         if (!name) {
