@@ -29,6 +29,7 @@ public:
     void getStateAskFor(std::vector<GuildInfo>& out) const;
     GuildInfo findGuildDate(uint32_t guildId) const;
 
+    bool hasGuild() const { return own_.guildId != 0; }
     const sGuildDesc& ownGuild() const { return own_; }
     const std::string& notice() const { return notice_; }
     const std::string& symbol() const { return symbol_; }
