@@ -40,7 +40,9 @@ void SampleInventory::stockNewRole() {
         return;
     stacks_.clear();
     money_ = kStartingMoney;
-    for (const Row& row : Query("SELECT * FROM SampleStarterKit WHERE class IN (0, ?1)", world_.player().roleClass)) {
+    Query kit("SELECT * FROM SampleStarterKit WHERE class IN (0, ?1) AND fromLevel <= ?2", world_.player().roleClass,
+              world_.player().level);
+    for (const Row& row : kit) {
         tagItem& item = stacks_.emplace_back(makeItem(row.unsignedInteger("typeId"), row.integer("count"))).item;
         item.container = EItemConType{row.unsignedInteger("container")};
         item.cell = static_cast<ItemCell>(row.integer("cell"));
