@@ -9,6 +9,7 @@
 #include "quests/log/QuestMgr.h"
 #include "quests/log/TaskTraceUi.h"
 #include "quests/talk/NPCTalkUi.h"
+#include "social/team/TeamMgr.h"
 #include "trade/shop/ShopMessages.h"
 #include "world/World.h"
 #include "world/map/MapManager.h"
@@ -295,6 +296,28 @@ TEST_F(QuestJourney, ATrackerThatWasPutAwayStaysAway) {
     press("onShowBtnPressed");
     waitText("初入桃源");
     EXPECT_THAT(sounds, Contains("UISound/fanhui"));
+}
+
+TEST_F(QuestJourney, TheTeamTabFollowsItsMembersAndOffersTheirButtons) {
+    constexpr RoleId kCrane = 101;
+    constexpr RoleId kFrost = 102;
+    enterWorld();
+    waitForRoles();
+    send(NET_SIS_get_team_id{.teamId = 7});
+    send(NET_SIS_role_state_to_team{
+        .roleId = kCrane, .classType = 1, .level = 9, .maxHp = 100, .hp = 20, .online = 1, .isLeader = 1});
+    send(NET_SIS_role_state_to_team{.roleId = kFrost, .classType = 2, .level = 9, .maxMp = 10, .mp = 7, .online = 1});
+    tapText("队伍");
+    EXPECT_FALSE(hasText("初入桃源"));
+
+    send(NET_SIS_leave_team{.wentOffline = 1, .roleId = kFrost, .leaderId = kCrane});
+    tapText("月如霜(离线)");
+    wait(0.1F);
+    tapText("发起私聊");
+    send(NET_SIS_leave_team{.roleId = kFrost, .leaderId = kCrane});
+    EXPECT_FALSE(hasText("(离线)"));
+    tapText("任务");
+    waitText("初入桃源");
 }
 
 TEST(QuestTexts, RewardIdsTakeTheRolesClassAndSex) {

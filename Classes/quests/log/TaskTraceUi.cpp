@@ -5,6 +5,8 @@
 #include "controls/ScrollView.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/log/QuestMgr.h"
+#include "social/friends/SocialMgr.h"
+#include "social/team/GroupBtnUi.h"
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/TouchWidgets.h"
@@ -204,6 +206,18 @@ void TaskTraceUi::tapQuests(const Touch& touch) {
         ExchangeBusinessMgr::getInstance()->CancleExchange();
 }
 
-// TODO(quests): the team tab
-void TaskTraceUi::addGroupMember(RoleId) {}
-void TaskTraceUi::tapTeam(const Touch&) {}
+void TaskTraceUi::tapTeam(const Touch& touch) {
+    const RoleId member = team_.getMemberUnderPoint(touch.location);
+    const auto buttons = member == kNoId ? nullptr : GroupBtnUi::create();
+    if (!buttons)
+        return;
+    buttons->setPlayerId(member);
+    buttons->setPosition(panel_->position() + Vec2(panel_->contentSize().width, 0));
+    World::getInstance()->getScene()->addChild(buttons, kZWindow);
+}
+
+void TaskTraceUi::addGroupMember(RoleId roleId) {
+    team_.add(roleId);
+    if (SocialMgr* social = SocialMgr::getInstance(); !social->has_friend(roleId) && !social->has_black(roleId))
+        social->onAddFriend(roleId);
+}
