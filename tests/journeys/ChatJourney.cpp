@@ -8,6 +8,9 @@
 #include "social/chat/ChatTexts.h"
 #include "social/chat/ChatUi.h"
 #include "social/chat/ChatUiLayer.h"
+#include "social/friends/FriendMessages.h"
+#include "social/guild/GuildMessages.h"
+#include "social/team/TeamMessages.h"
 #include "ui/widgets/CheckButton.h"
 #include "world/roles/names/NameMessages.h"
 
@@ -166,6 +169,47 @@ TEST_F(Chatting, ANameLeadsToAWhisperAndAnInspection) {
     tapText("[云中鹤]");
     tapText("查看");
     expectRequestBytes("NET_SIC_get_remote_role_equip_info");
+}
+
+TEST_F(Chatting, TheTeamAndTheGuildAreForTheirMembers) {
+    enterTown();
+    const auto sayOnBoth = [this] {
+        press("onDuiwuBtnPressed");
+        say("队友好");
+        press("onGonghuiBtnPressed");
+        say("会长好");
+    };
+    press("onChatBtnPressed");
+    sayOnBoth();
+    waitText(uiText(kTextChannelClosed));
+    expectNoRequest<NET_SIC_role_char>();
+
+    send(NET_SIS_get_team_id{.teamId = 7});
+    send(NET_SIS_invite_reply{.roleIds = {{kCrane, role().id, kNoId, kNoId, kNoId}}, .answer = TeamAnswer::Agree});
+    send(NET_SIS_get_role_init_state_guild{.guildId = 9, .leaderId = kCrane});
+    sayOnBoth();
+    EXPECT_EQ(expectRequest<NET_SIC_role_char>().channel, 2);
+    EXPECT_EQ(expectRequest<NET_SIC_role_char>().channel, 3);
+    waitText("[剑无尘]队友好");
+    waitText("[剑无尘]会长好");
+}
+
+TEST_F(Chatting, TheBlacklistedAreHeardOnlyWhenTheyPay) {
+    enterTown();
+    press("onChatBtnPressed");
+    send(MessageWriter(NET_SIS_send_black_list{.count = 1}).append(WireBlacklisted{.roleId = kCrane}));
+    hear(kCrane, World, "听不见");
+    hear(kCrane, Paid, "听得见");
+    EXPECT_FALSE(hasText("听不见"));
+    EXPECT_TRUE(hasText("听得见"));
+
+    hear(kFrost, World, "交个朋友");
+    tapText("[月如霜]");
+    tapText("加为好友");
+    expectRequest<NET_SIC_role_make_friend>();
+    tapText("[月如霜]");
+    tapText("邀请组队");
+    EXPECT_EQ(expectRequest<NET_SIC_invite_join_team>().inviteeId, kFrost);
 }
 
 TEST_F(Chatting, AShownItemOpensItsTip) {
