@@ -6,6 +6,8 @@
 #include "items/warehouse/StorageUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
+#include "trade/player/TradeUi.h"
+#include "trade/stall/StallUi.h"
 #include "ui/gestures/Joystick.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
@@ -53,6 +55,8 @@ void registerGameWindows(UiMgr& registry) {
     add<JoyStickUi>(registry);
     add<ChatUi>(registry);
     add<StorageUi>(registry);
+    add<TradeUi>(registry);
+    add<StallUi>(registry);
     add<RoleUi>(registry);
     add<RoleAttrUi>(registry);
     add<RoleLookUi>(registry);

@@ -38,7 +38,11 @@ struct ScreenPixels {
 
 class EveryWindow : public WorldJourney, public testing::WithParamInterface<ScreenPixels> {
 protected:
-    void SetUp() override { enterWorld(GetParam().width, GetParam().height); }
+    void SetUp() override {
+        enterWorld(GetParam().width, GetParam().height);
+        // A role that appeared later would use sheets too.
+        waitForRoles();
+    }
 
     void close(eWroldChildTag tag) {
         UiMgr::getInstance()->closeUi(tag);

@@ -4,6 +4,7 @@
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
+#include "trade/player/StallGoodsInfo.h"
 
 #include <array>
 
@@ -11,6 +12,8 @@ namespace {
 
 /// From quality 1 on.
 constexpr std::array<Color, 4> kQualityBoxColors{{{0, 255, 58}, {28, 134, 238}, {155, 50, 205}, {253, 125, 0}}};
+constexpr std::array kQualityFrames{"mainui_youxiu", "mainui_zhuoyue", "mainui_wanmei", "mainui_shishi",
+                                    "mainui_chuanshuo"};
 constexpr int kLowestStarLevel = 1;
 
 template <class Subject>
@@ -48,6 +51,11 @@ void set_PintZhi(const f_item* item, ItemNode* cell) {
     }
 }
 
+void showQualityFrame(ItemNode& cell, int quality) {
+    if (quality >= 1 && quality <= std::ssize(kQualityFrames))
+        cell.setQualityBox(kQualityFrames[quality - 1]);
+}
+
 int get_item_StarLevel(ItemTypeId typeId) {
     const PackageManager* inventory = PackageManager::getInstance();
     if (!isEquipType(typeId))
@@ -73,4 +81,11 @@ void openItemTip_64(Vec2 point, ItemSerial serial) {
         showItemTip(point, item);
     else if (const f_equipment* equipment = item->asEquipment())
         showEquipTip(point, equipment);
+}
+
+void openGoodsTip(Vec2 point, const tagStallGoodsInfo& goods) {
+    if (isEquipType(goods.typeId))
+        showEquipTip(point, goods);
+    else
+        showItemTip(point, goods.typeId);
 }

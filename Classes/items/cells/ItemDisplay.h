@@ -6,9 +6,13 @@
 
 class ItemNode;
 class f_item;
+struct tagStallGoodsInfo;
 
 /// Frames the cell of an identified piece of equipment in the colour of its quality, and any other cell not at all.
 void set_PintZhi(const f_item* item, ItemNode* cell);
+
+/// The frame for equipment that is shown from a record: somebody else's, or on offer. Quality 0 has none.
+void showQualityFrame(ItemNode& cell, int quality);
 
 /// For equipment, the quality of a piece of that type in the bag, or 1; for other items, the type's own level.
 int get_item_StarLevel(ItemTypeId typeId);
@@ -16,3 +20,5 @@ int get_item_StarLevel(ItemTypeId typeId);
 /// Opens the tip of a type, or of an item in the bag, without the buttons that act on the item.
 void openItemTip_32(Vec2 point, ItemTypeId typeId);
 void openItemTip_64(Vec2 point, ItemSerial serial);
+/// The same for the goods of a trade or a stall.
+void openGoodsTip(Vec2 point, const tagStallGoodsInfo& goods);

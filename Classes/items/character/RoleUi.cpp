@@ -31,9 +31,6 @@ constexpr int kTextBagFull = 161;
 constexpr int kTextFirstSlotName = 10000;
 
 constexpr float kQualityBoxScale = 1.15F;
-/// For another player's equipment, from quality 1 on.
-constexpr const char* kQualityFrames[] = {"mainui_youxiu", "mainui_zhuoyue", "mainui_wanmei", "mainui_shishi",
-                                          "mainui_chuanshuo"};
 
 /// The two rings share a name.
 std::string slotName(int slot) {
@@ -64,8 +61,7 @@ void showInspected(ItemNode& cell, const tagEquipViewInfo* equipment) {
         return;
     cell.initWithItem(equipment);
     showStarEffect(cell, equipment->starLevel);
-    if (equipment->quality >= 1 && equipment->quality <= std::size(kQualityFrames))
-        cell.setQualityBox(kQualityFrames[equipment->quality - 1]);
+    showQualityFrame(cell, equipment->quality);
 }
 
 } // namespace

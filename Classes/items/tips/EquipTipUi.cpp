@@ -7,6 +7,7 @@
 #include "items/tips/TipLayer.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "social/chat/ChatMgr.h"
+#include "trade/player/StallGoodsInfo.h"
 #include "ui/WindowKit.h"
 #include "ui/helpers/Quality.h"
 #include "world/roles/LocalPlayer.h"
@@ -248,6 +249,11 @@ void EquipTipUi::showUi(Vec2 point, const tagEquipViewInfo* equipment) {
     layer->serial = kNoSerial;
     layer->data.read(*equipment);
     layer->showAt(point);
+}
+
+void EquipTipUi::showUi(Vec2 point, const tagStallGoodsInfo& goods) {
+    const f_equipment equipment = goods.toEquipment();
+    showUi(point, &equipment);
 }
 
 EquipTipData EquipTipUi::get_EquipTipData() const {

@@ -6,6 +6,7 @@
 #include "ui/dialogs/WorldDialog.h"
 
 class EquipTipUiLayer;
+struct tagStallGoodsInfo;
 
 /// Call open(), setBtnState() and one showUi(), in that order. items/cells/ItemDisplay.h does all three.
 class EquipTipUi : public WorldDialog<kUiEquipTip, EquipTipUiLayer>, public SmeltQuestion {
@@ -19,9 +20,10 @@ public:
 
     /// Each fills the tip and puts it beside a point of the screen; nothing is kept of the argument.
     void showUi(Vec2 point, ItemTypeId typeId);
-    /// Any f_equipment will do, such as one built from traded goods. Only the inventory's own can be acted on.
+    /// Any f_equipment will do. Only the inventory's own can be acted on.
     void showUi(Vec2 point, const f_equipment* equipment);
     void showUi(Vec2 point, const tagEquipViewInfo* equipment);
+    void showUi(Vec2 point, const tagStallGoodsInfo& goods);
 
     /// For previews: what the tip shows, and showing something else without moving it.
     EquipTipData get_EquipTipData() const;
