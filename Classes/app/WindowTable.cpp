@@ -8,6 +8,9 @@
 #include "social/chat/ChatUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/stall/StallUi.h"
+#include "combat/autoplay/HookSetUi.h"
+#include "combat/bar/ShortCutUi.h"
+#include "combat/book/SkillUi.h"
 #include "ui/gestures/Joystick.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
@@ -61,4 +64,7 @@ void registerGameWindows(UiMgr& registry) {
     add<RoleAttrUi>(registry);
     add<RoleLookUi>(registry);
     add<NPCTalkUi>(registry);
+    add<ShortCutUi>(registry);
+    add<SkillUi>(registry);
+    add<HookSetUi>(registry);
 }

@@ -1,7 +1,6 @@
 // Entering and leaving the world. The handlers of its messages are in the files beside this one, by topic.
 #include "world/World.h"
 
-#include "app/AudioPlayer.h"
 #include "app/ClientUpdate.h"
 #include "app/roles/RoleListMessages.h"
 #include "combat/autoplay/AutoActionMgr.h"
@@ -105,19 +104,10 @@ void startPlayManagers() {
 
 void applyCloakSetting(LocalPlayer& player) {
     const HookSetUi* settings = findUi<HookSetUi>();
-    if (!settings || settings->isAuraShown())
+    if (!settings || settings->isAuraShow)
         player.startCloakEffect();
     else
         player.stopCloakEffect();
-}
-
-void applySoundSettings() {
-    const HookSetUi* settings = findUi<HookSetUi>();
-    if (!settings)
-        return;
-    AudioPlayer* audio = AudioPlayer::getSigletonPtr();
-    audio->setBackgroundVolume(settings->isMusicSilenced() ? 0 : settings->musicVolume());
-    audio->setEffectVolume(settings->isEffectSilenced() ? 0 : settings->effectVolume());
 }
 
 /// Ends whatever has something on the map, and then the map.
@@ -214,7 +204,7 @@ void World::open() {
     MailManager::getInstance()->init();
     MercenaryMge::getInstance()->init();
     WelcomeUi::openWelcomeUi();
-    applySoundSettings();
+    notifyUi(&HookSetUi::applyVolumes);
     scene_->addChild(Gesture::create());
 }
 

@@ -19,9 +19,6 @@
 namespace {
 
 constexpr int kNormalAttackSlot = 0;
-constexpr int kPassiveSkill = 1;
-constexpr int kTargetIsCaster = 1;
-constexpr int kEffectTypeWithoutHit = 5;
 
 constexpr CodeText kSkillFailures[] = {{13, 2012}, {302, 302}, {305, 305}, {1000, 2058}, {1001, 1001}};
 constexpr int kResultCannotPay = 324;
@@ -32,8 +29,8 @@ void confirmOwnSkill(LocalPlayer& player, const NET_SIS_skill& msg, const SkillD
     const auto skillId = static_cast<int>(msg.skillId);
     if (msg.comboOver == 0) {
         skills->planUseSkill(skillId);
-    } else if (row.id != -1) {
-        notifyUi(&ShortCutUi::runSKillCd, row.id, row.cdSeconds);
+    } else if (row.isValid()) {
+        notifyUi(&ShortCutUi::runSKillCd, row.ID, row.CD);
         skills->runSkillCd(skillId);
     }
     if (skills->isSerachSkill(skillId))
@@ -52,7 +49,7 @@ void showImpact(const NET_SIS_role_hp_change& msg, const Role& target) {
     if (msg.cause != HpChangeCause::Skill)
         return;
     const SkillData& skill = SkillManager::getInstance()->getSkillData(static_cast<int>(msg.skillId));
-    if (skill.effectType == kEffectTypeWithoutHit)
+    if (skill.EffectType == kEffectHoming)
         return;
     playOn(target, skill.hitEffect);
     if (!roles->isLocal(msg.sourceId))
@@ -76,7 +73,7 @@ void castPlannedSkill(LocalPlayer& player, int skillId) {
         roles->autoSelectCanAttackRole();
     if (roles->getSelectedRoleId() != kNoId)
         player.attackTo(roles->getSelectedRoleId(), false);
-    if (skills->getSkillData(skillId).skillTarget == kTargetIsCaster)
+    if (skills->getSkillData(skillId).SkillTarget == kSkillOnSelf)
         player.attackTo(kNoId, false);
 }
 
@@ -111,7 +108,7 @@ unsigned World::onSkill(const NET_SIS_skill& msg) {
     RoleManager* roles = RoleManager::getInstance();
     const auto skillId = static_cast<int>(msg.skillId);
     const SkillData& row = skills->getSkillData(skillId);
-    Role* caster = row.passive == kPassiveSkill ? nullptr : roles->findRole(msg.casterId);
+    Role* caster = row.Passive ? nullptr : roles->findRole(msg.casterId);
     if (!caster)
         return 0;
 

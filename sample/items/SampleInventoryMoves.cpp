@@ -198,6 +198,8 @@ void SampleInventory::sendWornValues() {
         for (const EquipAttribute attribute : stack.spec.attributes)
             worn[attribute.kind] += stack.item.container == EICT_Equipment ? attribute.value : 0;
     }
+    world_.player().attackBonus = (worn[ERoleAttribute::MinAttack] + worn[ERoleAttribute::MaxAttack]) / 2;
+    world_.player().defenseBonus = worn[ERoleAttribute::PhysicalDefence];
     world_.sendOwnValue(OwnValue::MinDamage, worn[ERoleAttribute::MinAttack]);
     world_.sendOwnValue(OwnValue::MaxDamage, worn[ERoleAttribute::MaxAttack]);
     world_.sendOwnValue(OwnValue::OuterDefense, worn[ERoleAttribute::PhysicalDefence]);

@@ -33,6 +33,9 @@ struct SampleRole {
     /// By ePlayerDisplayAttr; 0 is the class's plain body, and no wings or weapon.
     std::array<uint32_t, kDisplayCount> look{};
     int exp = 0;
+    /// From the worn equipment.
+    int attackBonus = 0;
+    int defenseBonus = 0;
     int vipLevel = 0;
     int rebirthLevel = 0;
     int title = -1;

@@ -78,6 +78,8 @@ public:
     /// Empty for an id that nobody has.
     std::string nameOf(RoleId id);
     MapId idOfMap(MapNumber map) { return terrain_.idOf(map); }
+    /// Whether one can walk straight from one point of the player's map to another.
+    bool isClear(Vec2 from, Vec2 to) { return terrain_.isClear(player_.map, from, to); }
 
     /// After enter() has filled the maps: the moment for a feature to reset its state and add roles of its own.
     c_signal<void> entered;
@@ -86,7 +88,7 @@ public:
     /// With the victim and the killer's id.
     c_signal<void, const SampleRole&, RoleId> killed;
 
-    /// A test that wants everyone to stay in place clears this.
+    /// A test that wants everyone to stay in place, and nobody to attack or recover unasked, clears this.
     bool wandering = true;
 
     void tick(float elapsed) override;

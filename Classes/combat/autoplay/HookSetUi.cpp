@@ -1,22 +1,71 @@
 #include "combat/autoplay/HookSetUi.h"
 
-// TODO(autoplay): the window.
+#include "app/AudioPlayer.h"
+#include "combat/autoplay/HookSetUiLayer.h"
+#include "foundation/config/ClientCfg.h"
+#include "foundation/time/Clock.h"
+#include "quests/dungeons/InstanceMgr.h"
+#include "ui/layout/UiLayouts.h"
+#include "ui/tips/Tips.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleManager.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int kUnstuckMinutes = 30;
+constexpr int kUnstuckDestination = 998;
+
+std::string waitText(int elapsedSeconds) {
+    const int minutes = kUnstuckMinutes - 1 - elapsedSeconds / kSecondsPerMinute;
+    const int seconds = kSecondsPerMinute - elapsedSeconds % kSecondsPerMinute;
+    return fmt::format("距离下次使用还有{}{}秒", minutes > 0 ? fmt::format("{}分", minutes) : "", seconds);
+}
+
+} // namespace
+
 Ref<Node> HookSetUi::openUi() {
-    return nullptr;
+    return loadLayout<HookSetUiLayer>("onhookui");
 }
-void HookSetUi::setConfigData() {}
-bool HookSetUi::isMusicSilenced() const {
-    return false;
+
+void HookSetUi::setConfigData() {
+    const LocalPlayer* player = localPlayer();
+    if (!ensure(player))
+        return;
+    section_ = ClientCfg::roleSection(player->getId());
+    load(section_);
+    applyDisplay();
 }
-bool HookSetUi::isEffectSilenced() const {
-    return false;
+
+void HookSetUi::saveData() {
+    if (!section_.empty())
+        save(section_);
 }
-float HookSetUi::musicVolume() const {
-    return 1;
+
+void HookSetUi::applyVolumes() {
+    AudioPlayer* audio = AudioPlayer::getSigletonPtr();
+    audio->setBackgroundVolume(isMusicSelence ? 0 : bgmVolume);
+    audio->setEffectVolume(isEffectSelence ? 0 : effectVolume);
 }
-float HookSetUi::effectVolume() const {
-    return 1;
+
+void HookSetUi::applyDisplay() const {
+    RoleManager::getInstance()->hideOtherRole(roleShow == kHide);
+    RoleManager::getInstance()->hideOtherEffect(effectShow == kHide);
 }
-bool HookSetUi::isAuraShown() const {
-    return true;
+
+void HookSetUi::unstick() {
+    const double now = Clock::seconds();
+    if (lastUnstuck_ && now - *lastUnstuck_ < kUnstuckMinutes * kSecondsPerMinute)
+        return showTip(waitText(static_cast<int>(now - *lastUnstuck_)));
+    lastUnstuck_ = now;
+    InstanceMgr::getInstance()->gotoDakMap(kUnstuckDestination);
+}
+
+Rect HookSetUi::getUseButton() const {
+    return layer() ? layer()->getUseButton() : Rect();
+}
+
+Rect HookSetUi::getItemPos() const {
+    return layer() ? layer()->getItemPos() : Rect();
 }

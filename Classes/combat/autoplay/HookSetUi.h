@@ -1,18 +1,35 @@
-// The settings window: automatic play, sound and display.
+// The settings window. Its controller also holds the settings, which can be read whether or not the window is open.
 #pragma once
 
-#include "foundation/EngineNames.h"
-#include "ui/windows/UiInterface.h"
+#include "combat/autoplay/HookSettings.h"
+#include "ui/windows/Window.h"
 
-class HookSetUi : public UiInterface {
+#include <optional>
+
+class HookSetUiLayer;
+
+class HookSetUi : public Window<kUiHookSet, HookSetUiLayer>, public HookSettings {
 public:
-    static constexpr eWroldChildTag kTag = kUiHookSet;
-
     Ref<Node> openUi() override;
+
+    /// Loads the local player's settings.
     void setConfigData();
-    bool isMusicSilenced() const;
-    bool isEffectSilenced() const;
-    float musicVolume() const;
-    float effectVolume() const;
-    bool isAuraShown() const;
+    /// Writes them back for the role that they were loaded for.
+    void saveData();
+
+    void applyVolumes();
+    void applyDisplay() const;
+
+    /// Sends the player to a safe place, or says how long it is until that can be done again.
+    void unstick();
+
+    /// In the world's space, for the guide: the danger potion's button, and the picker's first row. Empty when there is
+    /// none.
+    Rect getUseButton() const;
+    Rect getItemPos() const;
+
+private:
+    std::string section_;
+    /// By Clock::seconds().
+    std::optional<double> lastUnstuck_;
 };

@@ -1,9 +1,14 @@
-// The effect of the warrior's charge.
+// The trail of the warrior's charge, which stays with the warrior until it is stopped.
 #pragma once
 
-#include <cstdint>
+#include "combat/effects/OctSkillEffect.h"
 
-class AssaultSkillEffect {
+class AssaultSkillEffect : public OctSkillEffect {
 public:
-    static bool accept(uint32_t skillId);
+    static bool accept(uint32_t skillId) { return isChargeSkill(static_cast<int>(skillId)); }
+
+    bool initSkill(uint32_t skillId, const SkillInfo& info) override;
+
+private:
+    void play(BSAnimate* animation) override;
 };

@@ -1,13 +1,29 @@
-// Shows where a boss's skill will strike.
+// The patterns that some monsters' attacks show on the ground around them.
 #pragma once
 
-#include "foundation/EngineNames.h"
+#include "combat/effects/BossSkillAnim.h"
 
-#include "world/animation/Direction.h"
+#include <list>
+#include <map>
 
 class BossSkillManager {
 public:
     static BossSkillManager* getInstance();
 
-    void runSkillAnimation(int skillId, Vec2 position, eFourDirEx facing);
+    BossSkillManager();
+
+    /// Nothing for a skill without a pattern, and while other roles' effects are hidden.
+    void runSkillAnimation(int skillId, Vec2 centre, eFourDirEx facing);
+    /// The default record for an id without a row.
+    const BossSkillData& getBossSkillData(int skillId) const;
+
+    void removeSkillAnim(const BossSkillAnim* anim);
+    /// Patterns whose map has closed would never finish.
+    void clearAll() { playing_.clear(); }
+    size_t playingCount() const { return playing_.size(); }
+
+private:
+    std::map<int, BossSkillData> rows_;
+    BossSkillData defaultRow_;
+    std::list<BossSkillAnim> playing_;
 };

@@ -1,30 +1,45 @@
-// Plays the effects of skills and buffs on the roles.
+// The registry of the effects that skills and buffs show: at most one for each role and skill.
 #pragma once
 
+#include "combat/effects/SkillInfo.h"
 #include "foundation/GameTypes.h"
 
-#include <cstdint>
-#include <string>
+#include <map>
+#include <memory>
 
-/// The two body actions of a skill and their sounds. An action type above 2 means none.
-struct SkillInfo {
-    int actionTypeA = 0;
-    int actionTypeB = 0;
-    std::string soundA;
-    std::string soundB;
-};
+class SkillEffect;
 
 class SkillAnimManager {
 public:
     static SkillAnimManager* getInstance();
 
+    SkillAnimManager();
+    ~SkillAnimManager();
+
+    /// Drops the effects of roles that have left, and moves the others.
     void update(float seconds);
+    /// Also ends the bosses' patterns. Due before the map closes.
     void clearAll();
     void removeAllRemoteRoleSkill();
-    void useAnims(uint32_t skillId, RoleId casterId, RoleId targetId, bool isBuffer, int variant);
+
+    /// Plays a skill's sound and its effect, or with `resume` takes a lasting effect up again. `variant` is that of the
+    /// attack which the caster's body plays.
+    void useAnims(uint32_t skillId, RoleId casterId, RoleId targetId, bool resume, int variant);
     void stopAnims(RoleId roleId, uint32_t skillId);
-    void useBuffer(uint32_t buffId, RoleId casterId, RoleId targetId);
-    void continueBufferAnims(uint32_t buffId, RoleId casterId, RoleId targetId);
+    SkillEffect* findSkillAnim(RoleId roleId, uint32_t skillId) const;
+    bool isSkillStoped(uint32_t skillId, RoleId roleId) const;
+
+    // A buff shows the effect of the skill that its row names.
+    void useBuffer(uint32_t buffId, RoleId roleId, RoleId targetId);
+    void continueBufferAnims(uint32_t buffId, RoleId roleId, RoleId targetId);
     void stopBuffer(RoleId roleId, uint32_t buffId);
+    static int converBufferIdToSkillId(uint32_t buffId);
+
+    /// Empty for a skill without a row.
     SkillInfo getSkillInfoFromDB(uint32_t skillId);
+
+private:
+    std::map<uint32_t, SkillInfo> infos_;
+    /// By role, then by skill.
+    std::map<RoleId, std::map<uint32_t, std::unique_ptr<SkillEffect>>> effects_;
 };

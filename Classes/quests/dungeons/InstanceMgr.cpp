@@ -21,6 +21,7 @@ bool InstanceMgr::IsPlayerInInstanceMap() {
     return false;
 }
 void InstanceMgr::LeaveInstanceMap() {}
+void InstanceMgr::gotoDakMap(int) {}
 bool InstanceMgr::isTimeLimitRunning() const {
     return false;
 }

@@ -25,6 +25,7 @@ public:
     BossDrops getDropData(uint32_t creatureTypeId) const;
     bool IsPlayerInInstanceMap();
     void LeaveInstanceMap();
+    void gotoDakMap(int destination);
     bool isTimeLimitRunning() const;
     float secondsLeft() const;
 };

@@ -32,4 +32,7 @@ void NewPlayerGuider::onEquipTipOpen() {}
 void NewPlayerGuider::onItemTipClose() {}
 void NewPlayerGuider::onEquipItem(ItemSerial) {}
 void NewPlayerGuider::onHookBtnPressed() {}
+void NewPlayerGuider::onHooksetUseBtn() {}
+void NewPlayerGuider::onHooksetSelectItem() {}
+void NewPlayerGuider::onSkillLevelUp() {}
 void NewPlayerGuider::onMinimapBtngroupShow() {}

@@ -32,5 +32,8 @@ public:
     void onItemTipClose();
     void onEquipItem(ItemSerial serial);
     void onHookBtnPressed();
+    void onHooksetUseBtn();
+    void onHooksetSelectItem();
+    void onSkillLevelUp();
     void onMinimapBtngroupShow();
 };

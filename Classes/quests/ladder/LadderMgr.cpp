@@ -8,6 +8,7 @@ LadderMgr* LadderMgr::getInstance() {
 void LadderMgr::init() {}
 void LadderMgr::destroy() {}
 void LadderMgr::update(float) {}
+void LadderMgr::clearQueued() {}
 bool LadderMgr::isVsBattle() const {
     return false;
 }

@@ -13,6 +13,7 @@ public:
     void init();
     void destroy();
     void update(float seconds);
+    void clearQueued();
     bool isVsBattle() const;
     /// Whether the player waits for a match, and of how many a side.
     bool isQueued() const;

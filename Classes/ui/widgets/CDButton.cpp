@@ -50,6 +50,10 @@ void CDButton::setCDSprite(Sprite* sprite) {
     addChild(timer_, kZSweep);
 }
 
+Node* CDButton::cdSprite() const {
+    return timer_;
+}
+
 void CDButton::setCDTime(float cdTime, float totalTime) {
     cdTime_ = cdTime;
     totalTime_ = totalTime < 0 ? cdTime : totalTime;

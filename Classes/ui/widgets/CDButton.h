@@ -27,6 +27,8 @@ public:
     void setBtnSprite(Node* face);
     /// The picture of the sweep, which is also the area that takes touches.
     void setCDSprite(Sprite* sprite);
+    Node* btnSprite() const { return face_; }
+    Node* cdSprite() const;
 
     /// A sweep lasts `cdTime` and starts at its share of `totalTime`; a negative total means a full sweep.
     void setCDTime(float cdTime, float totalTime = -1);

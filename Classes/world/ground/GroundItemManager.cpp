@@ -102,7 +102,7 @@ void GroundItemManager::update(float seconds) {
 
 void GroundItemManager::pickUpAt(Vec2 position) {
     const Rect reach = Rect::at(position - kReach.center(), kReach);
-    const AutoActionMgr* autoPlay = AutoActionMgr::getInstance();
+    AutoActionMgr* autoPlay = AutoActionMgr::getInstance();
     for (const auto& [serial, item] : items_) {
         if (!reach.contains(item->getPosition()))
             continue;

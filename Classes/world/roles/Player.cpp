@@ -204,7 +204,7 @@ void Player::exitRideState() {
 /// Only the local player can turn the cloak off.
 bool Player::wantsCloak() const {
     const HookSetUi* settings = isLocalPlayer() ? findUi<HookSetUi>() : nullptr;
-    return !settings || settings->isAuraShown();
+    return !settings || settings->isAuraShow;
 }
 
 void Player::showCloak(bool show) {

@@ -37,9 +37,9 @@ bool isAttackAction(int type) {
 
 /// One of the skill's two actions, by chance if it has both.
 int chooseVariant(const SkillInfo& skill) {
-    if (isAttackAction(skill.actionTypeA))
-        return isAttackAction(skill.actionTypeB) ? randomBelow(2) : 0;
-    return isAttackAction(skill.actionTypeB) ? 1 : Role::kNoAttackVariant;
+    if (isAttackAction(skill.animIdx1))
+        return isAttackAction(skill.animIdx2) ? randomBelow(2) : 0;
+    return isAttackAction(skill.animIdx2) ? 1 : Role::kNoAttackVariant;
 }
 
 } // namespace
@@ -181,12 +181,12 @@ int Player::runAttrackAni(uint32_t skillId) {
         return variant;
     }
 
-    const int index = turnTo(kFirstAttackAction + (variant == 0 ? skill.actionTypeA : skill.actionTypeB));
+    const int index = turnTo(kFirstAttackAction + (variant == 0 ? skill.animIdx1 : skill.animIdx2));
     for (const Part& part : parts_)
         part.animations[index]->limitDuration(longestAttackSeconds());
     playOnce(index);
     timedMessages_[kMsgAttackFinished] = parts_[kDisplayBody].animations[index]->duration();
-    if (const std::string& sound = variant == 0 ? skill.soundA : skill.soundB; !sound.empty())
+    if (const std::string& sound = variant == 0 ? skill.music1 : skill.music2; !sound.empty())
         AudioPlayer::getSigletonPtr()->playerEffect(sound);
     return variant;
 }

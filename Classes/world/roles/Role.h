@@ -160,6 +160,8 @@ public:
     virtual void runSitAni() {}
     virtual void runDeadAni(bool) {}
     virtual void stopAni() {}
+    /// The pause between two basic attacks, which no attack animation outlasts.
+    float longestAttackSeconds() const;
     void attrackFinish() { runStandAni(); }
     /// Makes the next animation start even if it is the one that is playing.
     void invalidateAnimation();
@@ -229,7 +231,6 @@ protected:
     bool moveInState(const Telegram& telegram, State<Role>* state);
 
     float secondsToReach(Vec2 target) const;
-    float longestAttackSeconds() const;
 
     Ref<Node> node_;
     Ref<RoleHeadBloodUi> plate_;

@@ -56,7 +56,9 @@ void SampleGround::showMap() {
 void SampleGround::dropLoot(const SampleRole& victim, RoleId killerId) {
     if (killerId != world_.player().id)
         return;
-    for (const Row& row : Query("SELECT typeId, count FROM SampleLoot WHERE creatureType = ?1", victim.typeId)) {
+    for (const Row& row : Query("SELECT * FROM SampleLoot WHERE creatureType = ?1", victim.typeId)) {
+        if (std::uniform_int_distribution(1, 100)(random_) > row.integer("chance"))
+            continue;
         const Vec2 place = getPosFromAngle(victim.position, kLootAngleStep * lastSerial_, kLootDistance);
         drop({row.unsignedInteger("typeId"), row.integer("count"), place, victim.id});
     }

@@ -37,4 +37,5 @@ private:
     SampleWorld& world_;
     std::map<ItemSerial, Lying> items_;
     ItemSerial lastSerial_ = 0;
+    std::minstd_rand random_;
 };

@@ -69,20 +69,16 @@ void attack(Role* role) {
     role->changeState(LocalPlayerStateAttack::getInstance());
 }
 
-bool isCastable(SkillQuery state) {
-    return state == SkillQuery::Ready || state == SkillQuery::ReadyShield;
-}
-
-SkillQuery peekSkill() {
-    SkillQuery state = SkillQuery::Nothing;
+eSkillQueryState peekSkill() {
+    eSkillQueryState state = eSkillQueryState::NotNow;
     SkillManager::getInstance()->querySkill(state, false);
     return state;
 }
 
 /// Attacks if the next skill is in range, and gives up if coming nearer would not help. True when it would.
 bool mustComeNearer(Role* role) {
-    const SkillQuery state = peekSkill();
-    if (state == SkillQuery::OutOfRange)
+    const eSkillQueryState state = peekSkill();
+    if (state == eSkillQueryState::OutOfRange)
         return true;
     if (isCastable(state))
         attack(role);
@@ -93,7 +89,7 @@ bool mustComeNearer(Role* role) {
 
 void castNextSkill(Role* role) {
     SkillManager* skills = SkillManager::getInstance();
-    SkillQuery state = SkillQuery::Nothing;
+    eSkillQueryState state = eSkillQueryState::NotNow;
     const int skillId = skills->querySkill(state, true);
     if (!isCastable(state))
         return;
@@ -184,12 +180,12 @@ void LocalPlayerStateStand::Execute(Role* role, float) {
     LocalPlayer* player = asLocal(role);
     if (!player || !(player->keepAttacking || player->isInComboAttack()))
         return;
-    const SkillQuery state = peekSkill();
+    const eSkillQueryState state = peekSkill();
     if (isCastable(state)) {
         attack(player);
-    } else if (state == SkillQuery::OutOfRange) {
+    } else if (state == eSkillQueryState::OutOfRange) {
         player->attackTo(RoleManager::getInstance()->getSelectedRoleId(), false);
-    } else if (state == SkillQuery::NoTarget) {
+    } else if (state == eSkillQueryState::NoTarget) {
         player->keepAttacking = false;
         player->setExitComboAttackState();
     }
@@ -340,7 +336,7 @@ void LocalPlayerStateDead::Enter(Role* role) {
 
 void LocalPlayerSerach::Enter(Role*) {
     interrupted_ = false;
-    secondsLeft_ = SkillManager::getInstance()->getSkillData(skillId_).cdSeconds;
+    secondsLeft_ = SkillManager::getInstance()->getSkillData(skillId_).CD;
     EventProgress::getInstance()->start(secondsLeft_);
 }
 

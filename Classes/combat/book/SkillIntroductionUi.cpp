@@ -1,0 +1,124 @@
+#include "combat/book/SkillIntroductionUi.h"
+
+#include "combat/book/SkillMaterial.h"
+#include "combat/skills/SkillManager.h"
+#include "foundation/text/StringMgr.h"
+#include "items/inventory/PackageManager.h"
+#include "text/RichLabel.h"
+#include "ui/WindowKit.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int kTagName = 1;
+constexpr int kTagLevel = 2;
+constexpr int kTagCondition = 3;
+constexpr int kTagDescription = 6;
+constexpr int kTagNumbers = 50;
+constexpr int kTagAreaText = 0;
+
+// In the panel of the condition.
+constexpr int kTagTitle = 0;
+constexpr int kTagConditionArea = 1;
+constexpr int kTagMaterialIcon = 2;
+constexpr int kTagMaterialCount = 3;
+constexpr int kTagMaterialCell = 4;
+
+constexpr float kTextInset = 1;
+constexpr float kSharedMaterialScale = 1.2F;
+
+constexpr int kTextNumbers = 2144;
+constexpr auto kTitleToOpen = "开启条件";
+constexpr auto kTitleToRaise = "升级条件";
+
+std::string white(std::string_view text) {
+    return quib::getHLStr_S2(text, kFontSmall, "#ffffff");
+}
+
+std::string green(std::string_view text) {
+    return quib::getHLStr_S2(text, kFontSmall, "#00ff00");
+}
+
+/// The label hangs on the area's left edge, at `anchorY` of its height.
+void addTextTo(Node* area, float anchorY) {
+    if (!area)
+        return;
+    const auto label = engine::RichLabel::create({}, area->contentSize());
+    label->setAnchor({0, anchorY});
+    label->setPosition({kTextInset, area->contentSize().height * anchorY});
+    area->addChild(label, 0, kTagAreaText);
+}
+
+std::string numbersOf(const SkillData& skill) {
+    const std::string text = replaceStr(replaceStr(uiText(kTextNumbers), "*", skill.MP), "**", skill.AttackRange);
+    return replaceStr(text, "***", fmt::format("{:g}", skill.CD));
+}
+
+std::string materialLine(int skillId) {
+    return white("需要物品：") + green(SkillMaterial(skillId).name());
+}
+
+} // namespace
+
+void SkillIntroductionUi::onNodeLoaded() {
+    addTextTo(child(kTagDescription), 1);
+    addTextTo(child(kTagNumbers), 1);
+    addTextTo(child(kTagCondition, kTagConditionArea), 0.5F);
+}
+
+void SkillIntroductionUi::set_data(const SkillDataEx& skill) {
+    const SkillData& row = skill.data;
+    const bool classBound = isClassBoundSkill(row.ID);
+    setLabelString(child(kTagName), row.skillName);
+    setLabelString(child(kTagNumbers, kTagAreaText), numbersOf(row));
+    setLabelString(child(kTagDescription, kTagAreaText), white(row.Desc));
+    setLabelString(child(kTagLevel), "等级：" + std::to_string(classBound ? 1 : skillLevelOf(row.ID)));
+    setNodeVisible(child(kTagLevel), row.isValid() && !classBound);
+    showCondition(skill);
+}
+
+void SkillIntroductionUi::showCondition(const SkillDataEx& skill) {
+    const int id = skill.data.ID;
+    const bool opensOnce = isClassBoundSkill(id) || isSharedSkill(id);
+    const bool shown = opensOnce ? !skill.opened : skill.opened && skillLevelOf(id) < kTopSkillLevel;
+    setNodeVisible(child(kTagCondition), shown);
+    if (!shown)
+        return;
+    if (isClassBoundSkill(id)) {
+        const std::string opener = SkillManager::getInstance()->getSkillNameByID(skill.data.ICON2);
+        setCondition(kTitleToOpen,
+                     green(opener) + white("达到") + green(std::to_string(kTopSkillLevel)) + white("级后将自动开启"));
+        setMaterialVisible(false);
+    } else if (isSharedSkill(id)) {
+        setCondition(kTitleToOpen, materialLine(id));
+        showMaterial(id, kSharedMaterialScale);
+    } else {
+        setCondition(kTitleToRaise,
+                     white("需要技能等级：") + green(std::to_string(skill.data.lv)) + "<br/>" + materialLine(id));
+        showMaterial(id, 1);
+    }
+}
+
+void SkillIntroductionUi::setCondition(const std::string& title, const std::string& markup) {
+    setLabelString(child(kTagCondition, kTagTitle), title);
+    setLabelString(child(kTagCondition, kTagConditionArea, kTagAreaText), markup);
+}
+
+void SkillIntroductionUi::showMaterial(int skillId, float iconScale) {
+    const SkillMaterial material(skillId);
+    setMaterialVisible(true);
+    if (Sprite* icon = child<Sprite>(kTagCondition, kTagMaterialIcon)) {
+        icon->setFrameName(PackageManager::getInstance()->getIconFrameName(material.typeId));
+        icon->setScale(iconScale);
+    }
+    if (Node* count = child(kTagCondition, kTagMaterialCount)) {
+        setLabelString(count, fmt::format("{}/{}", material.owned(), material.needed));
+        count->setColor(material.isInBag() ? engine::kGreen : engine::kRed);
+    }
+}
+
+void SkillIntroductionUi::setMaterialVisible(bool visible) {
+    for (const int tag : {kTagMaterialIcon, kTagMaterialCount, kTagMaterialCell})
+        setNodeVisible(child(kTagCondition, tag), visible);
+}
