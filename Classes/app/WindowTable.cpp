@@ -1,5 +1,8 @@
 #include "app/WindowTable.h"
 
+#include "combat/autoplay/HookSetUi.h"
+#include "combat/bar/ShortCutUi.h"
+#include "combat/book/SkillUi.h"
 #include "items/character/RoleAttrUi.h"
 #include "items/character/RoleLookUi.h"
 #include "items/character/RoleUi.h"

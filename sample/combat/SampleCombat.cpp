@@ -65,7 +65,8 @@ void SampleCombat::onSkill(const NET_SIC_skill& request) {
     PlayerState& player = world_.player();
     const SkillData& skill = SkillManager::getInstance()->getSkillData(static_cast<int>(request.skillId));
     const SampleRole* target = world_.find(request.targetId);
-    NET_SIS_skill reply{.casterId = player.id, .targetId = request.targetId, .skillId = request.skillId, .comboOver = 1};
+    NET_SIS_skill reply{
+        .casterId = player.id, .targetId = request.targetId, .skillId = request.skillId, .comboOver = 1};
     reply.result = refusalOf(skill, target);
     if (reply.result != 0)
         return send(reply);

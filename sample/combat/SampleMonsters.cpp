@@ -60,7 +60,8 @@ void SampleMonsters::stun(SampleRole& monster, float seconds) {
 }
 
 void SampleMonsters::repel(SampleRole& monster, float distance) {
-    const Vec2 goal = monster.position + engine::normalizedOrZero(monster.position - world_.player().position) * distance;
+    const Vec2 goal =
+        monster.position + engine::normalizedOrZero(monster.position - world_.player().position) * distance;
     const auto fight = fights_.find(monster.id);
     if (fight == fights_.end() || !world_.isClear(monster.position, goal))
         return;

@@ -21,7 +21,9 @@ protected:
     static bool isOn() { return AutoActionMgr::getInstance()->isAutoAction(); }
     static HookSetUi& settings() { return *findUi<HookSetUi>(); }
 
-    void saveSettings(std::string_view lines) { writeHomeFile("playerClient.cfg", fmt::format("[set_{}]\n{}", +role().id, lines)); }
+    void saveSettings(std::string_view lines) {
+        writeHomeFile("playerClient.cfg", fmt::format("[set_{}]\n{}", +role().id, lines));
+    }
 
     void dropNearby(ItemTypeId typeId, Vec2 offset) {
         server().feature<SampleGround>().drop({.typeId = typeId, .position = world().player().position + offset});

@@ -8,8 +8,8 @@
 #include "driver/Screen.h"
 #include "render/ShaderCache.h"
 #include "render/Sprite.h"
-#include "ui/widgets/CheckButton.h"
 #include "ui/widgets/CDButton.h"
+#include "ui/widgets/CheckButton.h"
 #include "world/animation/AnimationCache.h"
 #include "world/map/MapManager.h"
 
@@ -219,7 +219,8 @@ TEST_F(SkillJourney, ASkillIsRaisedWhileTheMaterialLasts) {
     const auto boxes = screen::nodes();
     tap(std::ranges::find_if(boxes, [](const auto& seen) { return dynamic_cast<CheckButton*>(seen.node); })->node);
     tapText("确定");
-    EXPECT_EQ(bodyWords(expectRequestBytes("NET_SIC_level_up_skill")), (std::vector<uint32_t>{10102, kNoId, kNoId, kNoId}));
+    EXPECT_EQ(bodyWords(expectRequestBytes("NET_SIC_level_up_skill")),
+              (std::vector<uint32_t>{10102, kNoId, kNoId, kNoId}));
     waitText("烈焰斩升到了2级！");
     waitText("1/1");
 

@@ -1,4 +1,5 @@
-// Automatic play: fights the nearest monster, and between two fights walks to what has dropped. It sends nothing itself.
+// Automatic play: fights the nearest monster, and between two fights walks to what has dropped. It sends nothing
+// itself.
 #pragma once
 
 #include "combat/autoplay/HookSettings.h"

@@ -135,7 +135,8 @@ private:
         const SkillMaterial material(skill.ID);
         if (!material.isInBag())
             return showTip(kTextNoMaterial);
-        std::string text = replaceStr(uiText(kTextConfirmLevelUp), "*", std::to_string(material.needed) + material.name());
+        std::string text =
+            replaceStr(uiText(kTextConfirmLevelUp), "*", std::to_string(material.needed) + material.name());
         text = replaceStr(replaceStr(text, "**", skill.skillName), "***", skillLevelOf(skill.ID) + 1);
         showBox(MessageBoxUi::createWithTwoBtnWithCheck(text, kTextAskNoMore, kCaptionOk, kCaptionCancel, false))
             .closeWithWindows()

@@ -42,7 +42,8 @@ void RolePlayeDeathUiLayer::setString(const std::string& text) {
     if (!area)
         return;
     area->removeAllChildren();
-    const auto label = engine::RichLabel::create(quib::createHtmlLabelString(text, "14", "#ffffff"), area->contentSize());
+    const auto label =
+        engine::RichLabel::create(quib::createHtmlLabelString(text, "14", "#ffffff"), area->contentSize());
     label->setDefaultFont("default");
     label->setAnchor(engine::kAnchorCenter);
     label->setPosition(area->contentSize().center());
