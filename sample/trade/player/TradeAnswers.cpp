@@ -15,7 +15,7 @@ constexpr int kAfterTheWorld = 1;
 
 constexpr ItemTypeId kOfferedPill = 1100003;
 constexpr int kOfferedPills = 3;
-constexpr ItemTypeId kOfferedArmour = 9018001;
+constexpr ItemTypeId kOfferedStaff = 9201002;
 
 class TradeAnswers : public Answers {
 public:
@@ -59,7 +59,7 @@ private:
         partnerId_ = inviterId == playerId() ? invitedId : inviterId;
         locked_ = false;
         given_.fill(kNoSerial);
-        received_ = {inventory_.makeItem(kOfferedPill, kOfferedPills), inventory_.makeItem(kOfferedArmour)};
+        received_ = {inventory_.makeItem(kOfferedPill, kOfferedPills), inventory_.makeItem(kOfferedStaff)};
         send(NET_SIS_set_role_state{.roleId = playerId(), .stateBits = kStateBitTrading});
         for (uint8_t slot = 0; const tagEquip& stack : received_) {
             MessageWriter offer(NET_SIS_add_exchange_to_dest{.partnerId = partnerId_, .slot = slot++});
