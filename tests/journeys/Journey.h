@@ -44,7 +44,7 @@ protected:
     // The client's other traces.
 
     /// Says that an error line containing `part` is due, once or more, before the end of the test.
-    void expectError(std::string part) { expectedErrors_.push_back(std::move(part)); }
+    void expectError(std::string_view part) { expectedErrors_.emplace_back(part); }
 
     /// A file of the writable folder; empty when it is not there.
     std::string homeFile(const std::string& name);
