@@ -3,7 +3,7 @@
 
 #include "foundation/config/CFGReader.h"
 #include "foundation/db/Query.h"
-#include "render/SpriteFrameCache.h"
+#include "ui/helpers/NodeHelpers.h"
 
 namespace {
 
@@ -144,13 +144,7 @@ bool PackageManager::getUnpackMsg(int num, std::string& message, int& bagGoldCos
 }
 
 SpriteFrame* PackageManager::getIconFrameByName(const std::string& name) {
-    auto& frames = engine::SpriteFrameCache::instance();
-    if (!frames.find(name)) {
-        // A picture that cannot be read has written its own error line.
-        if (const Ref<SpriteFrame> frame = SpriteFrame::createFromFile(artPath("ICON", name + ".png")))
-            frames.add(name, frame);
-    }
-    return frames.find(name);
+    return getSpritFreame(name, artPath("ICON", name + ".png"));
 }
 
 std::string PackageManager::getIconFrameName(ItemTypeId typeId) const {
