@@ -172,12 +172,14 @@ public:
     f_item* getEquipItemConBagItem(int index) const;
 
 private:
-    /// Where an answer puts an item. With a count of 0 or less the item is gone.
+    /// Where an answer puts an item.
     struct Placement {
         f_item* item;
         EItemConType container;
         ItemCell cell;
         int16_t count;
+        /// Only the item that was moved can be used up by it.
+        bool usedUp = false;
     };
 
     struct MergePair {

@@ -120,11 +120,11 @@ bool PackageManager::canPlace(std::span<const Placement> placements) const {
     return std::ranges::all_of(placements, [&](const Placement& placement) {
         if (std::ranges::count(placements, placement.item, &Placement::item) > 1)
             return false;
-        if (placement.count <= 0)
+        if (placement.usedUp)
             return true;
 
         const auto wantsTheCell = [&](const Placement& other) {
-            return other.count > 0 && other.container == placement.container && other.cell == placement.cell;
+            return !other.usedUp && other.container == placement.container && other.cell == placement.cell;
         };
         const f_item* holder = getItemAt(placement.container, placement.cell);
         return placement.cell >= 0 && std::ranges::count_if(placements, wantsTheCell) == 1 &&
@@ -145,7 +145,7 @@ bool PackageManager::place(std::span<const Placement> placements) {
 
     for (size_t i = 0; i < placements.size(); ++i) {
         const Placement& placement = placements[i];
-        if (placement.count <= 0)
+        if (placement.usedUp)
             continue;
         tagItem& record = inHand[i]->record();
         record.container = placement.container;
@@ -170,7 +170,7 @@ bool PackageManager::split(f_item& item, const NET_SIS_item_position_change& msg
     stack->record().cell = msg.cell2;
     stack->record().count = msg.count2;
 
-    const Placement rest[] = {{&item, msg.container, msg.cell1, msg.count1}};
+    const Placement rest[] = {{&item, msg.container, msg.cell1, msg.count1, msg.count1 <= 0}};
     if (!place(rest))
         return false;
     addNewItem(std::move(stack));
@@ -184,7 +184,7 @@ unsigned PackageManager::onItemPositionChanged(const NET_SIS_item_position_chang
     if (!first || (hasSecond && !msg.split && !second))
         return dropMessage(msg, "no such item");
 
-    std::vector<Placement> placements{{first, msg.container, msg.cell1, msg.count1}};
+    std::vector<Placement> placements{{first, msg.container, msg.cell1, msg.count1, msg.count1 <= 0}};
     if (second)
         placements.push_back({second, msg.container, msg.cell2, msg.count2});
     const bool done = hasSecond && msg.split ? split(*first, msg) : place(placements);
@@ -205,7 +205,7 @@ unsigned PackageManager::onItemPositionChangedEx(const NET_SIS_item_position_cha
 
     std::vector<Placement> placements;
     if (msg.serial1 != kNoSerial)
-        placements.push_back({getItem(msg.source1, msg.serial1), msg.target1, msg.cell1, msg.count1});
+        placements.push_back({getItem(msg.source1, msg.serial1), msg.target1, msg.cell1, msg.count1, msg.count1 <= 0});
     if (msg.serial2 != kNoSerial)
         placements.push_back({getItem(msg.source2, msg.serial2), msg.target2, msg.cell2, msg.count2});
     if (std::ranges::count(placements, nullptr, &Placement::item) > 0)

@@ -3,8 +3,8 @@
 from kit import *
 
 sheet = Sheet("tipui")
-# Lighter than the kit's plate, so that pure blue names and rows can be read on it.
-sheet["tipui_back"] = panel("#39505a", 0.98)
+sheet["tipui_back"] = tip(0.98)
+# Light, so that a name in pure blue can be read on it.
 sheet["tipui_band"] = strip("#c4d2d0", 0.85)
 sheet["tipui_split"] = divider(243)
 sheet["tipui_base"] = dot(BLUE, 10)
