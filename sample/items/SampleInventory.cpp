@@ -1,5 +1,6 @@
 #include "items/SampleInventory.h"
 
+#include "app/roles/RoleListAnswers.h"
 #include "foundation/db/Query.h"
 #include "items/inventory/PackageManager.h"
 #include "world/SampleWorld.h"
@@ -31,6 +32,12 @@ SampleInventory::SampleInventory(StandInServer& server) : Answers(server), world
     answer(&S::onEquip, &S::onUnequip, &S::onEquipRide, &S::onUnequipRide);
     answer(&S::onUse, &S::onSmelt, &S::onExtend, &S::onRepair, &S::onLuck, &S::onMergeBooks);
     world_.entered.connect(this, &S::stockNewRole);
+    feature<RoleListAnswers>().describingRole.connect([this](NET_SIS_get_role_init_state_att& role) {
+        bareValues_ = {{ERoleAttribute::MinAttack, +role.minDamage},
+                       {ERoleAttribute::MaxAttack, +role.maxDamage},
+                       {ERoleAttribute::PhysicalDefence, +role.outerDefense},
+                       {ERoleAttribute::MagicDefence, +role.innerDefense}};
+    });
     feature<SampleGround>().take = [this](const SampleDrop& drop) { return give(drop.typeId, drop.count); };
 }
 

@@ -97,5 +97,7 @@ private:
     std::list<tagEquip> stacks_;
     std::array<int64_t, 3> money_{};
     ItemSerial lastSerial_ = 0;
+    /// The values with which the role entered the world, to which its equipment adds.
+    std::map<ERoleAttribute, int> bareValues_;
     std::map<ItemTypeId, std::function<int()>> uses_;
 };

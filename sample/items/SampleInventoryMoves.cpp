@@ -200,8 +200,9 @@ void SampleInventory::sendWornValues() {
     }
     world_.player().attackBonus = (worn[ERoleAttribute::MinAttack] + worn[ERoleAttribute::MaxAttack]) / 2;
     world_.player().defenseBonus = worn[ERoleAttribute::PhysicalDefence];
-    world_.sendOwnValue(OwnValue::MinDamage, worn[ERoleAttribute::MinAttack]);
-    world_.sendOwnValue(OwnValue::MaxDamage, worn[ERoleAttribute::MaxAttack]);
-    world_.sendOwnValue(OwnValue::OuterDefense, worn[ERoleAttribute::PhysicalDefence]);
-    world_.sendOwnValue(OwnValue::InnerDefense, worn[ERoleAttribute::MagicDefence]);
+    const auto report = [&](OwnValue value, ERoleAttribute kind) { world_.sendOwnValue(value, bareValues_[kind] + worn[kind]); };
+    report(OwnValue::MinDamage, ERoleAttribute::MinAttack);
+    report(OwnValue::MaxDamage, ERoleAttribute::MaxAttack);
+    report(OwnValue::OuterDefense, ERoleAttribute::PhysicalDefence);
+    report(OwnValue::InnerDefense, ERoleAttribute::MagicDefence);
 }

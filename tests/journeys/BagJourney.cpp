@@ -179,6 +179,7 @@ TEST_F(BagJourney, TheWarehouseOpensOnlyAtItsKeeperAndNamesThatKeeper) {
     waitText("仓   库");
     ASSERT_FALSE(isUiOpen(kUiRole));
     ASSERT_TRUE(Package::getInstance()->grid());
+    UiBackground::close();
     talkTo(1000002, 55, 0);
 
     drag(bagCell(0), storageCell(7));

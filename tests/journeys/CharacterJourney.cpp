@@ -91,7 +91,7 @@ TEST_F(CharacterJourney, TheInspectionWindowKeepsToItsPlayerAndShowsTheNameAsItI
     inspect(stranger.id);
     const Node* panel = getUiNode(kUiRoleLook)->childByTag(0);
     const auto shown = [&](int tag) { return childOf<RichLabel>(panel, tag)->plainText(); };
-    EXPECT_EQ(shown(1), "<b>&侠");
+    waitUntil([&] { return shown(1) == "<b>&侠"; }, "the name");
     EXPECT_EQ(shown(3), "3");
     EXPECT_THAT(childOf<RichLabel>(panel, 18)->markup(), testing::HasSubstr("#009ada"));
 

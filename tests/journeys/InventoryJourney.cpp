@@ -20,8 +20,11 @@ MessageWriter literal(std::string_view name, Fields... fields) {
 template <class... Fields>
 Bytes body(Fields... fields) {
     Bytes bytes;
-    const auto add = [&](ByteView field) { bytes.insert(bytes.end(), field.begin(), field.end()); };
-    (add(engine::bytesOf(fields)), ...);
+    const auto add = [&](const auto& field) {
+        const auto raw = std::bit_cast<std::array<uint8_t, sizeof(field)>>(field);
+        bytes.insert(bytes.end(), raw.begin(), raw.end());
+    };
+    (add(fields), ...);
     return bytes;
 }
 
