@@ -200,7 +200,10 @@ void SampleInventory::sendWornValues() {
     }
     world_.player().attackBonus = (worn[ERoleAttribute::MinAttack] + worn[ERoleAttribute::MaxAttack]) / 2;
     world_.player().defenseBonus = worn[ERoleAttribute::PhysicalDefence];
-    const auto report = [&](OwnValue value, ERoleAttribute kind) { world_.sendOwnValue(value, bareValues_[kind] + worn[kind]); };
+
+    const auto report = [&](OwnValue value, ERoleAttribute kind) {
+        world_.sendOwnValue(value, bareValues_[kind] + worn[kind]);
+    };
     report(OwnValue::MinDamage, ERoleAttribute::MinAttack);
     report(OwnValue::MaxDamage, ERoleAttribute::MaxAttack);
     report(OwnValue::OuterDefense, ERoleAttribute::PhysicalDefence);

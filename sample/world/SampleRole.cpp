@@ -26,7 +26,9 @@ RemoteValues SampleRole::remoteValues() const {
     values.set(kRemoteSpeed, speed);
     values.set(kRemoteRideSpeed, speed * 3 / 2);
     values.set(kRemoteScale, kNormalScale);
-    for (const RemoteValue growing : {kRemoteStrength, kRemoteAgility, kRemoteSpirit, kRemotePhysique, kRemoteHit, kRemoteDodge, kRemoteCritical, kRemoteToughness, kRemoteOuterDefense, kRemoteInnerDefense})
+    for (const RemoteValue growing :
+         {kRemoteStrength, kRemoteAgility, kRemoteSpirit, kRemotePhysique, kRemoteHit, kRemoteDodge, kRemoteCritical,
+          kRemoteToughness, kRemoteOuterDefense, kRemoteInnerDefense})
         values.set(growing, growing + 2 * level);
     return values;
 }

@@ -11,7 +11,8 @@ TEST(Item, BindingLimitsTradingAndSelling) {
         bool tradeable;
         bool vendible;
     };
-    for (const Case c : {Case{1, true, true}, {2, false, false}, {3, false, false}, {4, false, true}, {255, false, true}}) {
+    for (const Case c :
+         {Case{1, true, true}, {2, false, false}, {3, false, false}, {4, false, true}, {255, false, true}}) {
         const f_item item(tagItem{.typeId = 8999999, .bindState = c.bindState});
         EXPECT_EQ(item.is_tradeable(), c.tradeable) << +c.bindState;
         EXPECT_EQ(item.is_vendible(), c.vendible) << +c.bindState;
@@ -38,8 +39,9 @@ TEST(Item, LocksDoNotNestAndAreNotCopied) {
 
 TEST(ItemContainer, FindsTheFirstOfTheSmallestStacks) {
     ItemContainer bag;
-    for (const tagItem& record : {tagItem{.typeId = 7, .count = 5, .bindState = 2, .cell = 0},
-                                  tagItem{.typeId = 7, .count = 2, .cell = 9}, tagItem{.typeId = 7, .count = 2, .cell = 4}})
+    for (const tagItem& record :
+         {tagItem{.typeId = 7, .count = 5, .bindState = 2, .cell = 0}, tagItem{.typeId = 7, .count = 2, .cell = 9},
+          tagItem{.typeId = 7, .count = 2, .cell = 4}})
         bag.put(std::make_unique<f_item>(record));
     EXPECT_EQ(bag.smallestStack(7)->cell(), 4);
     EXPECT_EQ(bag.smallestStack(7, true)->cell(), 0);
@@ -47,12 +49,13 @@ TEST(ItemContainer, FindsTheFirstOfTheSmallestStacks) {
 }
 
 TEST(ItemTexts, LargeAmountsAreShortened) {
-    const std::pair<int, const char*> counts[] = {
-        {9999, "9999"}, {10000, "10k"}, {12300, "12.3k"}, {10050, "10.05k"}, {12345, "12.345k"}, {10005, "10.005k"}};
+    const std::pair<int, const char*> counts[] = {{9999, "9999"},    {10000, "10k"},     {12300, "12.3k"},
+                                                  {10050, "10.05k"}, {12345, "12.345k"}, {10005, "10.005k"}};
     for (const auto& [count, text] : counts)
         EXPECT_EQ(ItemNode::countText(count), text);
 
-    const std::pair<int64_t, const char*> money[] = {{-5000, "-5000"}, {1000, "1000"}, {1001, "1.0k"}, {12399, "12.3k"}};
+    const std::pair<int64_t, const char*> money[] = {
+        {-5000, "-5000"}, {1000, "1000"}, {1001, "1.0k"}, {12399, "12.3k"}};
     for (const auto& [amount, text] : money)
         EXPECT_EQ(shortMoneyText(amount), text);
 }

@@ -46,7 +46,8 @@ TEST_F(CharacterJourney, AttributesFollowTheServerAndTurnBlueAfterARebirth) {
     enterWorld();
     openAttributes();
     EXPECT_THAT(texts(), IsSupersetOf({"剑无尘", "战士", "30"}));
-    for (const auto& [type, value] : {std::pair{OwnValue::MinDamage, 10}, {OwnValue::MaxDamage, 20}, {OwnValue::Attack, 5}})
+    for (const auto& [type, value] :
+         {std::pair{OwnValue::MinDamage, 10}, {OwnValue::MaxDamage, 20}, {OwnValue::Attack, 5}})
         world().sendOwnValue(type, value);
     waitText("15 - 25");
 

@@ -134,7 +134,8 @@ TEST_F(InventoryJourney, AnswersThatDoNotFitLoseNothing) {
         return NET_SIS_item_position_change{{}, EICT_Bag, pelts, second, cell1, cell2, 3, 2, split};
     };
     const auto between = [&](EItemConType target, ItemSerial second) {
-        return NET_SIS_item_position_change_extend{{}, EICT_Bag, EICT_Storage, target, EICT_Bag, 0, 0, pelts, second, 5, 1};
+        return NET_SIS_item_position_change_extend{{}, EICT_Bag, EICT_Storage, target, EICT_Bag, 0,
+                                                   0,  pelts,    second,       5,      1};
     };
     const auto sorted = [](std::vector<ItemCell> cells, int16_t count) {
         return MessageWriter(NET_SIS_item_reorder{.container = EICT_Bag}).append(count).appendList(cells);
@@ -143,10 +144,17 @@ TEST_F(InventoryJourney, AnswersThatDoNotFitLoseNothing) {
     expectError("NET_SIS_item_position_change");
     expectError("NET_SIS_item_reorder");
     const MessageWriter answers[] = {
-        move(999, 1, 0, 0),       move(kNoSerial, 1, 0, 0), move(potions, 4, 4, 0),
-        move(pelts, 2, 3, 0),     move(potions, 0, 7, 1),   move(999, 0, 1, 1),
-        between(EICT_Storage, 9), between(EICT_DropTarget, kNoSerial),
-        sorted({1, 1}, 2),        sorted({7, 0}, 2),        sorted({1}, 1),
+        move(999, 1, 0, 0),
+        move(kNoSerial, 1, 0, 0),
+        move(potions, 4, 4, 0),
+        move(pelts, 2, 3, 0),
+        move(potions, 0, 7, 1),
+        move(999, 0, 1, 1),
+        between(EICT_Storage, 9),
+        between(EICT_DropTarget, kNoSerial),
+        sorted({1, 1}, 2),
+        sorted({7, 0}, 2),
+        sorted({1}, 1),
         sorted({1, 0}, 300),
         NET_SIS_item_remove{.container = EICT_Bag, .serial = potions, .cell = 0},
         NET_SIS_equip_change{.serial = pelts},
@@ -188,9 +196,8 @@ TEST_F(InventoryJourney, TidyingAsksInTheShorterFormAndAlwaysUnlocks) {
     inventory().takeAll();
     put(kPelt, 1, 0);
     put(kPotion, 1, 1);
-    server().replaceAnswer<NET_SIC_item_reorder>([&](const NET_SIC_item_reorder&) {
-        server().send(NET_SIS_item_reorder{.error = 1, .container = EICT_Bag});
-    });
+    server().replaceAnswer<NET_SIC_item_reorder>(
+        [&](const NET_SIC_item_reorder&) { server().send(NET_SIS_item_reorder{.error = 1, .container = EICT_Bag}); });
     client().reorderPackage(EICT_Bag);
     EXPECT_EQ(withoutHeader(expectRequestBytes("NET_SIC_item_reorder")),
               body(int32_t{-1}, uint8_t{0}, uint16_t{2}, int16_t{1}, int16_t{0}));
