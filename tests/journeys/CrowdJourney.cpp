@@ -108,6 +108,17 @@ TEST_F(CrowdJourney, AWalkerIsFirstSeenPartWayAndWalksOnOnceItIsBuilt) {
     EXPECT_TRUE(roles().findRole(kStranger)->isInState(RoleStateStand::getInstance()));
 }
 
+TEST_F(CrowdJourney, RolesLeftAsPlaceholdersAreBuiltAfterAQuickReturn) {
+    constexpr MapNumber kCave{4};
+    enterWorld();
+    const RoleId elder = world().spawn(kElder, kSampleStart).id;
+    step();
+    ASSERT_EQ(kindOf(elder), kCreatureProxy);
+    travelTo(kCave, {400, 400});
+    travelTo(kSampleTown, kSampleStart);
+    EXPECT_EQ(kindOf(elder), kCreatureNpc);
+}
+
 TEST_F(CrowdJourney, ACrowdIsBuiltAPlayerAFrame) {
     enterWorld();
     waitForRoles();

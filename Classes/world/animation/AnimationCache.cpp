@@ -65,9 +65,8 @@ struct AnimationCache::Animations {
     /// Null where the file lacks an animation.
     std::vector<Ref<BSAnimation>> slots;
 
-    // Only while the file is loading.
+    /// Only while the file is loading.
     std::unique_ptr<BSPriteReader> reader;
-    std::vector<AnimateList> waiting;
 };
 
 AnimationCache* AnimationCache::getInstance() {
@@ -108,12 +107,7 @@ bool AnimationCache::getAnims(eAnimsType kind, const std::string& name, const An
         return !file.slots.empty();
     }
 
-    const std::vector<uint16_t> ids = idsTaken(kind, *file.reader);
-    for (size_t i = 0; i < std::min(list.size(), ids.size()); ++i) {
-        if (list[i])
-            list[i]->setDuration(file.reader->duration(ids[i]));
-    }
-    file.waiting.push_back(list);
+    file.reader->addAnimatList(list, idsTaken(kind, *file.reader));
     return false;
 }
 
@@ -135,7 +129,6 @@ void AnimationCache::finishFile(DecodedSheet sheet) {
         return;
     Animations& file = *place->second;
     const std::unique_ptr<BSPriteReader> reader = std::move(file.reader);
-    const std::vector<AnimateList> waiting = std::exchange(file.waiting, {});
 
     const Ref<engine::Texture> texture = sheet.image ? engine::Texture::create(std::move(*sheet.image)) : nullptr;
     if (!ensure(texture))
@@ -143,7 +136,7 @@ void AnimationCache::finishFile(DecodedSheet sheet) {
     engine::TextureCache::instance().add(textureKey(sheet.file.name), texture);
     for (const uint16_t id : idsTaken(sheet.file.kind, *reader))
         file.slots.push_back(reader->buildAnimation(id, *texture, kKinds[sheet.file.kind].order));
-    for (const AnimateList& list : waiting)
+    for (const AnimateList& list : reader->waitingLists())
         file.fill(list);
 }
 

@@ -32,26 +32,32 @@ public:
     /// createDefList() and getAnims() in one step.
     AnimateList takeAnims(const AnimsUsed& use, int count = 1);
 
-    // The first argument is the caller's own id for the file, and is not used.
-    bool getPlayerAnis(int, const std::string& name, const AnimateList& list) {
-        return getAnims(kAnimsPlayer, name, list);
-    }
-    bool getWeaponAnis(int, const std::string& name, const AnimateList& list) {
-        return getAnims(kAnimsWeapon, name, list);
-    }
-    bool getWingAnis(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsWing, name, list); }
-    bool getNPCAni(int, const std::string& name, const AnimateList& list) { return getAnims(kAnimsNpc, name, list); }
-    bool getMonsterAni(int, const std::string& name, const AnimateList& list) {
-        return getAnims(kAnimsMonster, name, list);
-    }
-    bool getSinEffect(int, const std::string& name, const AnimateList& list) {
+    // getAnims() for each kind.
+    bool addPlayerAni(const std::string& name, const AnimateList& list) { return getAnims(kAnimsPlayer, name, list); }
+    bool addWeaponAni(const std::string& name, const AnimateList& list) { return getAnims(kAnimsWeapon, name, list); }
+    bool addWingAni(const std::string& name, const AnimateList& list) { return getAnims(kAnimsWing, name, list); }
+    bool addNPCAni(const std::string& name, const AnimateList& list) { return getAnims(kAnimsNpc, name, list); }
+    bool addMonsterAni(const std::string& name, const AnimateList& list) { return getAnims(kAnimsMonster, name, list); }
+    bool addSinEffect(const std::string& name, const AnimateList& list) {
         return getAnims(kAnimsSinEffect, name, list);
     }
-    bool getOctEffect(int, const std::string& name, const AnimateList& list) {
+    bool addOctEffect(const std::string& name, const AnimateList& list) {
         return getAnims(kAnimsOctEffect, name, list);
     }
-    bool getSpecialEffect(int, const std::string& name, const AnimateList& list) {
+    bool addSpecialEffect(const std::string& name, const AnimateList& list) {
         return getAnims(kAnimsSpecialEffect, name, list);
+    }
+
+    // The same again. The first argument is the caller's own id for the file, and is not used.
+    bool getPlayerAnis(int, const std::string& name, const AnimateList& list) { return addPlayerAni(name, list); }
+    bool getWeaponAnis(int, const std::string& name, const AnimateList& list) { return addWeaponAni(name, list); }
+    bool getWingAnis(int, const std::string& name, const AnimateList& list) { return addWingAni(name, list); }
+    bool getNPCAni(int, const std::string& name, const AnimateList& list) { return addNPCAni(name, list); }
+    bool getMonsterAni(int, const std::string& name, const AnimateList& list) { return addMonsterAni(name, list); }
+    bool getSinEffect(int, const std::string& name, const AnimateList& list) { return addSinEffect(name, list); }
+    bool getOctEffect(int, const std::string& name, const AnimateList& list) { return addOctEffect(name, list); }
+    bool getSpecialEffect(int, const std::string& name, const AnimateList& list) {
+        return addSpecialEffect(name, list);
     }
 
     void releaseAnims(eAnimsType kind, const std::string& name);

@@ -110,6 +110,14 @@ float BSPriteReader::duration(uint16_t animationId) const {
     return seconds;
 }
 
+void BSPriteReader::addAnimatList(const AnimateList& list, const std::vector<uint16_t>& ids) {
+    for (size_t i = 0; i < std::min(list.size(), ids.size()); ++i) {
+        if (list[i])
+            list[i]->setDuration(duration(ids[i]));
+    }
+    waitingLists_.push_back(list);
+}
+
 Ref<BSAnimation> BSPriteReader::buildAnimation(uint16_t animationId, engine::Texture& sheet, LayerOrder order) const {
     const auto steps = animations_.find(animationId);
     if (steps == animations_.end())

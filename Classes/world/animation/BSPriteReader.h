@@ -2,6 +2,8 @@
 #pragma once
 
 #include "foundation/EngineNames.h"
+#include "world/animation/AnimationTypes.h"
+#include "world/animation/BSAnimate.h"
 
 #include <map>
 #include <optional>
@@ -35,6 +37,10 @@ public:
     /// In seconds; 0 for an id that the file lacks.
     float duration(uint16_t animationId) const;
 
+    /// Gives the actions the durations of the animations `ids`, and keeps them until the picture is ready.
+    void addAnimatList(const AnimateList& list, const std::vector<uint16_t>& ids);
+    const std::vector<AnimateList>& waitingLists() const { return waitingLists_; }
+
     /// Hands over the encoded picture, which is empty if the file has none that can be decoded.
     Bytes takeSheet() { return std::move(sheet_); }
 
@@ -66,4 +72,5 @@ private:
     std::map<uint16_t, std::optional<Part>> frames_;
     std::map<uint16_t, std::vector<Step>> animations_;
     Bytes sheet_;
+    std::vector<AnimateList> waitingLists_;
 };

@@ -1,7 +1,6 @@
 // How the local player walks and attacks. What the server tells only its owner is in LocalPlayerRecords.cpp.
 #include "world/roles/LocalPlayer.h"
 
-#include "actions/Actions.h"
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/bar/ShortCutUi.h"
 #include "combat/skills/SkillManager.h"
@@ -12,6 +11,7 @@
 #include "world/World.h"
 #include "world/hud/RoleHeadUi.h"
 #include "world/map/MapManager.h"
+#include "world/roles/ActionCallBacks.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/states/LocalPlayerStates.h"
@@ -40,9 +40,12 @@ void LocalPlayer::setAttribute(eRoleAttribute index, int value) {
     RoleHeadUi* head = World::getInstance()->getRoleHeadUi();
     switch (index) {
     case kAttrRiding:
+        return updateSpeed();
     case kAttrWalkSpeed:
     case kAttrRideSpeed:
-        return updateSpeed();
+        if ((index == kAttrRideSpeed) == (getAttribute(kAttrRiding) != 0))
+            updateSpeed();
+        return;
     case kAttrHp:
     case kAttrMaxHp:
         return showHealth();
@@ -180,8 +183,8 @@ void LocalPlayer::runPath(bool restartAnimation) {
         runRunAni();
     }
     node_->stopAllActions();
-    node_->runAction(engine::sequence(
-        {engine::moveTo(secondsToReach(waypoint), waypoint), engine::call([this] { runPathCallback(); })}));
+    node_->runAction(
+        moveAndCall(secondsToReach(waypoint), waypoint, &LocalPlayerActionCallBack::runPathCallBack, this));
 }
 
 void LocalPlayer::runPathCallback() {

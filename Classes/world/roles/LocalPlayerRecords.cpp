@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kInstanceCount = 12;
-constexpr uint32_t kLevelsOfABuff = 100;
 
 constexpr int kTextNotEnoughYuanbao = 164;
 constexpr int kFreeLeaveExp = 1;

@@ -88,7 +88,7 @@ void Player::loadAnimate() {
 /// The animation file of each part; empty for a part that is not shown.
 std::array<std::string, kDisplayCount> Player::chooseLook() {
     const int roleClass = getAttribute(kAttrClass);
-    const bool hasClass = roleClass >= kClassWarrior && roleClass <= kClassAssassin;
+    const bool hasClass = isRoleClass(roleClass);
     if (!displayBuffs_.empty())
         return {displayBuffs_.back().look + (hasClass ? std::to_string(roleClass - kClassWarrior) : "")};
 

@@ -47,7 +47,7 @@ void Role::setLevel(int level, bool) {
 
 RoleType Role::getRoleType() const {
     const int roleClass = attributes_[kAttrClass];
-    if (!ensure(roleClass >= kClassWarrior && roleClass <= kClassAssassin))
+    if (!ensure(isRoleClass(roleClass)))
         return kWarriorMale;
     return static_cast<RoleType>((roleClass - kClassWarrior) * 2 + (attributes_[kAttrSex] == kSexFemale ? 1 : 0));
 }

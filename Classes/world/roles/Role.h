@@ -44,6 +44,8 @@ public:
         float secondsSinceHit = 0;
     };
 
+    class RoleActionCallBack;
+
     ~Role() override;
 
     // Who it is.
@@ -236,6 +238,8 @@ protected:
     Ref<RoleHeadBloodUi> plate_;
     Ref<Sprite> typeIcon_;
     std::unique_ptr<StateMachine<Role>> fsm_;
+    /// Optional. It hears every telegram after the first machine.
+    std::unique_ptr<StateMachine<Role>> secondFsm_;
     /// Telegrams that the role will send itself, with the seconds until then.
     std::map<eMessage, float> timedMessages_;
     std::vector<DisplayBuff> displayBuffs_;

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr uint32_t kFirstPoisonBuff = 1030700;
-constexpr uint32_t kLevelsOfABuff = 100;
 constexpr uint32_t kBuffBleeding = 1030315;
 
 constexpr float kIconPitch = 24;

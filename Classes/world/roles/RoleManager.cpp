@@ -119,8 +119,8 @@ void RoleManager::clearAllRemote(bool all) {
     const auto isOfOldMap = [all](const auto& entry) { return all || !entry.second->isSynchronized(); };
     std::erase_if(proxies_, isOfOldMap);
     std::erase_if(roles_, isOfOldMap);
-    if (all)
-        requests_.dropAllUnsent();
+    // A role that stands still is reported only once. If it is met again soon, that report must lead to a request.
+    requests_.cancelIf([this](RoleId id) { return !proxies_.contains(id); });
     leaving_.clear();
     hiddenMonsters_.clear();
 }
@@ -130,7 +130,7 @@ void RoleManager::clearAllRemotePlayer() {
     std::erase_if(proxies_, isPlayer);
     std::erase_if(roles_, isPlayer);
     std::erase_if(leaving_, isPlayerId);
-    requests_.dropUnsentPlayers();
+    requests_.cancelIf(isPlayerId);
 }
 
 void RoleManager::addNewMapRole() {

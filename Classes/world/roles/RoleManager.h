@@ -157,6 +157,10 @@ private:
     unsigned onRoleUnRide(const NET_SIS_cancel_ride& msg);
     unsigned onTogRide(const NET_SIS_tog_ride& msg);
     unsigned onSyncRideData(const NET_SIS_get_raid_att& msg);
+    // Not registered: the world and the choice of a role deal with what these are named after.
+    unsigned onRemoveRemote(const s_net_cmd&) { return 0; }
+    unsigned onInitLocalPlayer(const s_net_cmd&) { return 0; }
+    unsigned onGetRemoteRole(const s_net_cmd&) { return 0; }
 
     std::unique_ptr<LocalPlayer> localPlayer_;
     Roles roles_;

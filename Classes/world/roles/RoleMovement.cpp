@@ -1,7 +1,6 @@
 // A role's place on the map, its facing, its drawing order and the straight moves of remote roles.
-#include "actions/Actions.h"
 #include "world/map/MapManager.h"
-#include "world/roles/Role.h"
+#include "world/roles/ActionCallBacks.h"
 
 namespace {
 
@@ -97,16 +96,15 @@ void Role::runTo(Vec2 target, bool standAtEnd) {
         return;
     setDirection(target - getPosition());
     stopMove();
-    const auto arrive = [this, standAtEnd] { standAtEnd ? standCallback() : runToCallabck(); };
-    node_->runAction(engine::sequence({engine::moveTo(secondsToReach(target), target), engine::call(arrive)}));
+    const auto arrive = standAtEnd ? &RoleActionCallBack::standCallBack : &RoleActionCallBack::runToCallBack;
+    node_->runAction(moveAndCall(secondsToReach(target), target, arrive, this));
 }
 
 void Role::moveTo(Vec2 target) {
     if (!ensure(!isLocalPlayer()) || !isUsable(target))
         return;
     stopMove();
-    node_->runAction(
-        engine::sequence({engine::moveTo(secondsToReach(target), target), engine::call([this] { stopMove(); })}));
+    node_->runAction(moveAndCall(secondsToReach(target), target, &RoleActionCallBack::moveCallback, this));
 }
 
 void Role::stopMove() {

@@ -20,8 +20,9 @@ void RoleStateRequests::cancel(RoleId id) {
     unsent_.erase(id);
 }
 
-void RoleStateRequests::dropUnsentPlayers() {
-    std::erase_if(unsent_, isPlayerId);
+void RoleStateRequests::cancelIf(const std::function<bool(RoleId)>& isObsolete) {
+    std::erase_if(ages_, [&](const auto& entry) { return isObsolete(entry.first); });
+    std::erase_if(unsent_, isObsolete);
 }
 
 void RoleStateRequests::update(float seconds) {

@@ -3,6 +3,7 @@
 
 #include "foundation/GameTypes.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -16,10 +17,10 @@ public:
 
     bool isAwaited(RoleId id) const { return ages_.contains(id); }
 
-    // These keep ids out of the next batch.
+    /// cancel() for every id whose answer is of no use any more.
+    void cancelIf(const std::function<bool(RoleId)>& isObsolete);
+    /// Keeps an id out of the next batch.
     void dropUnsent(RoleId id) { unsent_.erase(id); }
-    void dropUnsentPlayers();
-    void dropAllUnsent() { unsent_.clear(); }
 
     /// Sends a batch every second.
     void update(float seconds);

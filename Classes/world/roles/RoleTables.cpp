@@ -16,10 +16,6 @@ bool namesNothing(uint32_t id) {
     return id == 0 || id == kNoId;
 }
 
-bool isClass(int roleClass) {
-    return roleClass >= kClassWarrior && roleClass <= kClassAssassin;
-}
-
 Color readColor(const Row& row) {
     const auto channel = [&](const char* column) { return static_cast<uint8_t>(row.integer(column)); };
     return {channel("red"), channel("green"), channel("blue")};
@@ -187,11 +183,11 @@ bool RoleTables::get_RoleAttrEx(int level, int roleClass, RoleAttrEx& bonuses) {
 
 int64_t RoleTables::levelKey(int level, int roleClass) {
     constexpr int64_t kKeysPerClass = 1000;
-    return level + (isClass(roleClass) ? roleClass * kKeysPerClass : 0);
+    return level + (isRoleClass(roleClass) ? roleClass * kKeysPerClass : 0);
 }
 
 uint32_t RoleTables::getDisplayId(uint32_t id, int sex, int roleClass) {
-    if (id == kNoId || !isClass(roleClass))
+    if (id == kNoId || !isRoleClass(roleClass))
         return kNoId;
     // The last two decimal digits are the sex and the class.
     return id * 100 + static_cast<uint32_t>(sex) * 10 + static_cast<uint32_t>(roleClass - kClassWarrior);

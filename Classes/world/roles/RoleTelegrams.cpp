@@ -9,7 +9,8 @@ void Role::tell(eMessage message, TelegramInfo info) {
 }
 
 bool Role::HandleMessage(const Telegram& telegram) {
-    return fsm_ && fsm_->HandleMessage(telegram);
+    const bool taken = fsm_ && fsm_->HandleMessage(telegram);
+    return (secondFsm_ && secondFsm_->HandleMessage(telegram)) || taken;
 }
 
 void Role::sendDueMessages(float seconds) {

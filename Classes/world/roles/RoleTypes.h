@@ -66,6 +66,12 @@ inline constexpr int kClassMage = 2;
 inline constexpr int kClassAssassin = 3;
 
 inline constexpr int kNormalScale = 10000;
+/// The last two decimal digits of a buff's id are its level.
+inline constexpr uint32_t kLevelsOfABuff = 100;
+
+constexpr bool isRoleClass(int roleClass) {
+    return roleClass >= kClassWarrior && roleClass <= kClassAssassin;
+}
 
 /// The bits of a player's state word in the server's messages.
 inline constexpr uint32_t kStateBitServerFlag = 1U << 1;

@@ -82,6 +82,12 @@ TEST_F(LocalPlayerTest, SteeringRestartsTheRunOnlyOnATurnAndNotDuringPractice) {
     EXPECT_EQ(me().getFsm()->previousState(), LocalPlayerStateRun::getInstance());
     wait(0.5F);
     EXPECT_THAT(me().getPosition(), IsNear(at(-50, 0), 2));
+
+    // The joystick is let go in the one frame that a change of look takes.
+    me().loadAnimate();
+    me().tell(kMsgStop);
+    step();
+    EXPECT_TRUE(isStanding());
 }
 
 TEST_F(LocalPlayerTest, AChargeTakesNoOrdersUntilItArrives) {

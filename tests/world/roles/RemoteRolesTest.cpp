@@ -164,6 +164,8 @@ TEST_F(RemoteRolesTest, TheDeadOnlyRevive) {
     player.requestReload();
     wait(0.2F);
     EXPECT_TRUE(player.isInState(RoleStateDead::getInstance()));
+    // Also in the one frame that a change of look takes.
+    player.loadAnimate();
     player.tell(kMsgRevive);
     EXPECT_TRUE(player.isInState(RoleStateStand::getInstance()));
 }
@@ -240,6 +242,21 @@ TEST_F(RemoteRolesTest, SpeechAndCombatTextsComeAndGo) {
     wait(5.1F);
     for (const char* text : shown)
         EXPECT_FALSE(hasText(text)) << text;
+}
+
+TEST_F(RemoteRolesTest, OnlyTalkativeMonstersChatterAndTheBlizzardHowlsOnce) {
+    constexpr uint32_t kBanditType = 2000004;
+    constexpr uint32_t kBlizzardType = 2103015;
+    const auto& onBandit = addMonster(kCreature, at(80, 0), kNoId, kBanditType).getNode()->children();
+    Monster& blizzard = addMonster(kCreature + 1, at(-80, 0), kNoId, kBlizzardType);
+    const size_t silent = onBandit.size();
+    for (int round = 0; round < 5; ++round) {
+        blizzard.requestReload();
+        roles().update(21);
+        roles().update(19);
+    }
+    EXPECT_EQ(onBandit.size(), silent + 5);
+    EXPECT_EQ(std::ranges::count(sounds, "SkillSound/baofengxue"), 1);
 }
 
 } // namespace

@@ -107,6 +107,14 @@ void RoleStateUpdateDisplay::Exit(Role* role) {
     role->invalidateAnimation();
 }
 
+bool RoleStateUpdateDisplay::OnMessage(Role* role, const Telegram& telegram) {
+    // These two come only once. A role that missed them would stay dead, or run on after the joystick is let go.
+    if (telegram.msg != kMsgRevive && telegram.msg != kMsgStop)
+        return RoleState::OnMessage(role, telegram);
+    role->revertToPreviousState();
+    return role->HandleMessage(telegram);
+}
+
 void RoleStateDizzy::Enter(Role* role) {
     role->runStandAni();
     role->runDizzyAnim();

@@ -71,6 +71,7 @@ class RoleStateUpdateDisplay
 public:
     void Execute(Role* role, float seconds) override;
     void Exit(Role* role) override;
+    bool OnMessage(Role* role, const Telegram& telegram) override;
 };
 
 class RoleStateDizzy : public RoleState<RoleStateDizzy, kUrgentMask | maskOf({kMsgHit, kMsgRepel, kMsgDizzyOver})> {
