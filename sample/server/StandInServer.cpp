@@ -126,7 +126,10 @@ void StandInServer::runTimers(float elapsed) {
 }
 
 void StandInServer::sendBytes(engine::ByteView message) {
-    outbox_.insert(outbox_.end(), message.begin(), message.end());
+    engine::Bytes bytes(message.begin(), message.end());
+    if (tamper)
+        tamper(bytes);
+    outbox_.insert(outbox_.end(), bytes.begin(), bytes.end());
 }
 
 void StandInServer::sendFrame(engine::ByteView frame) {

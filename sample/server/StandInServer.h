@@ -55,6 +55,8 @@ public:
     /// Runs an action in so many seconds, unless the connection ends first.
     void after(float seconds, std::function<void()> action);
     void dropLine();
+    /// Sees every message before it leaves, and may change it.
+    std::function<void(engine::Bytes& message)> tamper;
 
     // The requests received so far, oldest first.
 

@@ -81,12 +81,12 @@ bool Driver::fail(const std::string& reason, Where where) {
     return false;
 }
 
-void Driver::step() {
+void Driver::step(float frameSeconds) {
     if (!session_.isLaunched())
         fail("the client has not been launched", Where::current());
     if (failed_)
         return;
-    const float seconds = passTime();
+    const float seconds = passTime(frameSeconds);
     elapsedSeconds_ += seconds;
     if (Director::instance().isPaused())
         return;
@@ -95,11 +95,11 @@ void Driver::step() {
         draw(/*rasterizing=*/false);
 }
 
-float Driver::passTime() {
+float Driver::passTime(float frameSeconds) {
     if (session_.usesStandInServer()) {
-        Clock::advanceSeconds(kFrameSeconds);
-        server().exchange(kFrameSeconds);
-        return kFrameSeconds;
+        Clock::advanceSeconds(frameSeconds);
+        server().exchange(frameSeconds);
+        return frameSeconds;
     }
     std::this_thread::sleep_until(lastFrame_ + std::chrono::duration<double>(kFrameSeconds));
     const steady_clock::time_point now = steady_clock::now();

@@ -38,7 +38,8 @@ public:
 
     // Time.
 
-    void step();
+    /// One frame. Only simulated time can give it another length.
+    void step(float frameSeconds = kFrameSeconds);
     bool wait(float seconds);
     /// `what` completes "gave up waiting for".
     bool waitUntil(const std::function<bool()>& done, std::string_view what = "a condition",
@@ -95,7 +96,7 @@ private:
     using Locator = std::function<std::optional<Vec2>()>;
 
     bool isRunning() const { return session_.isLaunched() && !failed_; }
-    float passTime();
+    float passTime(float frameSeconds = kFrameSeconds);
     void draw(bool rasterizing);
     void waitForFade();
     bool tapWhenAtRest(const Locator& locate, std::string_view what, Where where);
