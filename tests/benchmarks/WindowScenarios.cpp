@@ -1,0 +1,84 @@
+// Opening whatever is in the window table. One process finds out which sheets the windows use, so that another can load
+// those and nothing else beforehand: its layouts are still unread and its glyphs not yet made.
+#include "benchmarks/Measuring.h"
+#include "benchmarks/Scenarios.h"
+#include "benchmarks/TimedClient.h"
+#include "render/SpriteFrameCache.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
+#include "ui/layout/UiLoaders.h"
+#include "ui/layout/UiResourceMgr.h"
+#include "ui/windows/UiMgr.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr auto kSheetList = "sheets.txt";
+
+struct Opening {
+    double milliseconds = 0;
+    std::string window;
+};
+
+/// From the call until its first frame has been submitted. Leaves the screen as it was.
+Opening timeOpening(TimedClient& client, eWroldChildTag tag) {
+    UiMgr& windows = *UiMgr::getInstance();
+    const bool resident = isUiOpen(tag);
+    windows.closeUi(tag);
+    client.timeFrame(Drawing::Submitted);
+
+    const UiInterface* controller = nullptr;
+    const double building = millisecondsOf([&] {
+        const engine::DispatchScope scope;
+        controller = windows.openUi(tag);
+    });
+    if (!controller)
+        abandon(fmt::format("the window {} did not open", static_cast<int>(tag)));
+    const Opening opening{building + client.timeFrame(Drawing::Submitted), classNameOf(typeid(*controller))};
+    if (!resident)
+        windows.closeAllOpendUi();
+    return opening;
+}
+
+Opening slowestOpening(TimedClient& client) {
+    std::vector<Opening> openings;
+    for (const eWroldChildTag tag : UiMgr::getInstance()->registeredTags())
+        openings.push_back(timeOpening(client, tag));
+    return std::ranges::max(openings, {}, &Opening::milliseconds);
+}
+
+void loadForGood(const std::string& sheet) {
+    engine::SpriteFrameCache::instance().addSheet(sheet);
+    UiResourceMgr::getInstance()->retainPlistFile({sheet});
+    // A texture goes to GL when it is first bound.
+    if (engine::Texture* texture = engine::TextureCache::instance().find(sheet.substr(0, sheet.rfind('.')) + ".png"))
+        texture->bind();
+}
+
+} // namespace
+
+void listWindowSheets(const Run& run) {
+    TimedClient client;
+    client.enterWorld();
+    const Opening slowest = slowestOpening(client);
+    printRemark(fmt::format("the slowest window with its sheets still to load: {}, {:.2f} ms", slowest.window,
+                            slowest.milliseconds));
+    std::ofstream list(run.folder + kSheetList);
+    for (const auto& [sheet, uses] : UiResourceMgr::getInstance()->useCounts())
+        list << sheet << '\n';
+}
+
+void measureWindows(const Run& run) {
+    TimedClient client;
+    client.enterWorld();
+    std::ifstream list(run.folder + kSheetList);
+    for (std::string sheet; std::getline(list, sheet);)
+        loadForGood(sheet);
+
+    const Opening first = slowestOpening(client);
+    const Opening again = slowestOpening(client);
+    printRow("window_open_ms", first.milliseconds);
+    printRemark(fmt::format("the slowest window: {}, {:.2f} ms; opened again: {}, {:.2f} ms", first.window,
+                            first.milliseconds, again.window, again.milliseconds));
+}
