@@ -7,6 +7,7 @@
 #include "quests/guide/NewPlayerGuider.h"
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
@@ -22,7 +23,6 @@ constexpr int kNormalAttackSlot = 0;
 
 constexpr CodeText kSkillFailures[] = {{13, 2012}, {302, 302}, {305, 305}, {1000, 2058}, {1001, 1001}};
 constexpr int kResultCannotPay = 324;
-constexpr int kTextNotEnoughGold = 164;
 
 void confirmOwnSkill(LocalPlayer& player, const NET_SIS_skill& msg, const SkillData& row) {
     SkillManager* skills = SkillManager::getInstance();

@@ -3,6 +3,7 @@
 #include "quests/rewards/WelfareUi.h"
 #include "social/chat/ChatMgr.h"
 #include "ui/UiSounds.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
@@ -16,7 +17,6 @@ constexpr auto kSoundTitle = "UISound/jihuochenghao";
 /// The player is told when this counter is first set in a day.
 constexpr int kDayAnnounced = 13;
 constexpr int kTextDayAnnounced = 2184;
-constexpr int kTextNotEnoughGold = 164;
 constexpr int kLastOfflineExpLevel = 59;
 constexpr auto kTextOfflineExpWaits = "你的离线时间已超过一小时，在奖励界面可以领取大量离线经验！";
 

@@ -2,30 +2,28 @@
 
 #include "driver/Driver.h"
 #include "foundation/text/TextUtil.h"
+#include "scene/Director.h"
+#include "text/TextScan.h"
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
-constexpr float kLargestNumber = 1e6F;
+using engine::kBlanks;
+using engine::trimmed;
+
 constexpr double kBytesPerMebibyte = 1 << 20;
 
-std::string_view trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 /// Empty unless the text is all numbers.
-std::vector<float> numbersIn(const std::string& text) {
-    std::istringstream stream(text);
+std::vector<float> numbersIn(std::string_view text) {
     std::vector<float> numbers;
-    for (float number = 0; !stream.eof(); numbers.push_back(number)) {
-        if (!(stream >> number) || std::abs(number) > kLargestNumber)
+    for (const std::string_view word : engine::splitAt(text, kBlanks)) {
+        const std::optional<float> number = engine::parseNumber(word);
+        if (!number)
             return {};
+        numbers.push_back(*number);
     }
     return numbers;
 }
@@ -82,16 +80,15 @@ private:
     static std::span<const Command> commands() {
         using Given = const Arguments&;
         static const Command kCommands[] = {
-            {"wait", Takes::Numbers, [](Script& s, Given given) { s.wait(given.numbers[0]); }, 1},
+            {"wait", Takes::Numbers, [](Script& s, Given given) { s.waitFor(given.numbers[0]); }, 1},
             {"wait-text", Takes::Text, [](Script& s, Given given) { s.waitText(given.text); }},
-            {"tap", Takes::Numbers, [](Script& s, Given given) { s.tap(given.point(0)); }, 2},
+            {"tap", Takes::Numbers, [](Script& s, Given given) { s.tapAt(given.point(0)); }, 2},
             {"tap-text", Takes::Text, [](Script& s, Given given) { s.tapText(given.text); }},
             {"press", Takes::Text, [](Script& s, Given given) { s.press(given.text); }},
             {"drag", Takes::Numbers, [](Script& s, Given given) { s.dragAlong(given); }, 4, 5},
             {"type", Takes::Text, [](Script& s, Given given) { s.typeEscaped(given.text); }},
             {"back", Takes::Nothing, [](Script& s, Given) { s.back(); }},
-            {"open", Takes::Numbers, [](Script& s, Given given) { s.openWindow(static_cast<int>(given.numbers[0])); },
-             1},
+            {"open", Takes::Numbers, [](Script& s, Given given) { s.openTagged(given.text); }, 1},
             {"texts", Takes::Nothing, [](Script& s, Given) { s.printTexts(); }},
             {"shot", Takes::Text, [](Script& s, Given given) { s.shot(given.text); }},
             {"stats", Takes::Nothing, [](Script& s, Given) { s.printStats(); }},
@@ -112,9 +109,37 @@ private:
             command->obey(*this, arguments);
     }
 
+    bool checkDuration(float seconds) { return seconds >= 0 || fail("time cannot run backwards", {}); }
+
+    /// A finger may leave the screen, but it cannot go down outside it.
+    bool checkOnScreen(Vec2 point) {
+        const Size screen = engine::screenSize();
+        return Rect::at({}, screen).contains(point) ||
+               fail(fmt::format("the point is outside the screen of {} x {}", screen.width, screen.height), {});
+    }
+
+    void waitFor(float seconds) {
+        if (checkDuration(seconds))
+            wait(seconds);
+    }
+
+    void tapAt(Vec2 point) {
+        if (checkOnScreen(point))
+            tap(point);
+    }
+
     void dragAlong(const Arguments& given) {
         const bool hasSeconds = given.numbers.size() % 2 == 1;
-        drag(given.point(0), given.point(1), hasSeconds ? given.numbers.back() : kDragSeconds);
+        const float seconds = hasSeconds ? given.numbers.back() : kDragSeconds;
+        if (checkDuration(seconds) && checkOnScreen(given.point(0)))
+            drag(given.point(0), given.point(1), seconds);
+    }
+
+    void openTagged(std::string_view text) {
+        if (const std::optional<int> tag = engine::parseInteger(text))
+            openWindow(*tag);
+        else
+            fail("a tag is a whole number", {});
     }
 
     void typeEscaped(const std::string& text) { type(replaceAll(replaceAll(text, "\\n", "\n"), "\\b", "\b")); }

@@ -6,6 +6,7 @@
 #include "foundation/text/StringMgr.h"
 #include "quests/dungeons/InstanceMgr.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
@@ -20,7 +21,6 @@ constexpr float kGlobalCdLength = 0.01F;
 constexpr float kSelfCastReach = 72;
 
 constexpr int kTextConfirmSearch = 60;
-constexpr int kTextDoNotAskAgain = 98;
 
 const Role* selectedTarget() {
     return RoleManager::getInstance()->getSelectedRole();

@@ -5,6 +5,7 @@
 #include "items/character/CharacterCard.h"
 #include "items/tips/EquipTipUi.h"
 #include "ui/WindowKit.h"
+#include "ui/text/CommonTexts.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
 
 namespace {
@@ -30,8 +31,6 @@ constexpr RemoteValue kShownValues[] = {
     kRemoteMpRecovery, kRemoteHit,       kRemoteDodge,        kRemoteAttackSpeed,  kRemoteSpellSpeed,
     kRemoteCritical,   kRemoteToughness, kRemoteOuterDefense, kRemoteInnerDefense, kRemoteSpeed,
 };
-
-constexpr int kTextBeforeClassNames = 7;
 
 constexpr float kQualityBoxScale = 1.15F;
 /// From quality 1 on.

@@ -8,6 +8,7 @@
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipUi.h"
 #include "ui/WindowKit.h"
+#include "ui/text/CommonTexts.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
@@ -27,7 +28,6 @@ enum Tag : int {
 };
 
 constexpr int kTextSmeltOnlyFromBag = 42;
-constexpr int kTextBagFull = 161;
 constexpr int kTextFirstSlotName = 10000;
 
 constexpr float kQualityBoxScale = 1.15F;

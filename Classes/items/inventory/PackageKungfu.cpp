@@ -4,6 +4,7 @@
 #include "foundation/config/ClientCfg.h"
 #include "foundation/text/StringMgr.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kTextDoNotAskAgain = 98;
 constexpr int kTextBookLevelTooHigh = 2304;
 constexpr int kTextConfirmMerge = 2307;
 

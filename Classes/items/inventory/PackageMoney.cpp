@@ -15,6 +15,7 @@
 #include "trade/recharge/StoreRechargeUi.h"
 #include "trade/vip/VIPUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/PromptTipUi.h"
 #include "ui/windows/UiMgr.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kTextNotEnoughGold = 164;
 constexpr int kTextBaibaoGoldGained = 2032;
 constexpr int kTextBagGoldGained = 2033;
 constexpr int kTextSilverGained = 2034;

@@ -10,12 +10,12 @@
 #include "trade/player/StallGoodsInfo.h"
 #include "ui/WindowKit.h"
 #include "ui/helpers/Quality.h"
+#include "ui/text/CommonTexts.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
 namespace {
 
-constexpr int kTextBeforeClassNames = 7;
 constexpr int kTextAttack = 10015;
 constexpr int kTextDefence = 10016;
 

@@ -4,6 +4,7 @@
 #include "social/team/TeamMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/ProgressBar.h"
+#include "world/hud/HealthColor.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ constexpr std::array kHeadFrames{"tasktraceui_z", "tasktraceui_f", "tasktraceui_
 
 constexpr Color kOfflineColor{77, 77, 77};
 constexpr Color kHealthyColor{47, 194, 18};
-constexpr Color kHurtColor{255, 216, 0};
-constexpr int64_t kHurtPercent = 30;
-constexpr int64_t kDyingPercent = 10;
-
-Color healthColor(int64_t percent) {
-    if (percent < kDyingPercent)
-        return engine::kRed;
-    return percent < kHurtPercent ? kHurtColor : kHealthyColor;
-}
 
 } // namespace
 
@@ -88,7 +80,7 @@ private:
         if (maxHp == 0)
             hp = maxHp = 1;
         hp_.setProgress(hp, maxHp);
-        hp_.setColor(healthColor(hp * 100 / maxHp));
+        hp_.setColor(healthColor(hp, maxHp, kPlateWounded, kHealthyColor));
     }
 
     Ref<Node> node_;

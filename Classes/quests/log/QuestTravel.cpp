@@ -10,6 +10,7 @@
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
@@ -25,7 +26,6 @@ constexpr QuestId kAutoPlayLesson = 1001;
 constexpr QuestId kManualFight = 1031;
 
 constexpr int kTextNoTravelHere = 180;
-constexpr int kTextCannotMoveNow = 2101;
 constexpr int kTextNoToken = 2217;
 constexpr int kTextOfferOneKey = 2218;
 

@@ -10,6 +10,7 @@
 #include "quests/talk/NPCTalkUi.h"
 #include "trade/shop/ShopMgr.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "world/animation/AnimationPlayer.h"
 #include "world/map/MapManager.h"
@@ -22,7 +23,6 @@ constexpr int kRepairFunction = 0;
 constexpr float kSawingSeconds = 2;
 constexpr float kAtOnce = -1;
 
-constexpr int kTextOfferRecharge = 164;
 constexpr int kTextNeedsSaw = 300;
 constexpr int kTextNotEnoughDiamonds = 304;
 
@@ -133,7 +133,7 @@ unsigned NPCScriptMgr::onNpcTalk(const NET_SIS_npc_talk& msg) {
         return 0;
     showTipText(text->second);
     if (text->second == kTextNotEnoughDiamonds) {
-        ShownBox box = showConfirmBox(uiText(kTextOfferRecharge), kCaptionNotice, "充值");
+        ShownBox box = showConfirmBox(uiText(kTextNotEnoughGold), kCaptionNotice, "充值");
         box.closeWithWindows().onOk([this] { onChongZhi(); });
     }
     return 0;

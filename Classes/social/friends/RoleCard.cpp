@@ -3,6 +3,7 @@
 
 #include "foundation/text/FilterMgr.h"
 #include "social/profile/RoleInfoUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kFirstConstellation = 1;
 constexpr int kLastConstellation = 13;
 constexpr size_t kSignatureBytes = sizeof(tagRoleSocialInfo::signature);
-constexpr int kTextBannedWord = 189;
 
 bool hasBannedWord(const std::string& text) {
     return FilterMgr::getInstance()->IsNameInNameFilterFile(text) != FilterMgr::kAccepted;

@@ -7,6 +7,7 @@
 #include "items/inventory/PackageManager.h"
 #include "items/model/Item.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
@@ -28,7 +29,6 @@ constexpr int kTextNoCharter = 1;
 constexpr int kTextTopLevel = 56;
 constexpr int kTextTooFewFunds = 58;
 constexpr int kTextTooLong = 89;
-constexpr int kTextBannedWord = 189;
 constexpr int kTextEmpty = 2047;
 constexpr int kTextSuccessorOffline = 2163;
 constexpr auto kNoSuchMember = "公会中没有改成员！";

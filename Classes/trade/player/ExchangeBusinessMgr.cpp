@@ -4,6 +4,7 @@
 #include "foundation/text/StringMgr.h"
 #include "trade/player/TradeUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
@@ -23,7 +24,6 @@ constexpr int kTextNotAllowed = 157;
 constexpr int kTextInvitesYou = 158;
 constexpr int kTextBadItem = 159;
 constexpr int kTextDone = 160;
-constexpr int kTextBagFull = 161;
 constexpr int kTextCancelled = 162;
 constexpr int kTextRefused = 2036;
 constexpr int kTextUnavailable = 2038;

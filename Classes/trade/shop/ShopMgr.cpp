@@ -4,6 +4,7 @@
 #include "items/inventory/PackageManager.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
@@ -13,7 +14,6 @@ namespace {
 /// Column "funtype" of a creature whose "funid" is a shop.
 constexpr int kFunctionShop = 0;
 
-constexpr int kTextBagFull = 161;
 constexpr int kTextNotEnoughMoney = 2007;
 constexpr int kTextNotForSale = 2009;
 constexpr int kTextCannotBeSold = 2050;

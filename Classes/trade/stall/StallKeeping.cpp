@@ -6,6 +6,7 @@
 #include "foundation/text/Utf.h"
 #include "items/inventory/PackageManager.h"
 #include "trade/stall/StallUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
@@ -22,7 +23,6 @@ constexpr int kTextNotAllowed = 166;
 constexpr int kTextCannotBeSold = 167;
 constexpr int kTextPractising = 187;
 constexpr int kTextTitleTooLong = 188;
-constexpr int kTextBannedWord = 189;
 constexpr int kTextNoGoods = 2037;
 constexpr int kTextPriceTooLow = 2040;
 constexpr int kTextPriceTooHigh = 2041;

@@ -3,6 +3,7 @@
 #include "items/bag/Package.h"
 #include "items/inventory/PackageManager.h"
 #include "trade/stall/StallUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/CodeTips.h"
 #include "world/roles/Player.h"
 #include "world/roles/RoleManager.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr float kTitleRequestSeconds = 0.5F;
 constexpr size_t kTitlesPerRequest = 50;
 
-constexpr int kTextBagFull = 161;
 constexpr int kTextNoMoney = 164;
 constexpr int kTextStallGone = 168;
 constexpr int kTextSoldOut = 169;

@@ -5,6 +5,7 @@
 #include "foundation/net/TcpClient.h"
 #include "items/inventory/PackageManager.h"
 #include "ui/UiSounds.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
@@ -15,7 +16,6 @@ constexpr int kPoolStep = 100;
 constexpr float kRequestInterval = 0.5F;
 constexpr float kLongestCount = 1000;
 constexpr Size kReach{48, 48};
-constexpr int kTextBagFull = 161;
 
 /// By the column "Species".
 constexpr std::array kDropSounds{"SkillSound/qita", "SkillSound/zhuangbei", "SkillSound/qianghua", "SkillSound/xiyou"};

@@ -6,6 +6,7 @@
 #include "combat/skills/SkillManager.h"
 #include "render/Sprite.h"
 #include "trade/player/ExchangeBusinessMgr.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kTextCannotMoveNow = 2101;
 constexpr float kAutoAttackMarkAboveHead = 20;
 
 constexpr int kClassSkillLevel = 40;

@@ -8,6 +8,7 @@
 #include "quests/mounts/MountUi.h"
 #include "quests/rewards/WelfareUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kInstanceCount = 12;
 
-constexpr int kTextNotEnoughYuanbao = 164;
 constexpr int kFreeLeaveExp = 1;
 
 /// A way to collect a multiple of the offline experience. Its type is also the factor.
@@ -152,10 +152,10 @@ void LocalPlayer::ConfirmPickupLeaveExp() {
         requestLeaveExp(leaveExpType);
         return;
     }
-    showConfirmBox(uiText(kTextNotEnoughYuanbao), kCaptionNotice, "充值").closeWithWindows().onOk(getNode(), [this] {
+    showConfirmBox(uiText(kTextNotEnoughGold), kCaptionNotice, "充值").closeWithWindows().onOk(getNode(), [this] {
         onChongZhi();
     });
-    showTipText(kTextNotEnoughYuanbao);
+    showTipText(kTextNotEnoughGold);
 }
 
 void LocalPlayer::requestLeaveExp(int type) {

@@ -28,10 +28,6 @@ constexpr float kBubbleBorder = 10;
 constexpr float kBubbleGap = 20;
 constexpr float kBubbleBelowTop = 8;
 
-int depthAt(Vec2 point) {
-    return static_cast<int>(MapManager::getInstance()->getZOrderAtPoint(point));
-}
-
 } // namespace
 
 void Player::addBuff(uint32_t buffId) {
@@ -54,7 +50,8 @@ void Player::transform(uint32_t buffId, const std::string& look) {
 
     MapManager* map = MapManager::getInstance();
     if (map->getMapNode())
-        AnimationPlayer::getInstance()->runAnimation(map->getMapNode(), "emoef", getPosition(), depthAt(getPosition()));
+        AnimationPlayer::getInstance()->runAnimation(map->getMapNode(), "emoef", getPosition(),
+                                                     map->depthAt(getPosition()));
     AudioPlayer::getSigletonPtr()->playerEffect("SkillSound/emoef");
     map->hideMap(kTransformSeconds, kOpaqueBlack);
     if (!container_)
@@ -79,7 +76,7 @@ void Player::updateAfterimages(float seconds) {
     ghost->addChild(snapshotOf(*body_), body_->zOrder());
     if (const Sprite& weapon = *parts_[kDisplayWeapon].sprite; weapon.isVisible())
         ghost->addChild(snapshotOf(weapon), weapon.zOrder());
-    map->addChild(ghost, depthAt(getPosition()));
+    map->addChild(ghost, MapManager::getInstance()->depthAt(getPosition()));
     ghost->runAction(engine::sequence({NodeFadeOut::create(kAfterimageSeconds), engine::removeSelf()}));
 }
 

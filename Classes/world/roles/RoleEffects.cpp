@@ -95,7 +95,7 @@ void Role::runMissEffect() {
     const MapManager* map = MapManager::getInstance();
     if (!map->getMapNode())
         return;
-    const int inFront = static_cast<int>(map->getZOrderAtPoint(getPosition() - Vec2(0, 1)));
+    const int inFront = map->depthAt(getPosition() - Vec2(0, 1));
     showRisingText(*map->getMapNode(), getPosition(), inFront,
                    {.text = "闪躲", .color = engine::kRed, .riseSeconds = 0.7F, .fadeSeconds = 0.3F});
     AnimationPlayer::getInstance()->runAnimation(node_, "shanbief", {0, 0}, kZRoleEffect);

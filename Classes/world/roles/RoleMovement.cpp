@@ -61,7 +61,7 @@ void Role::updateRoleOrderOnMap() {
     depthRow_ = row;
     const MapManager* map = MapManager::getInstance();
     if (node_->parent())
-        node_->setZOrder(toInt(map->getZOrderAtPoint(position)));
+        node_->setZOrder(map->depthAt(position));
     setAlpha(map->isAlpha(position));
 }
 

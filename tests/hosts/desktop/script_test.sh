@@ -23,6 +23,7 @@ expect 2 '--size wants WxH' '' --size 800
 expect 2 '--server wants HOST:PORT' '' --server 127.0.0.1:99999
 expect 1 'cannot read the script' '' --script "$work/absent"
 expect 1 '^-:3: tap 1: wrong arguments' '# a comment\n\ntap 1\nback\n' --script -
+expect 1 '^-:1: tap 900 10: the point is outside the screen' 'tap 900 10' --script -
 expect 1 '^-:1: wait-text 没有这句话: gave up' 'wait-text 没有这句话' --script -
 expect 0 '^java backKeyPressed$' "back\r\nshot $work/new/a.png\n" --script - --size 640x360 --home "$work/home"
 [[ -s $work/new/a.png && -s $work/home/brworld.opk ]] || { echo "no picture or no pack" && failures=1; }
