@@ -101,6 +101,23 @@ TEST_F(Chatting, LinesAreLimitedInLengthAndPaceAndMasked) {
     waitText(uiText(kTextChatTooSoon));
 }
 
+TEST(ChatHistory, RemembersTheLastTenTextsOfAChannelForFiveSeconds) {
+    constexpr std::time_t kNow = 1000;
+    constexpr uint32_t kNowMilliseconds = kNow * 1000;
+    Clock::setUnixTime(kNow);
+    ChatMgr& chat = *ChatMgr::getInstance();
+    for (int number = 0; number <= 10; ++number)
+        chat.pushChatRecord(std::to_string(number), kNowMilliseconds - 5000, Guild);
+    chat.pushChatRecord("old", kNowMilliseconds - 5001, Team);
+    chat.pushChatRecord("unrecorded", kNowMilliseconds, World);
+
+    EXPECT_TRUE(chat.is_resaid("1", Guild));
+    EXPECT_FALSE(chat.is_resaid("0", Guild));
+    EXPECT_FALSE(chat.is_resaid("1", Team));
+    EXPECT_FALSE(chat.is_resaid("old", Team));
+    EXPECT_FALSE(chat.is_resaid("unrecorded", World));
+}
+
 TEST_F(Chatting, OrdersAreNeverSaidAloud) {
     enterTown();
     say("~hello");

@@ -1,7 +1,7 @@
 #include "social/guild/GuildMgr.h"
 
+#include "foundation/text/CutText.h"
 #include "foundation/text/StringMgr.h"
-#include "foundation/text/Utf.h"
 #include "foundation/time/Clock.h"
 #include "social/guild/GuildFrameUi.h"
 #include "ui/tips/CodeTips.h"
@@ -33,8 +33,8 @@ constexpr int kTextGuildFull = 2138;
 constexpr int kTextNameTaken = 2135;
 constexpr int kTextLeaderMustStay = 2162;
 
-constexpr CodeText kFailures[] = {
-    {5, kTextNoPermission}, {10, kTextGuildFull}, {26, kTextNameTaken}, {35, kTextLeaderMustStay}};
+enum Failure { kNoPermission = 5, kGuildFull = 10, kNameTaken = 26, kLeaderMustStay = 35 };
+constexpr CodeText kFailures[] = {{kNoPermission, kTextNoPermission}, {kGuildFull, kTextGuildFull}, {kNameTaken, kTextNameTaken}, {kLeaderMustStay, kTextLeaderMustStay}};
 
 GuildInfo toGuildInfo(const WireGuild& record) {
     const int limit = kListedMembersPerLevel * record.level + kBaseMemberLimit;
@@ -132,9 +132,7 @@ std::string GuildMgr::getPosStrByIndex(EGuildMemberPos position) {
 }
 
 std::string GuildMgr::readGuildText(MessageReader& tail) {
-    std::string text(kMostTextBytes, '\0');
-    text.resize(Utf16ToUtf8(toUtf16(tail.readTerminatedUtf16()).c_str(), text.data(), kMostTextBytes));
-    return text;
+    return cutToBytes(tail.readTerminatedUtf16(), kMostTextBytes);
 }
 
 void GuildMgr::showWindowPage(GuildPage page) {

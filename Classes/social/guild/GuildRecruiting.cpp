@@ -29,10 +29,21 @@ constexpr int kTextHasGuild = 2141;
 constexpr int kTextMustWait = 2142;
 constexpr int kTextHasWithdrawn = 2143;
 
-constexpr CodeText kAdmissionRefusals[] = {{4, kTextMayNotAdmit}, {10, kTextGuildFull}};
+/// Why a player does not join, on an application or an invitation.
+enum Refusal {
+    kIsOffline = -301,
+    kMayNotAdmit = 4,
+    kGuildFull = 10,
+    kHasGuild = 20,
+    kMustWait = 21,
+    kDeclined = 24,
+    kHasWithdrawn = 161,
+};
+
+constexpr CodeText kAdmissionRefusals[] = {{kMayNotAdmit, kTextMayNotAdmit}, {kGuildFull, kTextGuildFull}};
 constexpr CodeText kApplicantObstacles[] = {
-    {20, kTextHasGuild}, {21, kTextMustWait}, {161, kTextHasWithdrawn}, {-301, kTextIsOffline}};
-constexpr CodeText kInvitationRefusals[] = {{21, kTextInviteeMustWait}, {24, kTextInviteeRefused}};
+    {kHasGuild, kTextHasGuild}, {kMustWait, kTextMustWait}, {kHasWithdrawn, kTextHasWithdrawn}, {kIsOffline, kTextIsOffline}};
+constexpr CodeText kInvitationRefusals[] = {{kMustWait, kTextInviteeMustWait}, {kDeclined, kTextInviteeRefused}};
 
 const char* applicationRefusal(int result) {
     switch (result) {

@@ -47,16 +47,21 @@ int GoodsSlots::slotUnder(Vec2 point) const {
     return found == cells_.end() ? kNoSlot : static_cast<int>(found - cells_.begin());
 }
 
-void GoodsSlots::show(int slot, const tagStallGoodsInfo& goods) const {
+void GoodsSlots::show(int slot, ItemTypeId typeId, int count) const {
     ItemNode* node = cell(slot);
     if (!node)
         return;
     node->setBlank();
-    if (goods.isEmpty())
+    if (count < 1)
         return;
-    node->setDataId(goods.typeId);
-    node->setNum(goods.count, false);
-    showQualityFrame(*node, goods.quality);
+    node->setDataId(typeId);
+    node->setNum(count, false);
+}
+
+void GoodsSlots::show(int slot, const tagStallGoodsInfo& goods) const {
+    show(slot, goods.typeId, goods.count);
+    if (ItemNode* node = cell(slot); node && !goods.isEmpty())
+        showQualityFrame(*node, goods.quality);
 }
 
 void addBagTo(Node& window) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/EngineNames.h"
+#include "foundation/GameTypes.h"
 
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     ItemNode* cell(int slot) const;
     /// `point` is in the panel's space.
     int slotUnder(Vec2 point) const;
+    /// A count below 1 empties the cell.
+    void show(int slot, ItemTypeId typeId, int count) const;
+    /// The same, and frames equipment by its quality.
     void show(int slot, const tagStallGoodsInfo& goods) const;
 
 private:

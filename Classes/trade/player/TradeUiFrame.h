@@ -20,6 +20,7 @@ public:
     void setHeadFrame(const std::string& frameName);
     void setBtnVisible(bool visible);
     void setLock(bool locked);
+    void setItemData(int slot, ItemTypeId typeId, int count) { slots_.show(slot, typeId, count); }
     void showOffer(const TradeOffer& offer);
 
     ItemNode* getItemNode(int slot) const { return slots_.cell(slot); }

@@ -2,6 +2,7 @@
 
 #include "combat/autoplay/AutoActionMgr.h"
 #include "foundation/db/Query.h"
+#include "foundation/text/CutText.h"
 #include "foundation/text/FilterMgr.h"
 #include "foundation/text/Utf.h"
 #include "items/inventory/PackageManager.h"
@@ -35,10 +36,7 @@ constexpr CodeText kGoodsTips[] = {{kStallBadItem, kTextCannotBeSold}, {kStallBo
 std::string loggedNameOf(ItemTypeId typeId) {
     Query query("SELECT * FROM PackageData WHERE TypeId = ?1", typeId);
     const Row* row = query.next();
-    std::u16string name = toUtf16(row ? row->text("Name") : "");
-    while (toUtf8(name).size() > kLoggedNameBytes)
-        name.pop_back();
-    return toUtf8(name);
+    return row ? cutToBytes(row->text("Name"), kLoggedNameBytes) : "";
 }
 
 } // namespace

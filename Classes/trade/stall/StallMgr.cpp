@@ -83,7 +83,7 @@ void StallMgr::update(float seconds) {
 }
 
 const StallGoods* StallMgr::GetStallGoodsInfo(RoleId roleId) const {
-    if (roleId != kNoId && RoleManager::getInstance()->isLocal(roleId))
+    if (RoleManager::getInstance()->isLocal(roleId))
         return &ownGoods_;
     return isLookingAt(roleId) ? &sellerGoods_ : nullptr;
 }

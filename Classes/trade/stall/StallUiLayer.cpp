@@ -88,7 +88,7 @@ void StallUiLayer::onExit() {
 }
 
 bool StallUiLayer::isLocalPlayer() const {
-    return roleId_ != kNoId && RoleManager::getInstance()->isLocal(roleId_);
+    return RoleManager::getInstance()->isLocal(roleId_);
 }
 
 const tagStallGoodsInfo* StallUiLayer::goodsIn(int slot) const {
@@ -97,11 +97,11 @@ const tagStallGoodsInfo* StallUiLayer::goodsIn(int slot) const {
 }
 
 int StallUiLayer::slotUnder(const Touch& touch) const {
-    return slots_.slotUnder(goodsPanel_->toNodeSpace(touch.location));
+    return getItemUnderPoint(goodsPanel_->toNodeSpace(touch.location));
 }
 
 Node* StallUiLayer::getPriceLabel(int slot) const {
-    return childOf(goodsPanel_, kTagFirstPrice + slot);
+    return slot >= 0 && slot < kStallSlots ? childOf(goodsPanel_, kTagFirstPrice + slot) : nullptr;
 }
 
 void StallUiLayer::setRoleId(RoleId roleId) {
@@ -138,7 +138,7 @@ void StallUiLayer::showSlot(int slot, const tagStallGoodsInfo& goods) {
 
 void StallUiLayer::setSelectItem(int slot) {
     selectedSlot_ = slot;
-    const ItemNode* cell = slots_.cell(slot);
+    const ItemNode* cell = getItemNode(slot);
     Node* highlight = childOf(goodsPanel_, kTagHighlight);
     setNodeVisible(highlight, cell != nullptr);
     if (highlight && cell)

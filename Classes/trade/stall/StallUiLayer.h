@@ -11,6 +11,12 @@ public:
     void setRoleId(RoleId roleId);
     void updateDisplayData();
 
+    /// Both are null for a slot that does not exist.
+    ItemNode* getItemNode(int slot) const { return slots_.cell(slot); }
+    Node* getPriceLabel(int slot) const;
+    /// `point` is in the goods panel's space.
+    int getItemUnderPoint(Vec2 point) const { return slots_.slotUnder(point); }
+
     Selectors selectors() override;
     void onNodeLoaded() override;
     void onExit() override;
@@ -29,7 +35,6 @@ private:
     /// Null for an empty slot, and where there is none.
     const tagStallGoodsInfo* goodsIn(int slot) const;
     int slotUnder(const Touch& touch) const;
-    Node* getPriceLabel(int slot) const;
 
     void showSlot(int slot, const tagStallGoodsInfo& goods);
     void setSelectItem(int slot);
