@@ -34,7 +34,10 @@ constexpr int kTextNameTaken = 2135;
 constexpr int kTextLeaderMustStay = 2162;
 
 enum Failure { kNoPermission = 5, kGuildFull = 10, kNameTaken = 26, kLeaderMustStay = 35 };
-constexpr CodeText kFailures[] = {{kNoPermission, kTextNoPermission}, {kGuildFull, kTextGuildFull}, {kNameTaken, kTextNameTaken}, {kLeaderMustStay, kTextLeaderMustStay}};
+constexpr CodeText kFailures[] = {{kNoPermission, kTextNoPermission},
+                                  {kGuildFull, kTextGuildFull},
+                                  {kNameTaken, kTextNameTaken},
+                                  {kLeaderMustStay, kTextLeaderMustStay}};
 
 GuildInfo toGuildInfo(const WireGuild& record) {
     const int limit = kListedMembersPerLevel * record.level + kBaseMemberLimit;

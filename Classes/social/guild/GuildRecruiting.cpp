@@ -41,8 +41,10 @@ enum Refusal {
 };
 
 constexpr CodeText kAdmissionRefusals[] = {{kMayNotAdmit, kTextMayNotAdmit}, {kGuildFull, kTextGuildFull}};
-constexpr CodeText kApplicantObstacles[] = {
-    {kHasGuild, kTextHasGuild}, {kMustWait, kTextMustWait}, {kHasWithdrawn, kTextHasWithdrawn}, {kIsOffline, kTextIsOffline}};
+constexpr CodeText kApplicantObstacles[] = {{kHasGuild, kTextHasGuild},
+                                            {kMustWait, kTextMustWait},
+                                            {kHasWithdrawn, kTextHasWithdrawn},
+                                            {kIsOffline, kTextIsOffline}};
 constexpr CodeText kInvitationRefusals[] = {{kMustWait, kTextInviteeMustWait}, {kDeclined, kTextInviteeRefused}};
 
 const char* applicationRefusal(int result) {

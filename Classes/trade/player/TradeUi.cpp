@@ -102,6 +102,10 @@ Ref<Node> TradeUi::openUi() {
     return make<TradeUiLayer>();
 }
 
+TradeUiLayer* TradeUi::getUiLayer() {
+    return layer();
+}
+
 void TradeUi::updateData() {
     tellLayer(&TradeUiLayer::updateDisplayData);
 }

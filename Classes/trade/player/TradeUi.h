@@ -8,5 +8,7 @@ class TradeUiLayer;
 class TradeUi : public Window<kUiTrade, TradeUiLayer> {
 public:
     Ref<Node> openUi() override;
+    /// Null while the window is closed.
+    static TradeUiLayer* getUiLayer();
     void updateData();
 };

@@ -11,6 +11,10 @@ void StallUi::setRoleId(RoleId roleId) {
     tellLayer(&StallUiLayer::setRoleId, roleId);
 }
 
+StallUiLayer* StallUi::getUiLayer() {
+    return layer();
+}
+
 void StallUi::updateData() {
     tellLayer(&StallUiLayer::updateDisplayData);
 }

@@ -9,6 +9,8 @@ class StallUiLayer;
 class StallUi : public Window<kUiStall, StallUiLayer> {
 public:
     Ref<Node> openUi() override;
+    /// Null while the window is closed.
+    static StallUiLayer* getUiLayer();
 
     /// Shows that player's stall.
     void setRoleId(RoleId roleId);
