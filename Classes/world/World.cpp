@@ -47,6 +47,7 @@
 #include "ui/tips/ToolTip.h"
 #include "world/effects/ShuangXiuMgr.h"
 #include "world/ground/GroundItemManager.h"
+#include "world/hud/HealthColor.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/hud/RoleHeadUi.h"
 #include "world/hud/SelectRoleHeadUi.h"
@@ -60,10 +61,6 @@ namespace {
 
 constexpr float kExperienceSegments = 10;
 constexpr float kPercent = 100;
-
-float shareOf(int part, int whole) {
-    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
-}
 
 void startSocialManagers() {
     ShopMgr::getInstance()->init();

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kNormalAttackSlot = 0;
-
 constexpr CodeText kSkillFailures[] = {{13, 2012}, {302, 302}, {305, 305}, {1000, 2058}, {1001, 1001}};
 constexpr int kResultCannotPay = 324;
 
@@ -81,12 +79,11 @@ void castPlannedSkill(LocalPlayer& player, int skillId) {
 
 void World::onAttackBtnPressed() {
     if (localPlayer())
-        onManualAttrackBtnPressed(SkillManager::getInstance()->getSkillId(kNormalAttackSlot));
+        onManualAttrackBtnPressed(SkillManager::getInstance()->getBasicAttackId());
 }
 
 void World::onManualAttrackBtnPressed(int skillId) {
-    if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
-        autoPlay->Set_Auto_Action(false);
+    AutoActionMgr::getInstance()->stop();
     LocalPlayer* player = localPlayer();
     if (!player)
         return;

@@ -27,7 +27,6 @@ constexpr int kResultNotHere = 56;
 
 constexpr auto kPricePlaceholder = "p";
 constexpr int64_t kRevivalPricePerLevel = 2;
-constexpr int kLadderPhaseTeamFight = 3;
 constexpr float kSnapshotSeconds = 2;
 constexpr auto kSoundRevive = "SkillSound/relive";
 
@@ -126,7 +125,7 @@ std::optional<std::string> World::chooseDeathText(const NET_SIS_role_dead& msg) 
         return name.empty() ? kTextChooseRevival : killedBy(name);
     }
     LadderMgr* ladder = LadderMgr::getInstance();
-    if (ladder->isVsBattle() && ladder->fightPhase() == kLadderPhaseTeamFight && getMiniMapUi()) {
+    if (ladder->isCountingDeaths() && getMiniMapUi()) {
         ladder->addLocalDeathNum();
         return std::nullopt;
     }

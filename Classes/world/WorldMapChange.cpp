@@ -97,8 +97,7 @@ unsigned World::onGotoNewMap(const NET_SIS_goto_new_map& msg) {
     player->stopLevelUpEffect();
     if (changesMap)
         beginMapChange(msg.mapId);
-    if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
-        autoPlay->Set_Auto_Action(false);
+    AutoActionMgr::getInstance()->stop();
     return 0;
 }
 

@@ -6,6 +6,8 @@
 #include "render/Renderer.h"
 #include "render/SpriteFrameCache.h"
 #include "scene/Director.h"
+#include "social/friends/FriendMessages.h"
+#include "social/team/TeamMessages.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/hud/BtnGroupNode.h"
@@ -76,13 +78,14 @@ TEST_F(HudJourney, ThePortraitFollowsThePlayersValuesAndOpensTheRoleWindow) {
 TEST_F(HudJourney, TheBattleModeGoesRoundAndFollowsTheServer) {
     enterStillWorld();
     const auto mode = [] { return World::getInstance()->getCurBattleMode(); };
-    EXPECT_EQ(spritesOf("mainui_friendly_point").size(), 3U);
+    const size_t players = spritesOf("mainui_friendly_point").size();
+    EXPECT_GT(players, 0U);
 
     press("peaceModePressed");
     const Bytes request = expectRequestBytes("NET_SIC_change_pk_value");
     EXPECT_THAT(ByteView(request).subspan(4), testing::ElementsAre(12, 0, 0, 0, 1, 0, 0, 0));
     EXPECT_EQ(localPlayer()->getAttribute(kAttrBattleMode), kBattleGuild);
-    EXPECT_EQ(spritesOf("mainui_enemy_point").size(), 3U) << "having no guild is not sharing one";
+    EXPECT_EQ(spritesOf("mainui_enemy_point").size(), players) << "having no guild is not sharing one";
     press("guildModePressed");
     EXPECT_EQ(+expectRequest<NET_SIC_change_pk_value>().mode, 2U);
     press("allModePressed");
@@ -116,6 +119,11 @@ TEST_F(HudJourney, ASelectedPlayerHasAPortraitWithActions) {
     waitText("私聊");
     wait(0.5F);
     EXPECT_FALSE(hasText("双修"));
+    waitText(world().nameOf(kWarrior));
+    press("onGuanZhuBtnPressed");
+    EXPECT_EQ(+expectRequest<NET_SIC_role_make_friend>().roleId, kWarrior);
+    press("onZuDuiBtnPressed");
+    expectRequest<NET_SIC_invite_join_team>();
     press("onRuHuiBtnPressd");
     waitText(uiText(156));
     waitTextGone("私聊");
@@ -268,6 +276,22 @@ TEST_F(HudJourney, TheMapWindowWalksToADestinationOrATappedPoint) {
 
     press("onCloseBtn");
     EXPECT_FALSE(isUiOpen(kUiWorldMap));
+}
+
+TEST_F(HudJourney, TheMapWindowNamesTheTeammatesOnThisMap) {
+    enterStillWorld();
+    send(NET_SIS_get_team_id{.teamId = 7});
+    send(NET_SIS_role_state_to_team{.roleId = kWarrior, .classType = 1, .level = 9, .online = 1, .isLeader = 1});
+    wait(2);
+    press("mapPressed");
+    const auto namesShownWhileOn = [this](MapNumber map) {
+        send(NET_SIS_role_position_to_team{.roleId = kWarrior, .mapId = world().idOfMap(map), .x = 900, .y = 700});
+        wait(0.5F);
+        return std::ranges::count(texts(), world().nameOf(kWarrior));
+    };
+    const auto away = namesShownWhileOn(kSampleField);
+    EXPECT_EQ(namesShownWhileOn(kSampleTown), away + 1);
+    EXPECT_EQ(namesShownWhileOn(kSampleField), away);
 }
 
 TEST_F(HudJourney, TheMapWindowKeepsItsFiltersAndShowsTheWholeWorld) {

@@ -1,5 +1,6 @@
 // Walking on the maps and between them.
 #include "app/loading/CrossSceneUI.h"
+#include "foundation/config/CFGReader.h"
 #include "foundation/text/StringMgr.h"
 #include "journeys/WorldJourney.h"
 #include "ui/gestures/Joystick.h"
@@ -44,6 +45,8 @@ TEST_F(MapJourney, ATouchWalksRoundAnObstacleAndReportsTheWay) {
     enterWorld();
     travelTo(kSampleTown, kBeforeTheWell);
     ASSERT_TRUE(maps().isBlock(Vec2(800, 430)));
+    // A touch on a passer-by would select instead.
+    RoleManager::getInstance()->hideOtherRole(true);
     forgetRequests();
 
     tap(onScreen(kBehindTheWell + Vec2(9, -7)));
@@ -120,6 +123,15 @@ TEST_F(MapJourney, AnUnansweredTriggerIsRepeatedEveryThreeSeconds) {
     EXPECT_THAT(server().requests<NET_SIC_role_map_trigger>(), SizeIs(2));
 }
 
+TEST_F(MapJourney, APlaceOnTheNextMapSetsOffNoTriggerOfThisOne) {
+    enterWorld();
+    wait(3.1F);
+    world().teleport(kSampleField, kTownGate);
+    step();
+    ASSERT_TRUE(World::getInstance()->isChangingMap());
+    EXPECT_FALSE(maps().isTriggerSent());
+}
+
 TEST_F(MapJourney, AChangeOfMapTakesTwelveFramesAndSwapsTheCrowd) {
     enterWorld();
     waitText("杂货商人");
@@ -182,8 +194,8 @@ TEST_F(MapJourney, FogLiftsAroundThePlayerOnAMapThatHasIt) {
     travelTo(kSampleField, {600, 640});
     const DenseFogNode* fog = findOnMap<DenseFogNode>();
     ASSERT_TRUE(fog);
-    EXPECT_EQ(fog->maskAt(9, 10), DenseFogNode::kAllCornersOpen);
-    EXPECT_EQ(fog->maskAt(20, 10), 0);
+    EXPECT_EQ(fog->cornersAt(9, 10), DenseFogNode::kAllCornersOpen);
+    EXPECT_EQ(fog->cornersAt(20, 10), 0);
 }
 
 TEST_F(MapJourney, TheMapKnowsItsEdgesAreasAndFreeNeighbours) {
@@ -222,5 +234,35 @@ TEST_F(MapJourney, AMapThatIsNotListedLeavesThePlayerOnTheOldOne) {
     send(NET_SIS_goto_new_map{.mapId = mapIdOf("m99"), .position = kSampleStart});
     waitUntil([] { return !CrossSceneUI::getInstance()->isUp(); });
     EXPECT_EQ(maps().getCurMapNumber(), kSampleTown);
+    EXPECT_EQ(localPlayer()->getNode()->parent(), maps().getMapNode());
+}
+
+TEST_F(MapJourney, AMapWithoutItsFileOrItsBlockLayerIsSurvived) {
+    enterWorldAfter({"INSERT INTO TiledMapData (MapFileName, MapName) VALUES ('x7', 'missing'), ('x8', 'bare')"});
+    platform().overrideAsset(
+        artPath("Scene", "x8.tmx"),
+        R"(<map orientation="orthogonal" width="40" height="30" tilewidth="32" tileheight="32"/>)");
+    const auto visit = [this](const char* file) {
+        send(NET_SIS_goto_new_map{.mapId = mapIdOf(file), .position = Vec2(400, 240)});
+        waitUntil([] { return !CrossSceneUI::getInstance()->isUp(); });
+        press("mapPressed");
+        tap({300, 240});
+        press("onCloseBtn");
+        tap({500, 240});
+        wait(0.5F);
+    };
+
+    expectError("x7.tmx");
+    visit("x7");
+    EXPECT_FALSE(maps().getMapNode());
+    EXPECT_THAT(maps().getNpcInfo(), testing::IsEmpty());
+
+    expectError("has no block layer");
+    expectError("initAlpahData");
+    visit("x8");
+    EXPECT_NE(localPlayer()->getPosition(), Vec2(400, 240));
+    EXPECT_FALSE(maps().isAlpha(Vec2(-1, -1)));
+
+    travelTo(kSampleField, {600, 640});
     EXPECT_EQ(localPlayer()->getNode()->parent(), maps().getMapNode());
 }

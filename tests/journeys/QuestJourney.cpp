@@ -1,11 +1,7 @@
 #include "journeys/QuestJourney.h"
 
-#include "app/StartupFiles.h"
 #include "combat/autoplay/AutoActionMgr.h"
-#include "foundation/db/DbManager.h"
-#include "foundation/db/Query.h"
 #include "items/inventory/PackageManager.h"
-#include "platform/Platform.h"
 #include "quests/log/QuestMgr.h"
 #include "quests/log/TaskTraceUi.h"
 #include "quests/talk/NPCTalkUi.h"
@@ -17,20 +13,6 @@
 #include "world/roles/RoleManager.h"
 
 #include <gmock/gmock.h>
-
-void QuestJourney::enterWorldAfter(std::initializer_list<std::string> statements) {
-    launch();
-    reachRoleList();
-    // The file cannot be written to.
-    const std::string file = engine::Platform::current().writableFolder() + kDatabaseFile;
-    ASSERT_TRUE(c_db_manager::getSingleton()->create_a_connection(file, databaseKey(), /*copyToMemory=*/true));
-    for (const std::string& sql : statements) {
-        Query change(sql);
-        ASSERT_FALSE(change.failed()) << sql;
-        change.next();
-    }
-    playSelectedRole();
-}
 
 RoleId QuestJourney::talkTo(uint32_t npcTypeId) {
     const SampleRole npc = *world().findByType(npcTypeId);

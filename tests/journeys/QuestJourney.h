@@ -17,8 +17,6 @@ protected:
     /// What the server knows of role(). Change it before entering the world.
     QuestAnswers::Progress& progress() { return server().feature<QuestAnswers>().progress[role().id]; }
 
-    /// Enters the world with the game data changed by some SQL statements.
-    void enterWorldAfter(std::initializer_list<std::string> statements);
     /// Goes to an NPC and touches it.
     RoleId talkTo(uint32_t npcTypeId);
     /// Touches the topmost text that contains `part`, such as a line of the tracker.

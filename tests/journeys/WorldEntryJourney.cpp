@@ -48,6 +48,14 @@ TEST_F(WorldEntryJourney, ANewPlayerIsInTownAfterAFewTaps) {
     EXPECT_FALSE(CrossSceneUI::getInstance()->isUp());
 }
 
+TEST_F(WorldEntryJourney, ARoleThatLeftDeadIsOfferedItsRevival) {
+    role().hp = 0;
+    enterWorld();
+    EXPECT_TRUE(hasText("原地复活会消耗60钻石"));
+    tapText("回城复活");
+    waitUntil([] { return !localPlayer()->isDead(); }, "the revival");
+}
+
 TEST_F(WorldEntryJourney, TheLocalPlayerIsBuiltFromTheRecordsOffsets) {
     // Each of these attributes gets its own offset as its value.
     const std::pair<int, int> attributeAt[] = {

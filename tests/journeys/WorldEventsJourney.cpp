@@ -10,6 +10,7 @@
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+#include "world/roles/names/NameMessages.h"
 #include "world/roles/states/LocalPlayerStates.h"
 #include "world/roles/states/RoleStates.h"
 
@@ -146,6 +147,31 @@ TEST_F(WorldEventsJourney, ThePlayerIsWarnedDiesAndComesBackInTown) {
     EXPECT_FALSE(localPlayer()->isDead());
     EXPECT_TRUE(localPlayer()->isInState(LocalPlayerStateStand::getInstance()));
     EXPECT_THAT(sounds, Contains("SkillSound/relive"));
+}
+
+TEST_F(WorldEventsJourney, TheDeathDialogWaitsForTheKillersNameAndReturnsAfterARefusal) {
+    constexpr RoleId kStranger = 4242;
+    const auto nameArrives = [this](RoleId id) {
+        send(MessageWriter(NET_SIS_role_get_some_name{.count = 1}).append(WireRoleName{id, std::string("pip")}));
+    };
+    server().holdAnswer<NET_SIC_role_set_some_name>();
+    server().holdAnswer<NET_SIC_role_revive>();
+    localPlayer()->setAttribute(kAttrHp, 0);
+    send(NET_SIS_role_dead{.roleId = self, .killerId = kStranger, .killerTypeId = kNoId});
+    EXPECT_FALSE(hasText("回城复活"));
+    nameArrives(kStranger);
+    EXPECT_TRUE(hasText("你被pip击败了！原地复活将消耗60钻石"));
+
+    tapText("回城复活");
+    send(NET_SIS_role_revive{.result = 59, .roleId = self});
+    EXPECT_TRUE(hasText(uiText(2129) + ",请选择复活方式"));
+    tapText("回城复活");
+    send(NET_SIS_role_revive{.roleId = self});
+
+    send(NET_SIS_role_dead{.roleId = self, .killerId = kStranger + 1, .killerTypeId = kNoId});
+    send(NET_SIS_role_revive{.roleId = self});
+    nameArrives(kStranger + 1);
+    EXPECT_FALSE(hasText("回城复活")) << "the name came too late";
 }
 
 TEST_F(WorldEventsJourney, AnotherPlayerLiesWhereItFellUntilItRevives) {

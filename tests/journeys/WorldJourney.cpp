@@ -1,6 +1,10 @@
 #include "journeys/WorldJourney.h"
 
 #include "app/ClientUpdate.h"
+#include "app/StartupFiles.h"
+#include "foundation/db/DbManager.h"
+#include "foundation/db/Query.h"
+#include "platform/Platform.h"
 #include "scene/Node.h"
 #include "social/chat/ChatAnswers.h"
 #include "world/World.h"
@@ -11,6 +15,23 @@
 void WorldJourney::enterWorld(int width, int height) {
     launch(width, height);
     reachRoleList();
+    playSelectedRole();
+}
+
+void WorldJourney::enterWorldAfter(std::initializer_list<std::string> statements) {
+    launch();
+    reachRoleList();
+    // The file cannot be written to.
+    const std::string file = engine::Platform::current().writableFolder() + kDatabaseFile;
+    ASSERT_TRUE(c_db_manager::getSingleton()->create_a_connection(file, databaseKey(), /*copyToMemory=*/true));
+    for (const std::string& sql : statements) {
+        Query change(sql);
+        ASSERT_FALSE(change.failed()) << sql;
+        change.next();
+    }
+    // The list of maps has been read by now.
+    MapManager::getInstance()->destroy();
+    MapManager::getInstance()->init();
     playSelectedRole();
 }
 

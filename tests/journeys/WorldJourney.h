@@ -15,6 +15,8 @@ protected:
     void enterWorld(int width = 800, int height = 480);
     /// The same from the list of roles.
     void playSelectedRole();
+    /// Enters the world with the game data changed by some SQL statements.
+    void enterWorldAfter(std::initializer_list<std::string> statements);
 
     /// The server's side of the world.
     SampleWorld& world() { return server().feature<SampleWorld>(); }

@@ -32,8 +32,7 @@ void PlayerControls::onSteeringRefused() {
 }
 
 void PlayerControls::onSteeringByHand() {
-    if (AutoActionMgr::getInstance()->isAutoAction())
-        AutoActionMgr::getInstance()->Set_Auto_Action(false);
+    AutoActionMgr::getInstance()->stop();
     QuestMgr::getInstance()->stopAutoQuest();
 }
 

@@ -75,8 +75,7 @@ void AutoActionMgr::loadItemKinds() {
 
 void AutoActionMgr::Destroy() {
     handlers_.clear();
-    if (autoOn_)
-        Set_Auto_Action(false);
+    stop();
     itemKinds_.clear();
 }
 
@@ -89,6 +88,11 @@ void AutoActionMgr::Set_Auto_Action(bool on) {
         miniMap->setAutoFight(on);
     if (!on)
         QuestMgr::getInstance()->stopAutoQuest();
+}
+
+void AutoActionMgr::stop() {
+    if (autoOn_)
+        Set_Auto_Action(false);
 }
 
 void AutoActionMgr::BeginOrEnd() {

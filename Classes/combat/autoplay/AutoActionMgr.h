@@ -27,6 +27,8 @@ public:
     bool isAutoAction() const { return autoOn_; }
     /// Whatever lets the player take over switches it off, which also ends the travel for a quest.
     void Set_Auto_Action(bool on);
+    /// Switches it off if it is on.
+    void stop();
     /// Toggles, unless the player is busy.
     void BeginOrEnd();
     /// Tells the player when it cannot.

@@ -44,6 +44,7 @@ public:
     SkillDataEx getSkillDataByIndex(int index) const;
     std::string getSkillIcon(int index) const { return getSkillDataByIndex(index).data.ICON; }
     int getSkillId(int index) const { return getSkillDataByIndex(index).data.ID; }
+    int getBasicAttackId() const { return getSkillId(0); }
     int getSkillIdOfBase(int baseId) const { return getSkillDataEx(baseId, true).data.ID; }
     /// Whether the player has opened the skill.
     bool isSkillExist(int id) const;

@@ -7,6 +7,7 @@ class LadderMgr {
 public:
     static constexpr int kNoMatch = -1;
     static constexpr int kThreeOnThree = 3;
+    static constexpr int kPhaseCountingDeaths = 3;
 
     static LadderMgr* getInstance();
 
@@ -19,6 +20,8 @@ public:
     bool isQueued() const;
     int vsType() const;
     int fightPhase() const;
+    /// The phase of a fight in which deaths are counted for the sides, with no death dialog and no countdown.
+    bool isCountingDeaths() const { return isVsBattle() && fightPhase() == kPhaseCountingDeaths; }
     void addLocalDeathNum();
     bool isHoldingMapChange() const;
     void storeMapChange(ByteView message);

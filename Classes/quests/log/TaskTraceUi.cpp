@@ -200,8 +200,7 @@ void TaskTraceUi::tapQuests(const Touch& touch) {
         QuestMgr::getInstance()->onQuestTraceSelect(line->questId());
         playSound(kSoundConfirm);
     }
-    if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
-        autoPlay->Set_Auto_Action(false);
+    AutoActionMgr::getInstance()->stop();
     if (const LocalPlayer* player = localPlayer(); player && player->isInRoleStateAny(kAttrTrading))
         ExchangeBusinessMgr::getInstance()->CancleExchange();
 }

@@ -53,8 +53,7 @@ bool isLocal(RoleId id) {
 }
 
 void stopAutoPlay() {
-    if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
-        autoPlay->Set_Auto_Action(false);
+    AutoActionMgr::getInstance()->stop();
 }
 
 void refreshWindow() {

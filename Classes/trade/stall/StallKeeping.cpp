@@ -47,8 +47,7 @@ void StallMgr::PrepareBaitan() {
         return;
     if (player->getLevel() < kLeastLevel)
         return showTip(kLevelTooLow);
-    if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
-        autoPlay->Set_Auto_Action(false);
+    AutoActionMgr::getInstance()->stop();
     if (player->isInRoleStateAny(kAttrPractice))
         return showTipText(kTextPractising);
     if (player->getAttribute(kAttrRiding) != 0)

@@ -27,7 +27,8 @@ public:
     }
     ~Petal() override { AnimationCache::getInstance()->releaseSpecislEffect(kEffect); }
 
-    engine::ActionRef anyFall() const { return falls_[randomBelow(kFallCount)]; }
+    /// One of its ways to fall, by chance.
+    engine::ActionRef createAction() const { return falls_[randomBelow(kFallCount)]; }
 
 private:
     AnimateList falls_;
@@ -68,7 +69,8 @@ void Huabanyu::replaceSprite(Petal& petal) {
     const Size screen = engine::screenSize();
     const int thirds = randomBelow(2) + 1;
     petal.setPosition({randomBelow(static_cast<int>(screen.width)), std::trunc(thirds * screen.height / 3)});
-    petal.runAction(engine::sequence({petal.anyFall(), engine::call([this](Node* node) { spriteCallback(node); })}));
+    petal.runAction(
+        engine::sequence({petal.createAction(), engine::call([this](Node* node) { spriteCallback(node); })}));
 }
 
 void Huabanyu::spriteCallback(Node* node) {

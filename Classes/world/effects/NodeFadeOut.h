@@ -1,4 +1,4 @@
-// An action that fades a node out together with all its descendants.
+// An action that fades a node out together with all its descendants. It can be neither reversed nor copied.
 #pragma once
 
 #include "actions/Action.h"

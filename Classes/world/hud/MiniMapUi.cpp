@@ -24,7 +24,6 @@ using Root = MiniMapUiLoaderLayer;
 constexpr int kTagRoot = 0;
 constexpr int kTagBattleCounter = 10;
 constexpr int kTagGiftButton = 5;
-constexpr int kFightPhaseOver = 3;
 
 constexpr int kZRewardRays = -1;
 constexpr Vec2 kRewardBadgeShare{0.5F, 0.05F};
@@ -109,8 +108,7 @@ void MiniMapUi::updateClock(float seconds) {
 void MiniMapUi::updateCountdown() {
     const InstanceMgr* dungeons = InstanceMgr::getInstance();
     const LadderMgr* ladder = LadderMgr::getInstance();
-    const bool fightOver = ladder->isVsBattle() && ladder->fightPhase() == kFightPhaseOver;
-    const bool running = dungeons->isTimeLimitRunning() && !fightOver;
+    const bool running = dungeons->isTimeLimitRunning() && !ladder->isCountingDeaths();
     showScriptTime(running);
     if (!running)
         return shownSecondsLeft_.reset();

@@ -36,11 +36,6 @@ constexpr Rect kExitCorner{0, 0, 100, 100};
 constexpr Color kSelectedAimColor{255, 240, 1};
 constexpr int kSelectedAimFontSize = 20;
 
-void stopAutoPlay() {
-    if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
-        autoPlay->Set_Auto_Action(false);
-}
-
 void coverScreen(Sprite& sprite, Vec2 corner) {
     sprite.setAnchor(engine::kAnchorBottomLeft);
     sprite.setScale(engine::screenSize().toVec2() / sprite.contentSize().toVec2());
@@ -68,7 +63,7 @@ public:
     }
 
     void onTouch(const Touch&) override {
-        stopAutoPlay();
+        AutoActionMgr::getInstance()->stop();
         LocalPlayer* player = localPlayer();
         if (!player || player->isInRoleStateAny(kAttrPractice) || player->isInRoleStateAny(kAttrStall))
             return;
@@ -266,7 +261,7 @@ void WorldMapUiLayer::onTap(const Touch& touch) {
         WorldMapUi::close();
         WorldMapUi::open();
     } else if (isTouchOnNodeContent(mapArea_, touch)) {
-        stopAutoPlay();
+        AutoActionMgr::getInstance()->stop();
         if (LocalPlayer* player = localPlayer())
             player->runPathTo(picture_->toNodeSpace(touch.location) / kScale);
     } else if (isTouchOnNodeContent(listArea_, touch)) {

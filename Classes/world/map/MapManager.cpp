@@ -264,6 +264,9 @@ void MapManager::updateTriggers(float seconds) {
     const LocalPlayer* player = localPlayer();
     if (secondsSinceTrigger_ <= kTriggerPauseSeconds || !player)
         return;
+    // In the frame that starts a change of map the player already has its position on the next one.
+    if (World::getInstance()->isChangingMap())
+        return;
     for (const auto& [number, trigger] : triggers_) {
         if (trigger.rect.contains(player->getPosition())) {
             secondsSinceTrigger_ = 0;

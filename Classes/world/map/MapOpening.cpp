@@ -107,6 +107,10 @@ void MapManager::closeMap() {
 
 bool MapManager::loadTiles() {
     closeMap();
+    // A map that fails to open must not show the marks of the one before.
+    triggers_.clear();
+    areas_.clear();
+    clearCreatureData();
     if (!ensure(catalogue_.contains(mapId_)))
         return false;
     map_ = engine::TileMap::create(current().path);

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kTextBusyPractising = 2101;
 constexpr int kTextBusyAtStall = 2146;
-constexpr int kNormalAttackSlot = 0;
 
 void refuseBusyPlayer(const LocalPlayer& player) {
     if (player.isInRoleStateAny(kAttrTrading))
@@ -30,8 +29,7 @@ void refuseBusyPlayer(const LocalPlayer& player) {
 void walkTo(LocalPlayer& player, Vec2 point) {
     player.keepAttacking = false;
     player.runPathTo(point);
-    if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
-        autoPlay->Set_Auto_Action(false);
+    AutoActionMgr::getInstance()->stop();
     QuestMgr::getInstance()->stopAutoQuest();
     MapManager::getInstance()->runClickAnims(point);
 }
@@ -42,7 +40,7 @@ void selectOrAttack(LocalPlayer& player, RoleId id) {
     SkillManager* skills = SkillManager::getInstance();
     if (id != roles->getSelectedRoleId() || !roles->canAttack(id, true))
         player.keepAttacking = false;
-    else if (skills->planUseSkill(skills->getSkillId(kNormalAttackSlot)))
+    else if (skills->planUseSkill(skills->getBasicAttackId()))
         player.attackTo(id, false);
     roles->setSelectedRole(id);
 }

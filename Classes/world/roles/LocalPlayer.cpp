@@ -225,8 +225,7 @@ bool LocalPlayer::approachTarget() {
 }
 
 void LocalPlayer::forceStand() {
-    if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
-        autoPlay->Set_Auto_Action(false);
+    AutoActionMgr::getInstance()->stop();
     tell(kMsgForceStand);
     timedMessages_.clear();
 }

@@ -45,14 +45,14 @@ TEST_F(OverlayTest, FogLiftsCornerByCornerAndForGood) {
 
     fog->setRadius(64);
     fog->updateContent({64, 64});
-    EXPECT_EQ(fog->maskAt(0, 0), 1);
-    EXPECT_EQ(fog->maskAt(1, 0), 2);
-    EXPECT_EQ(fog->maskAt(0, 1), 4);
-    EXPECT_EQ(fog->maskAt(1, 1), 8);
+    EXPECT_EQ(fog->cornersAt(0, 0), 1);
+    EXPECT_EQ(fog->cornersAt(1, 0), 2);
+    EXPECT_EQ(fog->cornersAt(0, 1), 4);
+    EXPECT_EQ(fog->cornersAt(1, 1), 8);
     EXPECT_EQ(fog->quads()[2].topLeft.uv, Vec2(64.5F, 0.5F) / 256.0F);
 
     fog->updateContent({32, 32});
     fog->updateContent({-1e9F, 1e9F});
-    EXPECT_EQ(fog->maskAt(0, 0), DenseFogNode::kAllCornersOpen);
-    EXPECT_EQ(fog->maskAt(1, 2), 0);
+    EXPECT_EQ(fog->cornersAt(0, 0), DenseFogNode::kAllCornersOpen);
+    EXPECT_EQ(fog->cornersAt(1, 2), 0);
 }

@@ -1,0 +1,55 @@
+#include "world/map/CornerGrid.h"
+
+#include "foundation/config/CFGReader.h"
+#include "render/TextureCache.h"
+
+namespace {
+
+constexpr int kTilesASide = 4;
+
+} // namespace
+
+CornerGrid::CornerGrid(float cellSide)
+    : QuadAtlas(engine::TextureCache::instance().load(artPath("Scene", "densefog.png"))), cellSide_(cellSide) {}
+
+void CornerGrid::cutTiles(float tileSide, float shownSide) {
+    const float whole = kTilesASide * tileSide;
+    for (int corners = 0; corners < std::ssize(tiles_); ++corners) {
+        // The tiles are numbered down the columns.
+        const Vec2 place(corners / kTilesASide, corners % kTilesASide);
+        tiles_[corners] = Rect::at((place * tileSide + 0.5F) / whole, Size{1, 1} * (shownSide / whole));
+    }
+}
+
+bool CornerGrid::setCellCount(int columns, int rows) {
+    const bool hasCells = ensure(columns > 0 && rows > 0);
+    columns_ = hasCells ? columns : 0;
+    rows_ = hasCells ? rows : 0;
+    corners_.assign(indexOf(0, rows_), 0);
+    quads().clear();
+    quads().reserve(corners_.size());
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            const Rect cell = Rect::at(Vec2(column, row) * cellSide_, {cellSide_, cellSide_});
+            quads().push_back(engine::Quad::of(cell, tiles_[0]));
+        }
+    }
+    return hasCells;
+}
+
+void CornerGrid::addVertex(int column, int row) {
+    openCorner(column - 1, row - 1, kUpperRight);
+    openCorner(column, row - 1, kUpperLeft);
+    openCorner(column - 1, row, kLowerRight);
+    openCorner(column, row, kLowerLeft);
+}
+
+void CornerGrid::openCorner(int column, int row, Corner corner) {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+        return;
+    const size_t cell = indexOf(column, row);
+    if ((corners_[cell] & corner) != 0)
+        return;
+    corners_[cell] |= corner;
+    quads()[cell].setUv(tiles_[corners_[cell]]);
+}
