@@ -77,6 +77,8 @@ public:
     void addName(RoleId id, const std::string& name) { names_[id] = name; }
     /// Empty for an id that nobody has.
     std::string nameOf(RoleId id);
+    /// Gives the client a name unasked, so that it need not wait for its next batch.
+    void tellName(RoleId id);
     MapId idOfMap(MapNumber map) { return terrain_.idOf(map); }
     /// Whether one can walk straight from one point of the player's map to another.
     bool isClear(Vec2 from, Vec2 to) { return terrain_.isClear(player_.map, from, to); }

@@ -42,10 +42,12 @@ SampleWorld::SampleWorld(StandInServer& server) : Answers(server) {
            &SampleWorld::onReturnToRoles);
 }
 
+void SampleWorld::tellName(RoleId id) {
+    send(MessageWriter(NET_SIS_role_get_some_name{.count = 1}).append(WireRoleName{id, nameOf(id)}));
+}
+
 void SampleWorld::onLoadComplete(const NET_SIC_load_complete&) {
-    // Unasked, since the client would wait for its next batch of names.
-    const WireRoleName own{player_.id, player_.name};
-    send(MessageWriter(NET_SIS_role_get_some_name{.count = 1}).append(own));
+    tellName(player_.id);
     showMap();
 }
 
