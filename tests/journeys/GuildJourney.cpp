@@ -1,6 +1,7 @@
 #include "journeys/SocialJourney.h"
 
 #include "items/SampleInventory.h"
+#include "social/chat/ChatMgr.h"
 #include "social/guild/GuildAnswers.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
@@ -91,8 +92,9 @@ TEST_F(GuildJourney, AFounderRecruitsAppointsAndHandsOver) {
 
     actOn(kMoon, "onRuHuiBtnPressd");
     expectWords("NET_SIC_guild_join_request", {kMoon});
-    waitText("月如霜加入了您的行会");
     waitUntil([] { return social().has_friend(kMoon) && guild().members().size() == 2; });
+    EXPECT_THAT(*ChatMgr::getInstance()->GetChatInfoByChannel(EReceiveChatChannel::System),
+                testing::Contains(testing::Field(&s_receive_chat_info::text, "月如霜加入了您的行会")));
 
     guild().sendGuildAppoint(kSelf, ViceLeader);
     expectTip("您无法任命自己");

@@ -27,7 +27,7 @@ protected:
         clearTips();
     }
 
-    /// Taps a member's row of the tracker, whose name is drawn after the one over its head.
+    /// Taps a member's row of the tracker.
     void openButtonsOf(const std::string& name) {
         tapText("队伍");
         tapText(name);
@@ -106,7 +106,7 @@ TEST_F(TeamJourney, TheLeaderInspectsExpelsAndHandsOver) {
     sendWords("NET_SIS_leave_team", {1, kMoon, kSelf});
     expectTip("月如霜暂时离线了");
     for (const char* selector : {"onGiveLeaderBtnPressed", "onLookupBtnPressed"}) {
-        openButtonsOf("月如霜");
+        openButtonsOf("月如霜(离线)");
         press(selector);
         expectTip("对方不在线");
     }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kFirstConstellation = 1;
-constexpr int kLastConstellation = 13;
 constexpr size_t kSignatureBytes = sizeof(tagRoleSocialInfo::signature);
 
 bool hasBannedWord(const std::string& text) {

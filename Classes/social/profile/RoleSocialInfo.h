@@ -3,8 +3,11 @@
 
 #include "foundation/net/WireTypes.h"
 
+/// The twelve signs come first, and one more value may be chosen after them.
+enum EnumVCardConstellation : uint8_t { kFirstConstellation = 1, kLastConstellation = 13 };
+
 struct [[gnu::packed]] tagRoleSocialInfo {
-    uint8_t constellation = 1;
+    uint8_t constellation = kFirstConstellation;
     Utf16Field<7> address{};
     Utf16Field<31> signature{};
 };
