@@ -120,7 +120,11 @@ TEST_F(FriendJourney, TheListsFollowTheServerAndFillInNamesThatComeLater) {
 TEST_F(FriendJourney, TheCardIsReplacedWholeAndComesBackWhenAnEditIsRefused) {
     enterTown();
     const auto cardOf = [](RoleId id, const std::string& signature, uint8_t bytes) {
-        return LiteralBytes("NET_SIS_get_role_card", 256).at(12, id).at<uint8_t>(40, 7).at(55, bytes).utf16(56, signature);
+        return LiteralBytes("NET_SIS_get_role_card", 256)
+            .at(12, id)
+            .at<uint8_t>(40, 7)
+            .at(55, bytes)
+            .utf16(56, signature);
     };
     send(cardOf(kSelf, std::string(100, 'a'), 200));
     EXPECT_EQ(social().roleCard().signature.str(), std::string(31, 'a'));

@@ -73,7 +73,8 @@ void SocialJourney::sendWords(std::string_view name, const std::vector<uint32_t>
 TEST_F(SocialJourney, TheNextRoleInheritsNeitherTeamNorFriendsNorGuild) {
     account().addRole("新来的", kClassMage, kSexFemale);
     server().feature<FriendAnswers>().relations[kSelf] = {{kCrane, kMoon}, {kShadow}, {5, "江南", "仗剑走天涯"}};
-    server().feature<GuildAnswers>().guilds.at(GuildAnswers::kFirstGuildId).members[kSelf] = EGuildMemberPos::ViceLeader;
+    server().feature<GuildAnswers>().guilds.at(GuildAnswers::kFirstGuildId).members[kSelf] =
+        EGuildMemberPos::ViceLeader;
     enterTown();
     server().feature<TeamAnswers>().join(kSelf, kMoon);
     waitUntil([] { return team().isInTeam() && !guild().notice().empty() && !guild().members().empty(); });

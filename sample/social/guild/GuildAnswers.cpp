@@ -44,7 +44,8 @@ SampleWorld& GuildAnswers::world() const {
 }
 
 SampleGuild* GuildAnswers::guildOf(RoleId id) {
-    const auto found = std::ranges::find_if(guilds, [id](const auto& entry) { return entry.second.members.contains(id); });
+    const auto found =
+        std::ranges::find_if(guilds, [id](const auto& entry) { return entry.second.members.contains(id); });
     return found == guilds.end() ? nullptr : &found->second;
 }
 

@@ -1,4 +1,5 @@
-// The stand-in's guilds. There is one to begin with, whose leader invites its new friends; the player can found another.
+// The stand-in's guilds. There is one to begin with, whose leader invites its new friends; the player can found
+// another.
 #pragma once
 
 #include "foundation/Connection.h"
