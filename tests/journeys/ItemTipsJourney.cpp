@@ -1,6 +1,7 @@
 // The tips of items, equipment and kungfu books, and the pop-up that offers a new item.
 #include "journeys/ItemsJourney.h"
 
+#include "combat/skills/SkillMessages.h"
 #include "items/cells/ItemDisplay.h"
 #include "items/popups/ImmediateEquipUi.h"
 #include "items/tips/EquipTipUi.h"
@@ -123,6 +124,13 @@ TEST_F(ItemTipsJourney, NewItemsAreOfferedWhenTheyAreOfUse) {
     inventory().give(kSword, 1, ObtainReason::QuestReward);
     tapText("立即装备");
     EXPECT_EQ(expectRequest<NET_SIC_equip>().slot, kEquipWeapon);
+
+    constexpr ItemTypeId kLastSkillPage = 1300039;
+    inventory().give(kLastSkillPage, 3, ObtainReason::Silent);
+    step();
+    EXPECT_FALSE(ImmediateEquipUi::isopenNewItem(kLastSkillPage)) << "no skill needs it yet";
+    send(NET_SIS_update_skill{.skill = {.baseId = 10102, .level = 14}});
+    EXPECT_TRUE(ImmediateEquipUi::isopenNewItem(kLastSkillPage));
 
     inventory().give(1400200);
     tapText("立即开启");

@@ -2,11 +2,13 @@
 
 #include "combat/autoplay/AutoActionMgr.h"
 #include "items/inventory/PackageManager.h"
+#include "quests/dungeons/PosthouseMessages.h"
 #include "quests/log/QuestMgr.h"
 #include "quests/log/TaskTraceUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/team/TeamMgr.h"
 #include "trade/shop/ShopMessages.h"
+#include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
@@ -70,6 +72,7 @@ std::string addQuests(int first, int last, eQuestType type, int level = 1) {
                        first, last, static_cast<int>(type), level);
 }
 
+constexpr uint32_t kHerb = 1000101;
 constexpr auto kNoQuests = "DELETE FROM QuestInfo";
 
 MessageWriter literal(const char* name, Bytes body) {
@@ -132,11 +135,26 @@ TEST_F(QuestJourney, ANewRoleQuestsAndShopsAndTheNextRoleHasQuestsOfItsOwn) {
 TEST_F(QuestJourney, GathersWhereTheQuestLeadsAndThenReturns) {
     progress() = {.finished = {11, 12}, .open = {{13, 1}}};
     enterWorld();
-    EXPECT_TRUE(quests().canSerach(1000101));
+    EXPECT_TRUE(quests().canSerach(kHerb));
     tapPart("采集草药 1/2");
     waitText("止血良方(完成)");
-    EXPECT_FALSE(quests().canSerach(1000101));
+    EXPECT_FALSE(quests().canSerach(kHerb));
     waitText("正是这个");
+}
+
+TEST_F(QuestJourney, TwoHuntsAreNotFoughtAutomatically) {
+    progress().open = {{1001, 0}, {1031, 0}};
+    enterWorldAfter({kNoQuests, addQuests(1001, 1001, eQuestType::Side), addQuests(1031, 1031, eQuestType::Side),
+                     "UPDATE QuestInfo SET attack_id = 2000001"});
+    const CreatureRow& boar = RoleManager::getInstance()->getCreatureInfo(2000001);
+    for (const QuestId qid : {1031, 1001}) {
+        travelTo(kSampleField, Vec2(boar.x + 64, boar.y));
+        UiMgr::getInstance()->openUi(kUiRole);
+        quests().onQuestTraceSelect(qid);
+        wait(2);
+        EXPECT_FALSE(AutoActionMgr::getInstance()->isAutoAction()) << qid;
+        EXPECT_EQ(isUiOpen(kUiRole), qid == 1031) << "only the lesson clears the screen";
+    }
 }
 
 TEST_F(QuestJourney, ADailyQuestIsCompletedWithATokenOrReachedByPosthouse) {
@@ -159,6 +177,10 @@ TEST_F(QuestJourney, ADailyQuestIsCompletedWithATokenOrReachedByPosthouse) {
     wait(0.1F);
     tapText("完成");
     waitText("背包里没有如意令");
+    localPlayer()->setAttribute(kAttrPractice, 1);
+    quests().onQuestTraceSelect(32);
+    expectNoRequest<NET_SIC_posthouse>();
+    localPlayer()->setAttribute(kAttrPractice, 0);
     tapPart("击杀蘑菇妖 0/3");
     EXPECT_EQ(expectBody("NET_SIC_posthouse"), (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     waitUntil([] { return AutoActionMgr::getInstance()->isAutoAction(); }, "the hunt");
@@ -278,6 +300,11 @@ TEST_F(QuestJourney, ATrackerThatWasPutAwayStaysAway) {
     press("onShowBtnPressed");
     waitText("初入桃源");
     EXPECT_THAT(sounds, Contains("UISound/fanhui"));
+
+    tapText("队伍");
+    press("onHideBtnPressed");
+    tracker().froceShowUi(true);
+    waitText("初入桃源");
 }
 
 TEST_F(QuestJourney, TheTeamTabFollowsItsMembersAndOffersTheirButtons) {

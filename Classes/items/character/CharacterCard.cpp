@@ -1,5 +1,6 @@
 #include "items/character/CharacterCard.h"
 
+#include "foundation/text/StringMgr.h"
 #include "items/cells/ItemNode.h"
 #include "items/model/ItemRecords.h"
 #include "render/Sprite.h"
@@ -8,6 +9,7 @@
 
 namespace {
 
+constexpr int kTextWarrior = 8;
 constexpr int kTagRebirthEffect = 1000;
 constexpr int kZRebirthEffect = 100;
 /// Where the name starts, in widths of the mark from the mark's position.
@@ -24,7 +26,15 @@ constexpr Portraits kPortraits[] = {
     {"roleattr_photo_cike_w", "roleattr_photo_cikenv"},
 };
 
+bool isClass(int roleClass) {
+    return roleClass >= kClassWarrior && roleClass <= kClassAssassin;
+}
+
 } // namespace
+
+std::string classText(int roleClass) {
+    return isClass(roleClass) ? uiText(kTextWarrior + roleClass - kClassWarrior) : std::string();
+}
 
 void showFigure(Sprite* picture, int sex) {
     if (picture)
@@ -32,7 +42,7 @@ void showFigure(Sprite* picture, int sex) {
 }
 
 void showPortrait(Sprite* portrait, int roleClass, int sex, bool reborn) {
-    if (!portrait || roleClass < kClassWarrior || roleClass > kClassAssassin)
+    if (!portrait || !isClass(roleClass))
         return;
     const Portraits& frames = kPortraits[roleClass - kClassWarrior];
     if (!portrait->setFrameName(sex == kSexMale ? frames.male : frames.female))

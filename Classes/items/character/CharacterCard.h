@@ -5,8 +5,14 @@
 
 class ItemNode;
 
+/// A worn item's quality frame is a little larger than that of an item in the bag.
+inline constexpr float kWornQualityBoxScale = 1.15F;
+
 /// The colour of a reborn player's values.
 inline constexpr Color kRebornColor{0, 154, 218};
+
+/// Empty for what is no class.
+std::string classText(int roleClass);
 
 /// Each skips a null node.
 void showFigure(Sprite* picture, int sex);

@@ -32,7 +32,6 @@ constexpr RemoteValue kShownValues[] = {
     kRemoteCritical,   kRemoteToughness, kRemoteOuterDefense, kRemoteInnerDefense, kRemoteSpeed,
 };
 
-constexpr float kQualityBoxScale = 1.15F;
 /// From quality 1 on.
 constexpr Color kQualityColors[] = {{0, 255, 58}, {28, 134, 238}, {154, 50, 205}, {253, 125, 0}};
 
@@ -51,7 +50,7 @@ void showEquipment(ItemNode& cell, const tagEquipViewInfo* equipment) {
     if (equipment->quality >= 1 && equipment->quality <= std::size(kQualityColors)) {
         cell.setQualityBox("mainui_waik");
         cell.setQualityBoxColcr(kQualityColors[equipment->quality - 1]);
-        cell.setQualityBoxScale(kQualityBoxScale);
+        cell.setQualityBoxScale(kWornQualityBoxScale);
     }
 }
 
@@ -97,11 +96,8 @@ public:
     void updataAttr() {
         const tagRoleInfo& role = RemoteRoleStateMgr::getInstance()->getRoleInfo();
         const bool reborn = role.rebirthLevel > 0;
-        if (reborn)
-            showRebirthMark(part(kTagRebirthMark), part(kTagName));
-        setLabelString(part(kTagName), escapeMarkup(role.name));
-        if (role.roleClass >= kClassWarrior && role.roleClass <= kClassAssassin)
-            setLabelString(part(kTagClass), uiText(kTextBeforeClassNames + role.roleClass));
+        setname(role.name, reborn);
+        setLabelString(part(kTagClass), classText(role.roleClass));
         setLabelString(part(kTagLevel), reborn ? role.rebirthLevel : role.level);
         showFigure(part<Sprite>(kTagFigure), role.sex);
         showPortrait(part<Sprite>(kTagPortrait), role.roleClass, role.sex, reborn);
@@ -132,6 +128,12 @@ private:
     template <class T = Node>
     T* part(int tag) const {
         return childOf<T>(panel_, tag);
+    }
+
+    void setname(const std::string& name, bool reborn) {
+        if (reborn)
+            showRebirthMark(part(kTagRebirthMark), part(kTagName));
+        setLabelString(part(kTagName), escapeMarkup(name));
     }
 
     RoleId roleId_ = 0;

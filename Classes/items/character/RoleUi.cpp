@@ -30,8 +30,6 @@ enum Tag : int {
 constexpr int kTextSmeltOnlyFromBag = 42;
 constexpr int kTextFirstSlotName = 10000;
 
-constexpr float kQualityBoxScale = 1.15F;
-
 /// The two rings share a name.
 std::string slotName(int slot) {
     return uiText(kTextFirstSlotName + (slot < kEquipSecondRing ? slot : slot - 1));
@@ -51,7 +49,7 @@ void showOwn(ItemNode& cell, const f_item* item) {
     cell.initWithItem(item);
     cell.setLaiJiuDu(item->serial());
     set_PintZhi(item, &cell);
-    cell.setQualityBoxScale(kQualityBoxScale);
+    cell.setQualityBoxScale(kWornQualityBoxScale);
     if (const f_equipment* equipment = item->asEquipment())
         showStarEffect(cell, equipment->spec().starLevel);
 }
@@ -62,6 +60,10 @@ void showInspected(ItemNode& cell, const tagEquipViewInfo* equipment) {
     cell.initWithItem(equipment);
     showStarEffect(cell, equipment->starLevel);
     showQualityFrame(cell, equipment->quality);
+}
+
+void setLabelMoney(Node* label, int64_t amount) {
+    setLabelString(label, shortMoneyText(amount));
 }
 
 } // namespace
@@ -128,7 +130,7 @@ public:
         const PackageManager* inventory = PackageManager::getInstance();
         setLabelString(child(kTagBaibaoGold), inventory->baibaoGold());
         setLabelString(child(kTagBagGold), inventory->bagGold());
-        setLabelString(child(kTagSilver), shortMoneyText(inventory->silver()));
+        setLabelMoney(child(kTagSilver), inventory->silver());
         setLabelString(child(kTagShikongEnergy), inventory->shikongEng());
     }
 

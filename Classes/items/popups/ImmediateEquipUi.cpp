@@ -1,14 +1,14 @@
 #include "items/popups/ImmediateEquipUi.h"
 
+#include "combat/book/SkillMaterial.h"
 #include "combat/skills/SkillManager.h"
 #include "items/cells/ItemNode.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
-#include "items/tips/TouchedSprite.h"
 #include "ui/WindowKit.h"
-#include "ui/helpers/GameLookups.h"
+#include "ui/widgets/TouchedSprite.h"
 #include "ui/windows/UiBackground.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
@@ -20,19 +20,13 @@ constexpr ItemTypeRange kFragments{1200008, 1200014};
 constexpr ItemTypeId kTypeCloakMaterial = 1400004;
 constexpr int kTopCloakLevel = 20;
 
-/// A skill id ends in two digits for the skill's family and two for its level.
-bool canBeRaised(int skillId) {
-    constexpr int kLastRaisableLevel = 14;
-    constexpr int kBasicAttack = 1;
-    return skillId % 100 <= kLastRaisableLevel && skillId / 100 % 100 != kBasicAttack;
-}
-
-bool raisesSomeSkill(ItemTypeId material, int held) {
-    return std::ranges::any_of(SkillManager::getInstance()->getSkills(), [&](const SkillDataEx& skill) {
-        int needed = 0;
-        int count = 0;
-        get_skillUpCaiLiaoId(skill.data.ID, needed, count);
-        return canBeRaised(skill.data.ID) && static_cast<ItemTypeId>(needed) == material && held >= count;
+bool raisesSomeSkill(ItemTypeId typeId) {
+    return std::ranges::any_of(SkillManager::getInstance()->getSkills(), [typeId](const SkillDataEx& skill) {
+        const int id = skill.data.ID;
+        const bool canBeRaised =
+            skill.opened && skillLevelOf(id) < kTopSkillLevel && skillNumberOf(id) != kBasicAttackNumber;
+        const SkillMaterial material(id);
+        return canBeRaised && material.typeId == typeId && material.isInBag();
     });
 }
 
@@ -170,7 +164,7 @@ bool ImmediateEquipUi::isopenNewItem(ItemTypeId typeId) {
 
     const int held = inventory->getItemNumber(EICT_Bag, typeId);
     if (kSkillMaterials.contains(typeId))
-        return raisesSomeSkill(typeId, held);
+        return raisesSomeSkill(typeId);
     if (kFragments.contains(typeId))
         return inventory->getItemNumber(EICT_Bag, info.toitemid) >= info.num;
     if (typeId == kTypeCloakMaterial)

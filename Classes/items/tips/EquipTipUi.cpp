@@ -2,6 +2,7 @@
 
 #include "foundation/text/StringMgr.h"
 #include "items/cells/ItemNode.h"
+#include "items/character/CharacterCard.h"
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipRows.h"
 #include "items/tips/TipLayer.h"
@@ -84,12 +85,12 @@ private:
 
     void showClass(int profession) {
         auto* label = child<MarkupLabel>(kTagClass);
-        const bool isForOneClass = profession >= kClassWarrior && profession <= kClassAssassin;
-        setNodeVisible(label, isForOneClass);
-        if (!label || !isForOneClass)
+        const std::string text = classText(profession);
+        setNodeVisible(label, !text.empty());
+        if (!label || text.empty())
             return;
         const LocalPlayer* player = localPlayer();
-        label->setString(uiText(kTextBeforeClassNames + profession));
+        label->setString(text);
         label->setColor(player && player->getAttribute(kAttrClass) == profession ? engine::kGreen : engine::kRed);
     }
 

@@ -2,8 +2,8 @@
 
 #include "items/inventory/PackageManager.h"
 #include "items/tips/TipLayer.h"
-#include "items/tips/TouchedSprite.h"
 #include "ui/WindowKit.h"
+#include "ui/widgets/TouchedSprite.h"
 
 namespace {
 

@@ -48,7 +48,7 @@ public:
             name->setColor(member.online ? engine::kWhite : kOfflineColor);
         }
         setHp(member.online ? member.hp : 0, member.maxHp);
-        mp_.setProgress(member.online ? member.mp : 0, member.maxMp);
+        setMp(member.online ? member.mp : 0, member.maxMp);
     }
 
     void setselect(bool selected) {
@@ -82,6 +82,8 @@ private:
         hp_.setProgress(hp, maxHp);
         hp_.setColor(healthColor(hp, maxHp, kPlateWounded, kHealthyColor));
     }
+
+    void setMp(int64_t mp, int64_t maxMp) { mp_.setProgress(mp, maxMp); }
 
     Ref<Node> node_;
     ProgressBar hp_;

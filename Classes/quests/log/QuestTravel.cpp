@@ -122,6 +122,9 @@ bool QuestMgr::isAtTarget() const {
 }
 
 void QuestMgr::onPathFinished() {
+    // Acting on a role to which no path leads reports another arrival, from within this one.
+    if (autoTargetType_ == kNoId)
+        return;
     if (!isAtTarget() || currentMap() != autoTargetMap_ || !traced_.contains(autoQuest_))
         return;
     const CreatureRow& target = creature(autoTargetType_);

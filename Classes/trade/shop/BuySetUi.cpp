@@ -4,6 +4,7 @@
 #include "items/inventory/PackageManager.h"
 #include "ui/WindowKit.h"
 #include "ui/dialogs/NumKeypad.h"
+#include "ui/widgets/TouchedSprite.h"
 
 namespace {
 
@@ -13,11 +14,13 @@ constexpr Vec2 kKeypadOffset{-114, 132};
 
 } // namespace
 
-class BuySetUiFrame : public UiSprite, public engine::TouchDelegate, public NumKeyPadDelegate {
+class BuySetUiFrame : public TouchedSprite, public NumKeyPadDelegate {
 public:
     BuySetUi::AnswerSignal answered;
     int price = 0;
     int maxCount = 0;
+
+    BuySetUiFrame() : TouchedSprite(kTouchDialog) {}
 
     Selectors selectors() override {
         return {{"onOkBtnPressed", [this] { answer(true); }}, {"onCancelBtnPressed", [this] { answer(false); }}};
@@ -26,17 +29,6 @@ public:
     void onNodeLoaded() override {
         setAllChildernButtonPriority(this, kTouchDialog);
         cell_ = ItemNode::addAt(child(kTagCellPlace), kTagCell);
-    }
-
-    void onEnter() override {
-        // Before the buttons do, so that they are asked first.
-        listenForTouches(kTouchDialog);
-        UiSprite::onEnter();
-    }
-
-    void onExit() override {
-        stopListeningForTouches();
-        UiSprite::onExit();
     }
 
     bool ccTouchBegan(const Touch& touch) override {
