@@ -4,12 +4,12 @@
 #include "items/cells/ItemNode.h"
 #include "items/model/ItemRecords.h"
 #include "render/Sprite.h"
+#include "ui/text/CommonTexts.h"
 #include "world/animation/RunAnimation.h"
 #include "world/roles/RoleTypes.h"
 
 namespace {
 
-constexpr int kTextWarrior = 8;
 constexpr int kTagRebirthEffect = 1000;
 constexpr int kZRebirthEffect = 100;
 /// Where the name starts, in widths of the mark from the mark's position.
@@ -33,7 +33,7 @@ bool isClass(int roleClass) {
 } // namespace
 
 std::string classText(int roleClass) {
-    return isClass(roleClass) ? uiText(kTextWarrior + roleClass - kClassWarrior) : std::string();
+    return isClass(roleClass) ? uiText(kTextBeforeClassNames + roleClass) : std::string();
 }
 
 void showFigure(Sprite* picture, int sex) {
