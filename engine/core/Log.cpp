@@ -34,7 +34,9 @@ void writeLog(LogLevel level, std::string_view line) {
 }
 
 void logBrokenPrecondition(std::source_location where) {
-    logError("{} function:{} line:{}", where.file_name(), where.function_name(), where.line());
+    const std::string_view path = where.file_name();
+    const std::string_view file = path.substr(path.rfind('/') + 1);
+    logError("{} function:{} line:{}", file, where.function_name(), where.line());
 }
 
 } // namespace engine

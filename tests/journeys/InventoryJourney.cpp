@@ -19,12 +19,9 @@ MessageWriter literal(std::string_view name, Fields... fields) {
 
 template <class... Fields>
 Bytes body(Fields... fields) {
-    Bytes bytes;
-    const auto add = [&](const auto& field) {
-        const auto raw = std::bit_cast<std::array<uint8_t, sizeof(field)>>(field);
-        bytes.insert(bytes.end(), raw.begin(), raw.end());
-    };
-    (add(fields), ...);
+    Bytes bytes((sizeof(Fields) + ... + 0));
+    uint8_t* next = bytes.data();
+    ((std::memcpy(next, &fields, sizeof(Fields)), next += sizeof(Fields)), ...);
     return bytes;
 }
 
