@@ -133,6 +133,9 @@ void ClientUpdate::update(float seconds) {
 }
 
 void ClientUpdate::followRequestedState() {
+    // A world that is left as soon as it has opened never becomes the current state, and would stay open for good.
+    if (requestedState_ != GameState::World && currentState_ != GameState::World && World::getInstance()->isOpen())
+        leaveWorld();
     if (requestedState_ == currentState_ || std::exchange(closeWaitsAFrame_, false))
         return;
     if (currentState_ == GameState::World)

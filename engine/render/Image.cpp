@@ -22,7 +22,13 @@ bool isValidSize(int width, int height) {
     return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
 }
 
+/// SDL keeps a buffer for each thread's error text, and frees it by itself only for the threads that it has started.
+struct ThreadErrorBuffer {
+    ~ThreadErrorBuffer() { SDL_TLSCleanup(); }
+};
+
 Surface decodeToRgba(ByteView encoded, ImageFormat format) {
+    thread_local const ThreadErrorBuffer errorBuffer;
     [[maybe_unused]] static const int loadedCodecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, format == ImageFormat::Png ? "PNG" : "JPG"), SDL_FreeSurface);

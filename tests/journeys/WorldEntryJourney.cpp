@@ -155,6 +155,23 @@ TEST_F(WorldEntryJourney, ALineLostOnTheWayLeadsBackToTheLogin) {
     playSelectedRole();
 }
 
+TEST_F(WorldEntryJourney, AWorldThatIsLeftInTheFrameOfItsOpeningCanBeEnteredAgain) {
+    Bytes roleList;
+    server().tamper = [&](Bytes& message) {
+        const auto id = MessageReader("an answer", message).read<uint32_t>();
+        if (id == kMessageId<NET_SIS_enum_role>)
+            roleList = message;
+        else if (id == kMessageId<NET_SIS_get_role_init_state_att>)
+            std::ranges::copy(std::exchange(roleList, {}), std::back_inserter(message));
+    };
+    startAtRoleList();
+    press("onPlayBtn");
+    expectRequest<NET_SIC_load_complete>();
+    waitText("选择角色");
+    EXPECT_FALSE(World::getInstance()->isOpen());
+    playSelectedRole();
+}
+
 TEST_F(WorldEntryJourney, TheMapChangeScreenIsShownOnceAndKeepsTouchesAway) {
     startAtRoleList();
     CrossSceneUI* cover = CrossSceneUI::getInstance();

@@ -59,10 +59,12 @@ std::optional<c_opk_archive::Body> c_opk_archive::readBody(const PackEntry& entr
 std::optional<Bytes> c_opk_archive::inflate(const Body& body) {
     if (body.size > std::min(kMaxFileSize, body.stored.size() * kMaxRatio))
         return std::nullopt;
-    Bytes plain(body.size);
-    uLongf produced = body.size;
+    // Given no room at all, zlib would pass a file of one byte as an empty one.
+    Bytes plain(std::max(body.size, 1U));
+    uLongf produced = plain.size();
     if (uncompress(plain.data(), &produced, body.stored.data(), body.stored.size()) != Z_OK || produced != body.size)
         return std::nullopt;
+    plain.resize(produced);
     return plain;
 }
 
