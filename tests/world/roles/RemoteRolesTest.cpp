@@ -248,6 +248,22 @@ TEST_F(RemoteRolesTest, SpeechAndCombatTextsComeAndGo) {
         EXPECT_FALSE(hasText(text)) << text;
 }
 
+TEST_F(RemoteRolesTest, AFigureTakesTheScaleThatCameBeforeIt) {
+    for (const bool isPlayer : {true, false}) {
+        std::unique_ptr<Role> role = isPlayer ? std::unique_ptr<Role>(std::make_unique<Player>())
+                                              : std::unique_ptr<Role>(std::make_unique<Monster>());
+        role->setAttribute(kAttrScale, 15000);
+        role->setAlpha(true);
+        role->addToMap();
+        EXPECT_EQ(figureOf(*role).frame, nullptr);
+        // A player's figure is scaled as it is made; a creature's scale is set after its figure.
+        role->initFsm();
+        if (!isPlayer)
+            role->setAttribute(kAttrScale, 5000);
+        EXPECT_FLOAT_EQ(figureOf(*role).scale, isPlayer ? 1.5F : 0.5F);
+    }
+}
+
 TEST_F(RemoteRolesTest, OnlyTalkativeMonstersChatterAndTheBlizzardHowlsOnce) {
     constexpr uint32_t kBanditType = 2000004;
     constexpr uint32_t kBlizzardType = 2103015;
