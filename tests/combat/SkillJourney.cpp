@@ -10,6 +10,7 @@
 #include "render/Sprite.h"
 #include "ui/widgets/CDButton.h"
 #include "ui/widgets/CheckButton.h"
+#include "world/World.h"
 #include "world/animation/AnimationCache.h"
 #include "world/map/MapManager.h"
 
@@ -178,6 +179,13 @@ TEST_F(SkillJourney, TheChoiceFollowsPlanPriorityRangeManaAndShield) {
     EXPECT_TRUE(isShowing(1020701));
     send(NET_SIS_remove_role_buffer{.roleId = localPlayer()->getId(), .buffId = 1020701});
     EXPECT_FALSE(isShowing(1020701));
+
+    // Nor does a plan outlast the world.
+    skills().planUseSkill(1020101);
+    World::getInstance()->returnToSelectRole();
+    waitText("选择角色");
+    playSelectedRole();
+    EXPECT_NE(query().first, 1020101);
 }
 
 TEST_F(SkillJourney, AChargeCarriesTheWarriorToItsTarget) {
@@ -293,6 +301,11 @@ TEST_F(SkillJourney, ABossPatternSurroundsItAndLeavesNothingBehind) {
     EXPECT_FALSE(SkillAnimManager::getInstance()->findSkillAnim(boss, 2001101));
 
     roles().hideOtherEffect(false);
+    // A pattern of a kind that has no places, and one of an unknown kind of file.
+    for (const int unknown : {2001201, 2001301}) {
+        BossSkillManager::getInstance()->runSkillAnimation(unknown, world().find(boss)->position, eFourDirEx::UpLeft);
+        EXPECT_EQ(patterns.playingCount(), 0U) << unknown;
+    }
     erupt();
     travelTo(kSampleField, {272, 704});
     EXPECT_EQ(patterns.playingCount(), 0U);
