@@ -71,6 +71,37 @@ TEST_F(SkillJourney, TheAttackButtonChasesAndKillsABoarThatStrikesBack) {
     waitText("获得经验");
 }
 
+TEST_F(SkillJourney, TheBarKeepsItsCornerFromTheMapAndRisesAboveTheSystemMenu) {
+    enterAs(kClassWarrior);
+    ShortCutUi& bar = *findUi<ShortCutUi>();
+    const Vec2 start = localPlayer()->getPosition();
+    // Beside the buttons, in the two parts of the corner.
+    for (const Vec2& kept : {Vec2(795, 225), Vec2(612, 146)}) {
+        for (int slot = 0; slot < ShortCutUiLayer::kSlotCount; ++slot)
+            ASSERT_FALSE(bar.getSkillBtnRect(slot).contains(kept)) << slot;
+        ASSERT_FALSE(bar.getAttackBtnRect().contains(kept));
+        tap(kept);
+    }
+    wait(1);
+    EXPECT_EQ(localPlayer()->getPosition(), start);
+    tap({500, 100});
+    wait(1);
+    EXPECT_NE(localPlayer()->getPosition(), start);
+
+    const auto heightAfter = [&](float seconds) {
+        wait(seconds);
+        return ShortCutUi::layer()->position().y;
+    };
+    bar.showUi(false, false);
+    EXPECT_EQ(heightAfter(0), -240);
+    bar.showUiUpSystemUi(true);
+    EXPECT_EQ(heightAfter(0.35F), 70);
+    bar.showUiUpSystemUi(true);
+    bar.showUiUpSystemUi(false);
+    EXPECT_GT(heightAfter(0.2F), -240);
+    EXPECT_EQ(heightAfter(0.15F), -240);
+}
+
 TEST_F(SkillJourney, ACastCoolsDownOnlyOnceConfirmedAndGreysWithoutMana) {
     enterAs(kClassWarrior);
     const RoleId dummy = spawnDummy({60, 0});
