@@ -5,6 +5,7 @@
 #include "combat/effects/BossSkillManager.h"
 #include "combat/effects/SkillAnimManager.h"
 #include "combat/effects/SkillEffect.h"
+#include "controls/Button.h"
 #include "driver/Screen.h"
 #include "render/ShaderCache.h"
 #include "render/Sprite.h"
@@ -275,6 +276,23 @@ TEST_F(SkillJourney, ASkillIsRaisedWhileTheMaterialLasts) {
     press("studyBtnPressed");
     waitText("领悟了新技能：吐纳心法");
     EXPECT_FALSE(hasText("开启条件"));
+}
+
+TEST_F(SkillJourney, AShortCountIsRedAndTheTopLevelIsNotOffered) {
+    enterAs(kClassWarrior);
+    inventory().takeAll();
+    inventory().give(1300039, 2);
+    sendWords("NET_SIS_update_skill", {10102, 14, 0, 0, 0});
+    openWindow(kUiSkill);
+    waitText("2/3");
+    const auto* button = childOf<engine::Button>(getUiNode(kUiSkill), 0, 0);
+    EXPECT_EQ(childOf(getUiNode(kUiSkill), 2, 3, 3)->color(), engine::kRed);
+    EXPECT_TRUE(button->isEnabled());
+
+    sendWords("NET_SIS_update_skill", {10102, 15, 0, 0, 0});
+    waitText("等级：15");
+    EXPECT_FALSE(hasText("升级条件"));
+    EXPECT_FALSE(button->isEnabled());
 }
 
 TEST_F(SkillJourney, TheTopLevelOpensItsOwnClassBoundSkill) {
