@@ -224,13 +224,15 @@ TEST_F(LoginJourney, AccountAndServerAreRememberedButThePasswordIsNeverInTheClea
         tapText("珊瑚龙宫");
         reachRoleList();
     });
-    EXPECT_THAT(homeFile("playerClient.cfg"), testing::AllOf(HasSubstr("user=xiake"), Not(HasSubstr(kPassword))));
+    EXPECT_THAT(homeFile("playerClient.cfg"), testing::AllOf(HasSubstr("user=xiake"), Not(HasSubstr(kPassword)),
+                                                             testing::ContainsRegex("pwd=[0-9a-f]{78}\n")));
 
     launch();
     waitText(kAccount);
     EXPECT_THAT(texts(), Contains(std::string(std::strlen(kPassword), '*')));
     reachRoleList();
     EXPECT_EQ(serverAskedFor(), crcOf("珊瑚龙宫"));
+    EXPECT_THAT(log.lines(), testing::Each(Not(HasSubstr(kPassword))));
 }
 
 TEST_F(LoginJourney, StaleSettingsGiveWayToWhatIsShown) {
