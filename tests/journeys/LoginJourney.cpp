@@ -1,5 +1,6 @@
 #include "app/JavaNatives.h"
 #include "app/login/AccountForm.h"
+#include "app/login/Login.h"
 #include "app/login/LoginAnswers.h"
 #include "app/login/RegisterUi.h"
 #include "app/login/ServerListUi.h"
@@ -74,6 +75,16 @@ TEST_F(LoginJourney, ThePanelTakesOnlyWhatIsMeantAndNeedsBothFields) {
     tapText("登 录");
     wait(1);
     EXPECT_THAT(javaCalls, Not(Contains(HasSubstr("loginAcountJniRilku"))));
+}
+
+TEST_F(LoginJourney, APanelThatLeavesTakesNoNewerPanelWithIt) {
+    launch();
+    const Weak<Scene> firstScene = Login::getInstance()->getScene();
+    waitText(kHintAccount);
+    JavaNatives::getInstance()->GotoServerList();
+    waitUntil([&] { return !firstScene; }, "the first login scene to go");
+    reachServerList();
+    EXPECT_THAT(javaCalls, Contains(fmt::format("loginAcountJniRilku 2_{}_***", kAccount)));
 }
 
 TEST_F(LoginJourney, AChannelsAccountIsProvedAndHandedOverByteForByte) {
