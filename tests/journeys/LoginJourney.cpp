@@ -142,8 +142,14 @@ TEST_F(LoginJourney, AQueueOutlastsTheWatch) {
     press("onJinRuYouXibtn");
     expectRequest<NET_C2L_proof_third>();
     send(LiteralBytes("NET_L2C_queue", 12).at(8, 12));
-    wait(12);
+    wait(5);
     EXPECT_TRUE(hasText("前面还有12个玩家在排队，请耐心等待！"));
+    send(NET_L2C_queue{.playersAhead = 11});
+    // The second report starts no new watch either.
+    wait(12);
+    EXPECT_TRUE(hasText("前面还有11个玩家在排队，请耐心等待！"));
+    EXPECT_FALSE(hasText("前面还有12个"));
+    EXPECT_FALSE(hasText(kConnectTimedOut));
     EXPECT_TRUE(loginTime::getInstance()->isOpenUi());
     server().releaseAnswer<NET_C2L_proof_third>();
     waitText(kRoleList);
