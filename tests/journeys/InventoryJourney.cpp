@@ -140,6 +140,7 @@ TEST_F(InventoryJourney, AnswersThatDoNotFitLoseNothing) {
 
     expectError("NET_SIS_item_position_change");
     expectError("NET_SIS_item_reorder");
+    expectError("NET_SIS_item_reorder_extend");
     const MessageWriter answers[] = {
         move(999, 1, 0, 0),
         move(kNoSerial, 1, 0, 0),
@@ -153,6 +154,7 @@ TEST_F(InventoryJourney, AnswersThatDoNotFitLoseNothing) {
         sorted({7, 0}, 2),
         sorted({1}, 1),
         sorted({1, 0}, 300),
+        MessageWriter(NET_SIS_item_reorder_extend{.container = EICT_Bag}).append(int16_t{1}).append(CellMove{0, 40}),
         NET_SIS_item_remove{.container = EICT_Bag, .serial = potions, .cell = 0},
         NET_SIS_equip_change{.serial = pelts},
         NET_SIS_newess_change{.serial = 999, .wear = 1},
@@ -162,6 +164,12 @@ TEST_F(InventoryJourney, AnswersThatDoNotFitLoseNothing) {
         send(answer);
         EXPECT_EQ(contents(), before) << "answer " << &answer - answers;
     }
+
+    tagItem again = client().getItem(pelts)->record();
+    again.cell = 6;
+    again.reason = ObtainReason::Silent;
+    send(NET_SIS_new_item_add{.item = again});
+    EXPECT_EQ(contents(), "1:1100013*2 6:1600003*5");
 }
 
 TEST_F(InventoryJourney, OnlyTheMovedItemCanBeUsedUpByAMove) {
