@@ -248,6 +248,7 @@ TEST_F(InventoryJourney, EachKindOfItemHasItsOwnUse) {
     EXPECT_EQ(asked("NET_SIC_bag_extend"), expected);
     expected = body(uint32_t{6000101}, int32_t{-1}, use(1400102));
     EXPECT_EQ(asked("NET_SIC_learn_skill"), expected);
+    waitText("学会了技能：吐纳心法");
     expected = body(use(1400103));
     EXPECT_EQ(asked("NET_SIC_abrase_stone"), expected);
     expected = body(use(5001001));
