@@ -158,12 +158,15 @@ TEST_F(InventoryJourney, AnswersThatDoNotFitLoseNothing) {
         NET_SIS_item_remove{.container = EICT_Bag, .serial = potions, .cell = 0},
         NET_SIS_equip_change{.serial = pelts},
         NET_SIS_newess_change{.serial = 999, .wear = 1},
+        NET_SIS_newess_change{.serial = pelts, .wear = 1},
         NET_SIS_shengxing{.serial = pelts},
     };
     for (const MessageWriter& answer : answers) {
         send(answer);
         EXPECT_EQ(contents(), before) << "answer " << &answer - answers;
     }
+
+    EXPECT_EQ(client().getItem(pelts)->record().wear, 0) << "a plain item has no wear";
 
     tagItem again = client().getItem(pelts)->record();
     again.cell = 6;
