@@ -25,6 +25,23 @@ std::multiset<std::string> classesOfSurvivors(const std::vector<Weak<Node>>& nod
     return names;
 }
 
+/// What the scene holds besides the windows, which the registry accounts for.
+std::vector<Weak<Node>> sceneChildren() {
+    std::vector<Weak<Node>> children;
+    for (Node* child : UiMgr::getCurScene()->children())
+        children.emplace_back(child);
+    return children;
+}
+
+std::multiset<std::string> classesOfNewcomers(const std::vector<Weak<Node>>& before) {
+    std::multiset<std::string> names;
+    for (Node* child : UiMgr::getCurScene()->children()) {
+        if (std::ranges::find(before, child, &Weak<Node>::get) == before.end())
+            names.insert(classNameOf(typeid(*child)));
+    }
+    return names;
+}
+
 std::map<std::string, int> sheetsInUse() {
     auto counts = UiResourceMgr::getInstance()->useCounts();
     std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
@@ -51,6 +68,7 @@ protected:
 
     void openAndClose(eWroldChildTag tag) {
         const auto sheetsBefore = sheetsInUse();
+        const auto sceneBefore = sceneChildren();
         const size_t errorsBefore = log.errors().size();
         ASSERT_TRUE(openWindow(tag));
         wait(kLookSeconds);
@@ -61,6 +79,7 @@ protected:
         close(tag);
 
         EXPECT_THAT(classesOfSurvivors(tree), testing::IsEmpty()) << "these nodes outlive their window";
+        EXPECT_THAT(classesOfNewcomers(sceneBefore), testing::IsEmpty()) << "the window left these on the scene";
         EXPECT_EQ(sheetsInUse(), sheetsBefore);
         EXPECT_EQ(log.errors().size(), errorsBefore) << log.errors().back();
     }
