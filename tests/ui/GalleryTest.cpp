@@ -143,9 +143,8 @@ TEST_F(Gallery, RomanceDialogs) {
     press("onOkBtn");
     EXPECT_THAT(takeEvents(), Contains("offer 1000"));
 
-    const std::string message = quib::getHLStr_S2(escapeMarkup("<小明>").c_str(), kFontSmall, "#00FF00") +
-                                quib::getHLStr_S2("想跟你谈个恋爱,并送给你1000金币。", kFontSmall, "#EBBD5C");
-    auto answer = InLoveEndUI::openUI(message, "同意", "REFUSE");
+    auto answer = InLoveEndUI::openUI(InLoveEndUI::invitationText("<小明>", 1000), InLoveEndUI::kAgreeCaption,
+                                      InLoveEndUI::kRefuseCaption);
     ASSERT_TRUE(answer);
     answer->cancelSignal.connect(&scene(), [this] { note("refused"); });
     show(answer)->setZOrder(kZMessageBox);
