@@ -19,6 +19,7 @@
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/SliderControl.h"
 #include "ui/widgets/TouchWidgets.h"
+#include "ui/windows/PopupFrame.h"
 #include "foundation/text/TextUtil.h"
 
 #include <filesystem>
@@ -242,6 +243,36 @@ TEST_F(Gallery, Lists) {
     runFor(1);
     EXPECT_EQ(strip->container()->position().x, -pageWidth);
     shoot("lists");
+}
+
+class PopupLayer : public UiLayer {
+public:
+    void onNodeLoaded() override {
+        centerOnScreen();
+        if (auto* frame = child<util2ui>(1))
+            frame->set_uiTage(kUiMail);
+    }
+};
+
+struct PopupWindow : UiInterface {
+    Ref<Node> openUi() override { return loadLayout<PopupLayer>("gallerypopup"); }
+};
+
+TEST_F(Gallery, PopupFrameOnALargerScreen) {
+    setScreen({1024, 768}, {1024, 768});
+    platform.addAsset("Art/UI/gallerypopup.ccbi",
+                      "<layout><layer class='PopupLayer' size='800 480'>"
+                      "<include src='util2backui.ccbi' tag='0'/>"
+                      "<include src='util2ui.ccbi' tag='1' pos='400 240' size='600 360'/>"
+                      "<label pos='400 240'>邮件</label>"
+                      "</layer></layout>");
+    registry().addUi<PopupWindow>(kUiMail, {});
+    registry().openUi(kUiMail);
+    runFor(2);
+    shoot("popup-frame-1024x768");
+    EXPECT_THAT(texts(), Contains("邮件"));
+    press("onCloseBtn");
+    EXPECT_FALSE(isUiOpen(kUiMail));
 }
 
 TEST_F(Gallery, Joystick) {
