@@ -240,7 +240,8 @@ TEST_F(Dialogs, TheRomanceDialogsAnswerOnceAndGo) {
     EXPECT_FALSE(platform.keyboardVisible);
     press("onOkBtn");
 
-    for (const auto& [gold, shown] : {std::pair{0, "<b>甲想跟你谈个恋爱。"}, {-5, "<b>甲想跟你谈个恋爱。"},
+    for (const auto& [gold, shown] : {std::pair{0, "<b>甲想跟你谈个恋爱。"},
+                                      {-5, "<b>甲想跟你谈个恋爱。"},
                                       {1000, "<b>甲想跟你谈个恋爱,并送给你1000金币。"}}) {
         const std::string message = InLoveEndUI::invitationText("<b>甲", gold);
         show(InLoveEndUI::openUI(message, InLoveEndUI::kAgreeCaption, InLoveEndUI::kRefuseCaption))

@@ -1,6 +1,7 @@
 // Every dialog and widget of the framework as the player meets it: shown with the sample's art, used through touches,
 // and left as a picture in build/gallery/ for a person to look at.
 #include "controls/ScrollView.h"
+#include "foundation/text/TextUtil.h"
 #include "ui/dialogs/InLoveUi.h"
 #include "ui/dialogs/InputMessageBox.h"
 #include "ui/dialogs/InputSerialUi.h"
@@ -20,7 +21,6 @@
 #include "ui/widgets/SliderControl.h"
 #include "ui/widgets/TouchWidgets.h"
 #include "ui/windows/PopupFrame.h"
-#include "foundation/text/TextUtil.h"
 
 #include <filesystem>
 
@@ -78,8 +78,8 @@ TEST_F(Gallery, MessageBoxes) {
     shoot("messagebox-one-button");
     press("okBtnPressed");
 
-    auto box = MessageBoxUi::createWithTwoBtnWithCheck("确定要花费100元宝刷新商店吗？", "不再提示", "确定", "取消",
-                                                       false);
+    auto box =
+        MessageBoxUi::createWithTwoBtnWithCheck("确定要花费100元宝刷新商店吗？", "不再提示", "确定", "取消", false);
     showBox(box).onCheck(&scene(), [this](bool checked) { note("check {}", checked); });
     takeEvents();
     tap(topmost<CheckButton>());
@@ -155,12 +155,12 @@ TEST_F(Gallery, RomanceDialogs) {
 }
 
 TEST_F(Gallery, Widgets) {
-    Node* root = showLayout(
-        "<node tag='0' class='CDButton' pos='80 380' btnSprite='kit_round_n' cdSprite='kit_round_d'/>"
-        "<repeat count='3' step='60 0'><sprite tag='1' class='CheckButton' frame='kit_check_box' "
-        "signSprite='kit_tick' pos='180 380'/></repeat>"
-        "<label tag='5' class='TouchLabel' pos='420 380'>点我</label>"
-        "<sprite tag='6' frame='kit_bar_red' pos='640 380'/>");
+    Node* root =
+        showLayout("<node tag='0' class='CDButton' pos='80 380' btnSprite='kit_round_n' cdSprite='kit_round_d'/>"
+                   "<repeat count='3' step='60 0'><sprite tag='1' class='CheckButton' frame='kit_check_box' "
+                   "signSprite='kit_tick' pos='180 380'/></repeat>"
+                   "<label tag='5' class='TouchLabel' pos='420 380'>点我</label>"
+                   "<sprite tag='6' frame='kit_bar_red' pos='640 380'/>");
     auto* button = childOf<CDButton>(root, 0);
     button->clickSignal.connect([this] { note("click"); });
     auto* label = childOf<TouchLabel>(root, 5);
@@ -260,12 +260,11 @@ struct PopupWindow : UiInterface {
 
 TEST_F(Gallery, PopupFrameOnALargerScreen) {
     setScreen({1024, 768}, {1024, 768});
-    platform.addAsset("Art/UI/gallerypopup.ccbi",
-                      "<layout><layer class='PopupLayer' size='800 480'>"
-                      "<include src='util2backui.ccbi' tag='0'/>"
-                      "<include src='util2ui.ccbi' tag='1' pos='400 240' size='600 360'/>"
-                      "<label pos='400 240'>邮件</label>"
-                      "</layer></layout>");
+    platform.addAsset("Art/UI/gallerypopup.ccbi", "<layout><layer class='PopupLayer' size='800 480'>"
+                                                  "<include src='util2backui.ccbi' tag='0'/>"
+                                                  "<include src='util2ui.ccbi' tag='1' pos='400 240' size='600 360'/>"
+                                                  "<label pos='400 240'>邮件</label>"
+                                                  "</layer></layout>");
     registry().addUi<PopupWindow>(kUiMail, {});
     registry().openUi(kUiMail);
     runFor(2);
