@@ -1,6 +1,5 @@
 // Every dialog and widget of the framework as the player meets it: shown with the sample's art, used through touches,
 // and left as a picture in build/gallery/ for a person to look at.
-#include "controls/ScrollView.h"
 #include "foundation/text/TextUtil.h"
 #include "ui/dialogs/InLoveUi.h"
 #include "ui/dialogs/InputMessageBox.h"
