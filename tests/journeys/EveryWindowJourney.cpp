@@ -9,6 +9,9 @@ namespace {
 
 /// Long enough for a window's requests to be answered and its first animations to run.
 constexpr float kLookSeconds = 0.6F;
+/// Long enough for the tips and prompts that a window showed to go by themselves.
+constexpr float kLingerSeconds = 6;
+constexpr float kLingerStep = 0.25F;
 
 void collectTree(Node* node, std::vector<Weak<Node>>& nodes) {
     nodes.emplace_back(node);
@@ -77,6 +80,9 @@ protected:
         ASSERT_TRUE(isUiOpen(tag));
         collectTree(getUiNode(tag), tree);
         close(tag);
+        for (float waited = 0; waited < kLingerSeconds && !classesOfNewcomers(sceneBefore).empty();
+             waited += kLingerStep)
+            wait(kLingerStep);
 
         EXPECT_THAT(classesOfSurvivors(tree), testing::IsEmpty()) << "these nodes outlive their window";
         EXPECT_THAT(classesOfNewcomers(sceneBefore), testing::IsEmpty()) << "the window left these on the scene";
