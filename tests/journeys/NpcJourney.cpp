@@ -45,6 +45,13 @@ TEST_F(NpcJourney, TheMenuLeadsToAQuestWhoseItemRewardsHaveTips) {
     EXPECT_FALSE(NPCTalkUi::isOpen());
 }
 
+TEST_F(NpcJourney, AnNpcWithNothingToOfferStillTalks) {
+    enterWorldAfter({"DELETE FROM NPCFunction WHERE npcId = 1000005"});
+    talkTo(kGuard);
+    waitText("枫溪原");
+    EXPECT_EQ(NPCTalkUi::getTalkItemRect(0).width, 0);
+}
+
 TEST_F(NpcJourney, FunctionsAddUpOverTheirRowsAndAskFirst) {
     role().level = 1;
     enterWorldAfter({"INSERT INTO NPCFunction (npcId, strId, errorCode, affirmMsg) "
