@@ -264,6 +264,9 @@ TEST_F(QuestJourney, TheTransferLinkShortensTheWay) {
 TEST_F(QuestJourney, AnEarlierRolesTravelIsNotResumed) {
     enterWorld();
     tapPart("初入桃源");
+    // The walk may still reach the elder before the world is left. His talk then goes with the world's scene, and the
+    // next closing of every window reports the one that it could not find.
+    expectError("closeAllOpendUi");
     World::getInstance()->returnToSelectRole();
     playSelectedRole();
     wait(3);

@@ -119,14 +119,18 @@ TEST_F(RemoteRolesTest, AKnockBackOverridesAWalkAndEndsInDizzinessWhileThatLasts
 TEST_F(RemoteRolesTest, AChargeLeavesAfterimagesThatFadeAway) {
     Player& player = addPlayer(kOther, at(-150, 0));
     wait(3);
-    const auto& onMap = MapManager::getInstance()->getMapNode()->children();
-    const size_t before = onMap.size();
+    // An afterimage is a copy of the body on the map, fading until it removes itself.
+    const auto afterimages = [] {
+        const auto& onMap = MapManager::getInstance()->getMapNode()->children();
+        return std::ranges::count_if(
+            onMap, [](const Node* node) { return typeid(*node) == typeid(Node) && node->runningActionCount() > 0; });
+    };
     player.tell(kMsgAssault, at(150, 0));
     wait(0.35F);
     EXPECT_EQ(player.getPosition(), at(150, 0));
-    EXPECT_GE(onMap.size(), before + 8);
+    EXPECT_GE(afterimages(), 8);
     wait(1.1F);
-    EXPECT_EQ(onMap.size(), before);
+    EXPECT_EQ(afterimages(), 0);
 }
 
 TEST_F(RemoteRolesTest, AnAttackFacesItsTargetAndLastsNoLongerThanTheAttackSpeedAllows) {
