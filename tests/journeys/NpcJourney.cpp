@@ -6,6 +6,7 @@
 #include "trade/shop/BuySetUi.h"
 #include "trade/shop/ShopMgr.h"
 #include "ui/dialogs/NumKeypad.h"
+#include "ui/windows/UiMgr.h"
 #include "world/roles/Role.h"
 #include "world/roles/RoleManager.h"
 
@@ -94,13 +95,21 @@ TEST_F(NpcJourney, SawingNeedsASawAndIsReportedOnceWhenItEnds) {
     expectNoRequest<NET_SIC_npc_talk>();
 }
 
-TEST_F(NpcJourney, TheKeeperOpensTheWarehouse) {
-    enterWorld();
-    talkTo(1001047);
+TEST_F(NpcJourney, TheKeeperOpensTheWarehouseWithEachOfItsFunctions) {
+    enterWorldAfter({"INSERT INTO NPCFunction (npcId, strId) VALUES (1001047, 7104)"});
+    const RoleId keeper = talkTo(1001047);
     EXPECT_FALSE(hasText("购买商品"));
     tapText("打开仓库");
     EXPECT_TRUE(isUiOpen(kUiStorage));
     EXPECT_FALSE(NPCTalkUi::isOpen());
+    EXPECT_EQ(expectBody("NET_SIC_npc_talk"), withId(keeper, {0, 0, 0, 0}));
+
+    // The keeper's own function shares the warehouse's index.
+    UiMgr::getInstance()->closeUi(kUiStorage);
+    talkTo(1001047);
+    tapText("送我回桃源镇");
+    EXPECT_TRUE(isUiOpen(kUiStorage));
+    EXPECT_EQ(expectBody("NET_SIC_npc_talk"), withId(keeper, {0, 0, 0, 0}));
 }
 
 TEST_F(NpcJourney, GoodsArePagedAndTheKeypadClosesWithTheWindow) {
