@@ -1,6 +1,7 @@
 #include "items/inventory/PackageManager.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/QuestJourney.h"
+#include "quests/log/QuestMgr.h"
 #include "quests/talk/NPCScriptMgr.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "trade/shop/BuySetUi.h"
@@ -44,6 +45,20 @@ TEST_F(NpcJourney, TheMenuLeadsToAQuestWhoseItemRewardsHaveTips) {
     tap(NPCTalkUi::getTaskBtnPos().center());
     EXPECT_EQ(expectBody("NET_SIC_npc_accept_quest"), withId(elder, {11, 0}));
     EXPECT_FALSE(NPCTalkUi::isOpen());
+}
+
+TEST_F(NpcJourney, TheUnfinishedQuestsPageHasNothingToPress) {
+    progress() = {.finished = {11}, .open = {{12, 1}}};
+    enterWorld();
+    talkTo(kShopkeeper);
+    QuestMgr::getInstance()->onSelect(12);
+    waitText("说来气人");
+    waitText("未完成");
+    tap(NPCTalkUi::getTaskBtnPos().center());
+    wait(0.5F);
+    EXPECT_TRUE(NPCTalkUi::isOpen());
+    expectNoRequest<NET_SIC_complete_quest>();
+    expectNoRequest<NET_SIC_npc_accept_quest>();
 }
 
 TEST_F(NpcJourney, AnNpcWithNothingToOfferStillTalks) {
