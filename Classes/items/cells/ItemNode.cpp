@@ -144,7 +144,7 @@ void ItemNode::initWithItem(const tagEquipViewInfo* equipment) {
         return;
     setDataId(equipment->typeId);
     setNum(1, false);
-    setBind(equipment->bindState > 1);
+    setBind(equipment->isBound());
 }
 
 void ItemNode::setBlank() {

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr uint8_t kBoundToRole = 2;
-constexpr uint8_t kBoundBySystem = 3;
 constexpr uint32_t kEverything = 0xFFFFFFFF;
 
 } // namespace

@@ -60,6 +60,14 @@ struct [[gnu::packed]] EquipAttribute {
     int32_t value;
 };
 
+/// The values of an item's `bindState` that say it is bound, and to what. Those below are free to trade.
+inline constexpr uint8_t kBoundToRole = 2;
+inline constexpr uint8_t kBoundBySystem = 3;
+
+constexpr bool isBoundState(uint8_t bindState) {
+    return bindState >= kBoundToRole;
+}
+
 /// How an item came to the player, as far as that changes how it is announced.
 enum class ObtainReason : uint32_t { Loot = 2, QuestReward = 3, Gift = 8, Silent = 21 };
 
@@ -80,7 +88,7 @@ struct [[gnu::packed]] tagItem {
     tagDWORDTime timeStamp;
     Padding<24> carried61;
 
-    bool isBound() const { return bindState > 1; }
+    bool isBound() const { return isBoundState(bindState); }
 };
 static_assert(offsetof(tagItem, wear) == 17 && offsetof(tagItem, cell) == 33 && offsetof(tagItem, reason) == 37);
 static_assert(offsetof(tagItem, timeStamp) == 57 && sizeof(tagItem) == 85);

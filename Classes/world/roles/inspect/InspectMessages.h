@@ -1,6 +1,7 @@
 // The messages with which one looks at another player's equipment, attributes and card.
 #pragma once
 
+#include "items/model/ItemRecords.h"
 #include "world/roles/RemoteStateMessages.h"
 
 /// A piece of equipment that another player wears.
@@ -20,6 +21,8 @@ struct [[gnu::packed]] tagEquipViewInfo {
     std::array<Bonus, 15> bonuses;
     WireArray<ItemTypeId, 5> runeIds; ///< 0 or kNoId in an empty socket.
     Padding<6> unused3;
+
+    bool isBound() const { return isBoundState(bindState); }
 };
 static_assert(offsetof(tagEquipViewInfo, bindState) == 10 && offsetof(tagEquipViewInfo, runeIds) == 136 &&
               sizeof(tagEquipViewInfo) == 162);

@@ -141,7 +141,7 @@ const tagEquipViewInfo* RemoteRoleStateMgr::GetEquipInfoByIndex(EEquipPos positi
 }
 
 bool RemoteRoleStateMgr::bEquipBind(const tagEquipViewInfo* equipment) {
-    return !equipment || equipment->bindState > 1;
+    return !equipment || equipment->isBound();
 }
 
 EEquipPos RemoteRoleStateMgr::GetEquipPos(ItemTypeId typeId) {
