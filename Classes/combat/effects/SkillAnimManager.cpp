@@ -156,10 +156,6 @@ int SkillAnimManager::converBufferIdToSkillId(uint32_t buffId) {
 }
 
 SkillInfo SkillAnimManager::getSkillInfoFromDB(uint32_t skillId) {
-    if (!infos_.contains(skillId)) {
-        for (const Row& row : Query("SELECT * FROM SkillData WHERE ID = ?1", skillId))
-            infos_[skillId] = readInfo(row);
-    }
-    const auto found = infos_.find(skillId);
-    return found == infos_.end() ? SkillInfo{} : found->second;
+    const SkillInfo* info = cachedRow(infos_, skillId, "SELECT * FROM SkillData WHERE ID = ?1", readInfo);
+    return info ? *info : SkillInfo{};
 }

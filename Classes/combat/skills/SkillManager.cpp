@@ -98,12 +98,8 @@ void SkillManager::destroy() {
 }
 
 const SkillData& SkillManager::getSkillData(int id) {
-    if (!skillDataCache_.contains(id)) {
-        for (const Row& row : Query("SELECT * FROM SkillData WHERE ID = ?1", id))
-            skillDataCache_[id] = readSkill(row);
-    }
-    const auto found = skillDataCache_.find(id);
-    return found == skillDataCache_.end() ? SkillData::INVALID_SKILLDATA : found->second;
+    const SkillData* skill = cachedRow(skillDataCache_, id, "SELECT * FROM SkillData WHERE ID = ?1", readSkill);
+    return skill ? *skill : SkillData::INVALID_SKILLDATA;
 }
 
 bool SkillManager::needSelectRole(int id) {

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 class c_sql_command;
 class c_sql_table;
@@ -107,3 +110,23 @@ private:
     std::unique_ptr<c_sql_table, Return> table_;
     Row row_;
 };
+
+/// What `read` makes of the last of the rows that the statement selects for the key; nothing when it selects none.
+template <class Key, class Read, class Record = std::invoke_result_t<Read&, const Row&>>
+std::optional<Record> readLastRow(std::string_view sql, const Key& key, Read read) {
+    std::optional<Record> record;
+    for (const Row& row : Query(sql, key))
+        record = read(row);
+    return record;
+}
+
+/// The record of a key that a table keeps for the rest of the run: read by readLastRow at the first call that finds a
+/// row, and null while there is none, so that a key without a row is asked again.
+template <class Cache, class Read>
+const typename Cache::mapped_type* cachedRow(Cache& cache, const typename Cache::key_type& key, std::string_view sql,
+                                             Read read) {
+    if (const auto found = cache.find(key); found != cache.end())
+        return &found->second;
+    auto record = readLastRow(sql, key, std::move(read));
+    return record ? &cache.insert_or_assign(key, std::move(*record)).first->second : nullptr;
+}

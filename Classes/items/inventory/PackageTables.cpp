@@ -101,12 +101,10 @@ const EquipTypeData& PackageManager::getEquipTypeData(ItemTypeId typeId) {
     if (const auto found = equipTypes_.find(typeId); found != equipTypes_.end())
         return found->second;
 
-    EquipTypeData type;
-    for (const Row& row : Query("SELECT * FROM EquipData WHERE typeId = ?1", typeId))
-        type = readEquipType(row);
-    if (!type.isValid())
+    std::optional<EquipTypeData> type = readLastRow("SELECT * FROM EquipData WHERE typeId = ?1", typeId, readEquipType);
+    if (!type || !type->isValid())
         return EquipTypeData::INVALID_EQUIP_TYPE_DATA;
-    return equipTypes_[typeId] = std::move(type);
+    return equipTypes_[typeId] = std::move(*type);
 }
 
 ConsolidData PackageManager::getConsolidData(ItemSerial serial) {
@@ -114,13 +112,12 @@ ConsolidData PackageManager::getConsolidData(ItemSerial serial) {
     if (!equipment)
         return {};
 
-    const int id = nextStarCostId(*equipment);
-    if (!starCosts_.contains(id)) {
-        for (const Row& row : Query("SELECT * FROM ConsolidData WHERE id = ?1", id))
-            starCosts_[id] = {row.integer("stuffCount"), row.integer("money"), row.integer("successRate")};
-    }
-    const auto found = starCosts_.find(id);
-    return found == starCosts_.end() ? ConsolidData{} : found->second;
+    const auto readCost = [](const Row& row) {
+        return ConsolidData{row.integer("stuffCount"), row.integer("money"), row.integer("successRate")};
+    };
+    const ConsolidData* cost =
+        cachedRow(starCosts_, nextStarCostId(*equipment), "SELECT * FROM ConsolidData WHERE id = ?1", readCost);
+    return cost ? *cost : ConsolidData{};
 }
 
 NewItemInfo PackageManager::getNewItemInfo(ItemTypeId typeId) const {

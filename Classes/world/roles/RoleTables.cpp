@@ -105,21 +105,12 @@ RoleTables::BuffData readBuff(const Row& row) {
             .skillId = row.integer("skillId")};
 }
 
-/// The last of the rows that the statement selects for the key.
-template <class Record>
-std::optional<Record> readLast(std::string_view sql, int64_t key, Record (*read)(const Row&)) {
-    std::optional<Record> record;
-    for (const Row& row : Query(sql, key))
-        record = read(row);
-    return record;
-}
-
 /// The cached record; the first call reads it, and caches a miss too.
 template <class Key, class Record>
 const Record& cached(std::map<Key, Record>& cache, Key key, std::string_view sql, Record (*read)(const Row&)) {
     const auto [place, isNew] = cache.try_emplace(key);
     if (isNew)
-        place->second = readLast(sql, key, read).value_or(Record());
+        place->second = readLastRow(sql, key, read).value_or(Record());
     return place->second;
 }
 
@@ -135,7 +126,7 @@ const CreatureRow& RoleTables::getCreatureInfo(uint32_t typeId) {
         return known->second;
     if (namesNothing(typeId))
         return CreatureRow::INVALID_CREATURE_INFO;
-    const auto row = readLast("SELECT * FROM CreatureInfo WHERE AnimaterId = ?1", typeId, readCreature);
+    const auto row = readLastRow("SELECT * FROM CreatureInfo WHERE AnimaterId = ?1", typeId, readCreature);
     return row && row->isValid() ? creatures_[typeId] = *row : CreatureRow::INVALID_CREATURE_INFO;
 }
 
@@ -169,10 +160,8 @@ const RoleTables::RideModeData& RoleTables::getRideModeData(uint32_t modelId, in
 }
 
 const RoleTables::BuffData& RoleTables::getBuffData(uint32_t buffId) {
-    if (const auto known = buffs_.find(buffId); known != buffs_.end())
-        return known->second;
-    const auto row = readLast("SELECT * FROM BuffData WHERE buffId = ?1", buffId, readBuff);
-    return row ? buffs_[buffId] = *row : initialRecord<BuffData>();
+    const BuffData* buff = cachedRow(buffs_, buffId, "SELECT * FROM BuffData WHERE buffId = ?1", readBuff);
+    return buff ? *buff : initialRecord<BuffData>();
 }
 
 bool RoleTables::get_RoleAttrEx(int level, int roleClass, RoleAttrEx& bonuses) {
