@@ -14,6 +14,12 @@ namespace {
 constexpr uint32_t kStateBits = 32;
 constexpr int kDefaultBoundingH = 100;
 
+/// The server's pace of attacks falls in a straight line as the attack speed rises: so many units at speed 0, fewer by
+/// so many for each point of speed, and so many of them to a second.
+constexpr double kAttackPaceAtNoSpeed = 3167.731;
+constexpr double kAttackPacePerSpeed = 5.0;
+constexpr double kAttackPacePerSecond = 1483.846;
+
 bool isAttribute(eRoleAttribute index) {
     return index >= 0 && index < kAttrCount;
 }
@@ -178,8 +184,8 @@ void Role::invalidateAnimation() {
 }
 
 float Role::longestAttackSeconds() const {
-    // The server's pace of attacks, as a straight line over the attack speed.
-    return static_cast<float>((3167.731 - 5.0 * attributes_[kAttrAttackSpeed]) / 1483.846);
+    const double pace = kAttackPaceAtNoSpeed - kAttackPacePerSpeed * attributes_[kAttrAttackSpeed];
+    return static_cast<float>(pace / kAttackPacePerSecond);
 }
 
 Node* Role::getNode() const {
