@@ -76,7 +76,7 @@ Ref<Node> criticalNumber(int64_t value) {
     holder->addChild(label);
 
     const Ref<Sprite> icon = Sprite::create(PackageManager::getIconFrameByName(kCriticalIcon));
-    icon->setAnchor({0, 0.5F});
+    icon->setAnchor(engine::kAnchorMiddleLeft);
     icon->setPositionX(label->boundingBox().width / 2);
     holder->addChild(icon);
     return holder;

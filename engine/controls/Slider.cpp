@@ -16,7 +16,7 @@ Slider::Slider(SpriteFrame* track, SpriteFrame* progress, SpriteFrame* thumb)
       progress_(NineSliceSprite::create(progress)),
       thumb_(Sprite::create(thumb)) {
     for (Node* bar : {track_.get(), progress_.get()}) {
-        bar->setAnchor({0, 0.5F});
+        bar->setAnchor(kAnchorMiddleLeft);
         addChild(bar);
     }
     addChild(thumb_);

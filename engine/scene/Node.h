@@ -20,6 +20,10 @@ inline constexpr int kNoTag = -1;
 inline const Vec2 kAnchorBottomLeft{0, 0};
 inline const Vec2 kAnchorCenter{0.5F, 0.5F};
 inline const Vec2 kAnchorTopLeft{0, 1};
+inline const Vec2 kAnchorMiddleLeft{0, 0.5F};
+inline const Vec2 kAnchorTopCenter{0.5F, 1};
+inline const Vec2 kAnchorBottomCenter{0.5F, 0};
+inline const Vec2 kAnchorBottomRight{1, 0};
 
 /// How far the viewer of one node has moved: sideways by x and y, and away from the screen by z.
 struct CameraEye {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr auto kLayout = "registerui";
 
+/// The page from the layout, in the register panel.
+constexpr int kTagPage = 0;
+
 constexpr int kTagFirstPlace = 1;
 constexpr int kTagRegisterButton = 4;
 constexpr int kTagFirstField = 6;
@@ -69,7 +72,7 @@ bool RegisterUi::init() {
     const auto page = readUiFromCCBI(kLayout, {{"RegisterUiLayer", UiLayerLoader<UiLayer>::loader()}});
     if (!page)
         return false;
-    addChild(page, 0, 0);
+    addChild(page, 0, kTagPage);
     setUpPage(*page, form_, kFontLarge);
     enableTouch(kTouchRegisterPage, engine::TouchMode::Sharing);
     return true;

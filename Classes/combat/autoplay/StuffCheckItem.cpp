@@ -31,7 +31,7 @@ StuffCheckItem::StuffCheckItem()
     name_->setVisible(false);
     none_->setFontSize(kFontSmall);
     none_->setString("0");
-    none_->setAnchor({1, 0});
+    none_->setAnchor(engine::kAnchorBottomRight);
     check_->setFrameName("util_checkback");
     check_->setCheckSignSprite("util_checksign");
     check_->setAnchor(engine::kAnchorTopLeft);

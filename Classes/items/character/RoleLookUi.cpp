@@ -59,7 +59,7 @@ void replaceByRichLabel(Node* placeholder) {
     if (!placeholder)
         return;
     const Ref<RichLabel> label = RichLabel::create();
-    label->setAnchor({0, 0.5F});
+    label->setAnchor(engine::kAnchorMiddleLeft);
     label->setPosition(placeholder->position());
     placeholder->parent()->addChild(label, placeholder->zOrder(), placeholder->tag());
     placeholder->removeFromParent();

@@ -9,6 +9,9 @@ namespace {
 
 enum Tag : int { kTagDescription = 25, kTagProperty, kTagCondition, kTagWornName, kTagList, kTagUseButton };
 
+/// In a row of the list of titles.
+constexpr int kTagRowLabel = 0;
+
 const Vec2 kRowLabelPlace{33, 0};
 constexpr float kPropertyScale = 0.875F;
 
@@ -37,9 +40,9 @@ RichLabel* addLabelIn(Node* placeholder, float level, bool wraps) {
 RoleTitleListItem::RoleTitleListItem(int titleId, const std::string& name)
     : titleId_(titleId),
       label_(MarkupLabel::create(name, kFontSmall, isOwned(titleId) ? engine::kWhite : kNotOwnedColor)) {
-    label_->setAnchor({0.5F, 1});
+    label_->setAnchor(engine::kAnchorTopCenter);
     label_->setPosition(kRowLabelPlace);
-    node()->addChild(label_, 0, 0);
+    node()->addChild(label_, 0, kTagRowLabel);
 }
 
 Size RoleTitleListItem::getContentSize() const {

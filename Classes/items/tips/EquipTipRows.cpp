@@ -138,7 +138,7 @@ void EquipTipAttrItem::pushGem(ItemTypeId gem) {
 void EquipTipAttrItem::pushRunes(std::span<const ItemTypeId> runeIds) {
     for (size_t i = 0; i < std::min(runeIds.size(), std::size(kRuneXs)); ++i) {
         Sprite* icon = addPicture(iconOf(runeIds[i]), {kRuneXs[i], 0});
-        icon->setAnchor({0.5F, 1});
+        icon->setAnchor(engine::kAnchorTopCenter);
         icon->setScale(kRuneScale);
         // Large icons would reach into the first line of the set's effects.
         runesHeight_ = std::max(runesHeight_, icon->contentSize().height * kRuneScale);
@@ -157,7 +157,7 @@ void EquipTipAttrItem::addData(const std::string& markerFrame, const std::string
     const auto label =
         MarkupLabel::createWithFontDefinition(text, {kFontNormal, TextAlign::Left, {kTextWidth, 0}, color});
     label->setScale(kTextScale);
-    label->setAnchor({0, 0.5F});
+    label->setAnchor(engine::kAnchorMiddleLeft);
     label->setPosition(start + Vec2(kTextX, 0));
     node()->addChild(label);
 }

@@ -46,7 +46,7 @@ NpcTalkListItem::NpcTalkListItem()
     : label_(RichLabel::create()), background_(Sprite::createWithFrameName("npctalk_renwu_back")) {
     background_->setAnchor(engine::kAnchorTopLeft);
     node()->addChild(background_, kZBackground, kTagBackground);
-    label_->setAnchor({0, 0.5F});
+    label_->setAnchor(engine::kAnchorMiddleLeft);
     label_->setPositionY(-background_->contentSize().height / 2);
     node()->addChild(label_, 0, kTagLabel);
 }

@@ -120,7 +120,7 @@ void VerticalListBase::setSelectSpriteFrame(const std::string& name) {
     }
     if (!selectSprite_) {
         selectSprite_ = Sprite::create();
-        selectSprite_->setAnchor({0, 0.5F});
+        selectSprite_->setAnchor(engine::kAnchorMiddleLeft);
         selectSprite_->setVisible(false);
         container_->addChild(selectSprite_);
     }

@@ -23,6 +23,9 @@ constexpr int kTagMonsterFilter = 3;
 constexpr int kTagListArea = 4;
 constexpr int kTagBackground = 5;
 
+/// In a row of the list of destinations.
+constexpr int kTagAimLabel = 0;
+
 constexpr float kScale = MapManager::kMiniMapScale;
 /// How much room there is to scroll around the picture, as a share of the view.
 constexpr float kScrollRoom = 0.7F;
@@ -47,7 +50,7 @@ class MapAimItem : public ListItem {
 public:
     MapAimItem() : label_(MarkupLabel::create("", kFontNormal, kDialogTextColor)) {
         label_->setAnchor(engine::kAnchorTopLeft);
-        node()->addChild(label_, 0, 0);
+        node()->addChild(label_, 0, kTagAimLabel);
     }
 
     void setData(const std::string& name, Vec2 point) {

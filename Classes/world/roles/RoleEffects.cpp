@@ -127,7 +127,7 @@ void Role::initTypeSprit(uint32_t) {
         return;
     if (!typeIcon_) {
         typeIcon_ = Sprite::create();
-        typeIcon_->setAnchor({0.5F, 0});
+        typeIcon_->setAnchor(engine::kAnchorBottomCenter);
         typeIcon_->setPosition({0, row.boundingH == 0 ? kTypeIconDefaultY : row.boundingH + kTypeIconAboveTop});
         node_->addChild(typeIcon_, kZRolePlate);
     }
