@@ -216,12 +216,12 @@ void PackageUiLayer::showTipOf(const f_item& item) const {
     if (const f_equipment* equipment = item.asEquipment()) {
         EquipTipUi* tip = EquipTipUi::getInstance();
         tip->open();
-        tip->setBtnState(false, true, true, false);
+        tip->setBtnState(/*sell=*/false, /*show=*/true, /*equip=*/true, /*unequip=*/false);
         tip->showUi(point, equipment);
     } else {
         ItemTip* tip = ItemTip::getInstace();
         tip->open();
-        tip->setBtnShowState(false, false, con_ != EICT_Storage, true);
+        tip->setBtnShowState(/*sell=*/false, /*show=*/false, /*use=*/con_ != EICT_Storage, /*unused=*/true);
         tip->showUi(point, &item);
     }
 }

@@ -20,7 +20,7 @@ template <class Subject>
 void showItemTip(Vec2 point, Subject subject) {
     ItemTip* tip = ItemTip::getInstace();
     tip->open();
-    tip->setBtnShowState(false, false, false, true);
+    tip->setBtnShowState(/*sell=*/false, /*show=*/false, /*use=*/false, /*unused=*/true);
     tip->showUi(point, subject);
 }
 
@@ -28,7 +28,7 @@ template <class Subject>
 void showEquipTip(Vec2 point, Subject subject) {
     EquipTipUi* tip = EquipTipUi::getInstance();
     tip->open();
-    tip->setBtnState(false, false, false, false);
+    tip->setBtnState(/*sell=*/false, /*show=*/false, /*equip=*/false, /*unequip=*/false);
     tip->showUi(point, subject);
 }
 
@@ -88,4 +88,8 @@ void openGoodsTip(Vec2 point, const tagStallGoodsInfo& goods) {
         showEquipTip(point, goods);
     else
         showItemTip(point, goods.typeId);
+}
+
+void openInspectedTip(Vec2 point, const tagEquipViewInfo& equipment) {
+    showEquipTip(point, &equipment);
 }

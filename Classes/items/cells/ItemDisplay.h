@@ -6,6 +6,7 @@
 
 class ItemNode;
 class f_item;
+struct tagEquipViewInfo;
 struct tagStallGoodsInfo;
 
 /// Frames the cell of an identified piece of equipment in the colour of its quality, and any other cell not at all.
@@ -22,3 +23,5 @@ void openItemTip_32(Vec2 point, ItemTypeId typeId);
 void openItemTip_64(Vec2 point, ItemSerial serial);
 /// The same for the goods of a trade or a stall.
 void openGoodsTip(Vec2 point, const tagStallGoodsInfo& goods);
+/// The same for equipment that another player wears.
+void openInspectedTip(Vec2 point, const tagEquipViewInfo& equipment);

@@ -1,9 +1,9 @@
 #include "items/character/RoleLookUi.h"
 
 #include "foundation/text/StringMgr.h"
+#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/character/CharacterCard.h"
-#include "items/tips/EquipTipUi.h"
 #include "ui/WindowKit.h"
 #include "ui/text/CommonTexts.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
@@ -114,12 +114,8 @@ public:
         for (int slot = 0; slot < kEquipSlotCount; ++slot) {
             const Node* place = part(kTagFirstSlot + slot);
             const tagEquipViewInfo* equipment = inspectedAt(slot);
-            if (isTouchOnNodeContent(place, touch) && equipment && isEquipType(equipment->typeId)) {
-                EquipTipUi* tip = EquipTipUi::getInstance();
-                tip->open();
-                tip->setBtnState(false, false, false, false);
-                tip->showUi(panel_->toWorldSpace(place->position()), equipment);
-            }
+            if (isTouchOnNodeContent(place, touch) && equipment && isEquipType(equipment->typeId))
+                openInspectedTip(panel_->toWorldSpace(place->position()), *equipment);
         }
         return true;
     }

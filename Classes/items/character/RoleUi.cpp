@@ -192,7 +192,7 @@ private:
             return false;
         EquipTipUi* tip = EquipTipUi::getInstance();
         tip->open();
-        tip->setBtnState(false, showsLocalPlayer(), false, showsLocalPlayer());
+        tip->setBtnState(/*sell=*/false, /*show=*/showsLocalPlayer(), /*equip=*/false, /*unequip=*/showsLocalPlayer());
         tip->showUi(toWorldSpace(cells_[slot]->position()), equipment);
         return true;
     }
