@@ -10,6 +10,8 @@ using engine::Touch;
 namespace {
 
 constexpr int kTagZone = 0;
+/// All-touches layers get what no handler swallowed, so the priority only orders it among them.
+constexpr int kTouchGestures = 0;
 /// How much smaller than the screen the zone is.
 constexpr Size kZoneInset{400, 40};
 constexpr size_t kPinchFingers = 2;
@@ -27,7 +29,7 @@ Gesture::Gesture() {
     zone->setPosition(screen.center());
     addChild(zone, 0, kTagZone);
     zone_ = zone;
-    enableTouch(0, engine::TouchMode::AllAtOnce);
+    enableTouch(kTouchGestures, engine::TouchMode::AllAtOnce);
 }
 
 bool Gesture::isRect(Vec2 point) const {
