@@ -11,29 +11,15 @@
 
 namespace {
 
-struct ValueUse {
-    RemoteValue value;
-    eRoleAttribute attribute;
-};
+constexpr RemoteValue kVitalValues[] = {kRemoteHp, kRemoteMaxHp, kRemoteMp, kRemoteMaxMp};
+static_assert(areAllKept(kVitalValues));
 
-constexpr ValueUse kVitalValues[] = {
-    {kRemoteHp, kAttrHp}, {kRemoteMaxHp, kAttrMaxHp}, {kRemoteMp, kAttrMp}, {kRemoteMaxMp, kAttrMaxMp}};
-
-constexpr ValueUse kPlayerValues[] = {
-    {kRemoteHit, kAttrHit},
-    {kRemoteDodge, kAttrDodge},
-    {kRemoteCritical, kAttrCritical},
-    {kRemoteCriticalDamage, kAttrCriticalDamage},
-    {kRemoteMinDamage, kAttrMinDamage},
-    {kRemoteMaxDamage, kAttrMaxDamage},
-    {kRemoteAttackSpeed, kAttrAttackSpeed},
-    {kRemoteAttack, kAttrAttack},
-    {kRemoteOuterDefense, kAttrOuterDefense},
-    {kRemoteInnerAttack, kAttrInnerAttack},
-    {kRemoteInnerDefense, kAttrInnerDefense},
-    {kRemoteLuck, kAttrLuck},
-    {kRemoteScale, kAttrScale},
+constexpr RemoteValue kPlayerValues[] = {
+    kRemoteHit,          kRemoteDodge,       kRemoteCritical, kRemoteCriticalDamage, kRemoteMinDamage,
+    kRemoteMaxDamage,    kRemoteAttackSpeed, kRemoteAttack,   kRemoteOuterDefense,   kRemoteInnerAttack,
+    kRemoteInnerDefense, kRemoteLuck,        kRemoteScale,
 };
+static_assert(areAllKept(kPlayerValues));
 
 /// The buffs whose animation is not played for a player who already has them on coming into view.
 constexpr uint32_t kFirstSilentBuff = 1030400;
@@ -41,9 +27,9 @@ constexpr uint32_t kLastSilentBuff = 1030499;
 
 constexpr uint8_t kDisplayBitFashion = 1;
 
-void copyValues(Role& role, const RemoteValues& values, std::span<const ValueUse> uses) {
-    for (const ValueUse& use : uses)
-        role.setAttribute(use.attribute, values[use.value]);
+void copyValues(Role& role, const RemoteValues& values, std::span<const RemoteValue> kept) {
+    for (const RemoteValue value : kept)
+        role.setAttribute(attributeOf(value), values[value]);
 }
 
 void copyVitals(Role& role, const RemoteValues& values) {

@@ -3,6 +3,9 @@
 
 #include "world/roles/RoleMessages.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
 #include <vector>
 
 /// The indexes of the values that the server shows of other roles.
@@ -41,6 +44,39 @@ enum RemoteValue : int {
 };
 
 using RemoteValues = WireArray<int32_t, kRemoteValueCount>;
+
+/// The values that a role on the map keeps, as they come, in the attribute of the same name. The speeds are counted
+/// otherwise, and the rest is only shown.
+inline constexpr std::pair<RemoteValue, eRoleAttribute> kKeptRemoteValues[] = {
+    {kRemoteMaxHp, kAttrMaxHp},
+    {kRemoteHp, kAttrHp},
+    {kRemoteMaxMp, kAttrMaxMp},
+    {kRemoteMp, kAttrMp},
+    {kRemoteScale, kAttrScale},
+    {kRemoteHit, kAttrHit},
+    {kRemoteDodge, kAttrDodge},
+    {kRemoteCritical, kAttrCritical},
+    {kRemoteCriticalDamage, kAttrCriticalDamage},
+    {kRemoteMinDamage, kAttrMinDamage},
+    {kRemoteMaxDamage, kAttrMaxDamage},
+    {kRemoteAttackSpeed, kAttrAttackSpeed},
+    {kRemoteAttack, kAttrAttack},
+    {kRemoteOuterDefense, kAttrOuterDefense},
+    {kRemoteInnerAttack, kAttrInnerAttack},
+    {kRemoteInnerDefense, kAttrInnerDefense},
+    {kRemoteLuck, kAttrLuck},
+};
+
+/// The attribute that keeps a value; kAttrCount for one that no attribute keeps as it comes.
+constexpr eRoleAttribute attributeOf(RemoteValue value) {
+    const auto kept = std::ranges::find(kKeptRemoteValues, value, &std::pair<RemoteValue, eRoleAttribute>::first);
+    return kept == std::end(kKeptRemoteValues) ? kAttrCount : kept->second;
+}
+
+/// For checking a list of values at compile time.
+constexpr bool areAllKept(std::span<const RemoteValue> values) {
+    return std::ranges::none_of(values, [](RemoteValue value) { return attributeOf(value) == kAttrCount; });
+}
 
 inline constexpr uint32_t kStatusBitDead = 1;
 

@@ -27,22 +27,12 @@ constexpr int kFewestStars = 1;
 constexpr int kMostStars = 10;
 
 /// The values that a player on the map has as attributes.
-constexpr std::array<std::pair<RemoteValue, eRoleAttribute>, 14> kAttributeValues{{
-    {kRemoteMaxHp, kAttrMaxHp},
-    {kRemoteHp, kAttrHp},
-    {kRemoteMaxMp, kAttrMaxMp},
-    {kRemoteMp, kAttrMp},
-    {kRemoteHit, kAttrHit},
-    {kRemoteDodge, kAttrDodge},
-    {kRemoteCritical, kAttrCritical},
-    {kRemoteCriticalDamage, kAttrCriticalDamage},
-    {kRemoteAttackSpeed, kAttrAttackSpeed},
-    {kRemoteAttack, kAttrAttack},
-    {kRemoteOuterDefense, kAttrOuterDefense},
-    {kRemoteInnerAttack, kAttrInnerAttack},
-    {kRemoteInnerDefense, kAttrInnerDefense},
-    {kRemoteLuck, kAttrLuck},
-}};
+constexpr RemoteValue kAttributeValues[] = {
+    kRemoteMaxHp,        kRemoteHp,          kRemoteMaxMp,          kRemoteMp,          kRemoteHit,
+    kRemoteDodge,        kRemoteCritical,    kRemoteCriticalDamage, kRemoteAttackSpeed, kRemoteAttack,
+    kRemoteOuterDefense, kRemoteInnerAttack, kRemoteInnerDefense,   kRemoteLuck,
+};
+static_assert(areAllKept(kAttributeValues));
 
 /// The values that are taken over from a role's state.
 constexpr std::array kStateValues{kRemoteMaxHp,       kRemoteHp,          kRemoteMaxMp,    kRemoteMp,
@@ -125,8 +115,8 @@ void RemoteRoleStateMgr::RequestRemoteRoleData(RoleId id) {
     role_.id = id;
     role_.name = toUtf8(player->getName());
     role_.level = player->getLevel();
-    for (const auto& [value, attribute] : kAttributeValues)
-        role_.values[value] = player->getAttribute(attribute);
+    for (const RemoteValue value : kAttributeValues)
+        role_.values[value] = player->getAttribute(attributeOf(value));
     for (const ePlayerDisplayAttr part : {kDisplayBody, kDisplayWing, kDisplayWeapon})
         role_.look[part] = player->getDisplayAttr(part);
 }
