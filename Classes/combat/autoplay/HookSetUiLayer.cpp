@@ -57,9 +57,24 @@ constexpr ItemTypeId kDangerPotions[] = {1100001, 1100002, 1100003, 1100004};
 constexpr ItemTypeId kHpPotions[] = {1100013, 1100014, 1100015, 1100016, 1100005};
 constexpr ItemTypeId kMpPotions[] = {1100007, 1100008, 1100009, 1100010};
 
-constexpr PotionRule kDangerRule{6, 9, 0.05F, &HookSettings::dangerValue, &HookSettings::dangerID, kDangerPotions};
-constexpr PotionRule kHpRule{7, 10, 0.01F, &HookSettings::hpValue, &HookSettings::hpID, kHpPotions};
-constexpr PotionRule kMpRule{8, 11, 0.01F, &HookSettings::mpValue, &HookSettings::mpID, kMpPotions};
+constexpr PotionRule kDangerRule{.sliderTag = 6,
+                                 .buttonTag = 9,
+                                 .leastPosition = 0.05F,
+                                 .percent = &HookSettings::dangerValue,
+                                 .potion = &HookSettings::dangerID,
+                                 .choices = kDangerPotions};
+constexpr PotionRule kHpRule{.sliderTag = 7,
+                             .buttonTag = 10,
+                             .leastPosition = 0.01F,
+                             .percent = &HookSettings::hpValue,
+                             .potion = &HookSettings::hpID,
+                             .choices = kHpPotions};
+constexpr PotionRule kMpRule{.sliderTag = 8,
+                             .buttonTag = 11,
+                             .leastPosition = 0.01F,
+                             .percent = &HookSettings::mpValue,
+                             .potion = &HookSettings::mpID,
+                             .choices = kMpPotions};
 constexpr std::array kPotionRules{&kDangerRule, &kHpRule, &kMpRule};
 
 constexpr float kFullRange = 200;

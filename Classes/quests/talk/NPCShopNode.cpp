@@ -14,6 +14,8 @@ enum PageTag : int { kTagMoney, kTagList };
 enum CellTag : int { kTagIconFrame, kTagName, kTagPrice, kTagBuyButton, kTagItem };
 
 constexpr int kGoodsPerPage = 4;
+/// What the keypad shows when it opens for buying.
+constexpr int kFirstCountOffered = 1;
 
 /// One of the goods. Its buy button asks for the count on the keypad.
 class NPCShopItemNode : public UiNode, public NumKeyPadDelegate, public engine::TouchDelegate {
@@ -52,7 +54,7 @@ public:
         return true;
     }
 
-    int onAttach() override { return 1; }
+    int onAttach() override { return kFirstCountOffered; }
     void onNumChange(int) override {}
     void onCancel(int) override {}
     void onFinished(int number, int) override {

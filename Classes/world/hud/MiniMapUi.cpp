@@ -26,6 +26,8 @@ constexpr int kTagBattleCounter = 10;
 constexpr int kTagGiftButton = 5;
 
 constexpr int kZRewardRays = -1;
+/// The clock shows minutes, so it is read again about once a second.
+constexpr float kClockTickSeconds = 1;
 constexpr Vec2 kRewardBadgeShare{0.5F, 0.05F};
 constexpr Vec2 kRewardBadgeOffset{-4, 32};
 
@@ -99,7 +101,7 @@ void MiniMapUi::update(float seconds) {
 
 void MiniMapUi::updateClock(float seconds) {
     secondsSinceTick_ += seconds;
-    if (secondsSinceTick_ <= 1)
+    if (secondsSinceTick_ <= kClockTickSeconds)
         return;
     secondsSinceTick_ = 0;
     setSeverTime(ServerTime::getInstance()->cal_current_server_dword_time());
