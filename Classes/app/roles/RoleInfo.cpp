@@ -11,14 +11,7 @@ RoleInfo RoleInfo::of(const RoleSummary& summary, int extendedLevel) {
 }
 
 eRoleTypeEnum roleTypeOf(EClassType roleClass, bool male) {
-    switch (roleClass) {
-    case kClassWarrior:
-        return male ? kWarriorMale : kWarriorFemale;
-    case kClassMage:
-        return male ? kMageMale : kMageFemale;
-    case kClassAssassin:
-        return male ? kAssassinMale : kAssassinFemale;
-    default:
+    if (!isRoleClass(roleClass))
         return static_cast<eRoleTypeEnum>(roleClass);
-    }
+    return roleTypeFor(roleClass, male ? kSexMale : kSexFemale);
 }

@@ -53,10 +53,9 @@ SkillData readSkill(const Row& row) {
             .useOnhook = row.integer("useOnhook") == 1};
 }
 
-/// Two role types, one of each sex, make a class.
 ClassSkills skillsOfClass(const LocalPlayer* player) {
     const int type = player ? player->getRoleType() : -1;
-    const auto index = static_cast<size_t>(type / 2);
+    const auto index = static_cast<size_t>(classIndexOf(type));
     return type >= 0 && index < kClassSkills.size() ? kClassSkills[index] : ClassSkills{};
 }
 

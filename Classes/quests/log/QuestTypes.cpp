@@ -63,7 +63,7 @@ std::vector<s_quest_detail> readQuestTable(int roleType) {
 
 ItemTypeId transRewardId(std::string text, int roleType) {
     const bool hasClass = roleType >= kWarriorMale && roleType <= kAssassinFemale;
-    replaceFirst(text, 'x', hasClass ? std::to_string(kClassWarrior + roleType / 2) : "");
-    replaceFirst(text, 's', std::to_string(roleType % 2 == 0 ? kSexMale : kSexFemale));
+    replaceFirst(text, 'x', hasClass ? std::to_string(classOf(roleType)) : "");
+    replaceFirst(text, 's', std::to_string(sexOf(roleType)));
     return static_cast<ItemTypeId>(toInt(text));
 }

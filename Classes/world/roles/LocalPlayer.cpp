@@ -246,5 +246,5 @@ void LocalPlayer::setExitAutoAttack() {
 }
 
 std::string LocalPlayer::getManualAttackBtnFrame() const {
-    return getLevel() < kClassSkillLevel ? "mainui_cdbtncdsprite" : kClassSkillFrames[getRoleType() / 2];
+    return getLevel() < kClassSkillLevel ? "mainui_cdbtncdsprite" : kClassSkillFrames[classIndexOf(getRoleType())];
 }

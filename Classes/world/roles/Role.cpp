@@ -55,7 +55,7 @@ RoleType Role::getRoleType() const {
     const int roleClass = attributes_[kAttrClass];
     if (!ensure(isRoleClass(roleClass)))
         return kWarriorMale;
-    return static_cast<RoleType>((roleClass - kClassWarrior) * 2 + (attributes_[kAttrSex] == kSexFemale ? 1 : 0));
+    return roleTypeFor(roleClass, attributes_[kAttrSex]);
 }
 
 std::string Role::getHeadFrameName() const {

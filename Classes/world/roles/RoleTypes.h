@@ -95,8 +95,24 @@ enum EState : uint32_t { kStateDizzy = 1, kStateTied = 2 };
 
 enum eCreatureType : int { kCreaturePlayer, kCreatureNpc, kCreatureMonster, kCreatureProxy };
 
-/// A player's class and sex in one code.
+/// A player's class and sex in one code: for each class in order, the male type and then the female one.
 enum RoleType : int { kWarriorMale, kWarriorFemale, kMageMale, kMageFemale, kAssassinMale, kAssassinFemale };
+
+inline constexpr int kSexesPerClass = 2;
+
+// The type must be one of the six, and the class one of the three.
+constexpr int classIndexOf(int roleType) {
+    return roleType / kSexesPerClass;
+}
+constexpr int classOf(int roleType) {
+    return kClassWarrior + classIndexOf(roleType);
+}
+constexpr int sexOf(int roleType) {
+    return roleType % kSexesPerClass == 0 ? kSexMale : kSexFemale;
+}
+constexpr RoleType roleTypeFor(int roleClass, int sex) {
+    return static_cast<RoleType>((roleClass - kClassWarrior) * kSexesPerClass + (sex == kSexFemale ? 1 : 0));
+}
 
 /// The parts of a player's look.
 enum ePlayerDisplayAttr : uint8_t { kDisplayBody, kDisplayWing, kDisplayWeapon, kDisplayCount };
