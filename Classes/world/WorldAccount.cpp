@@ -4,7 +4,6 @@
 #include "app/roles/RoleListMessages.h"
 #include "app/roles/SelectRole.h"
 #include "foundation/text/FilterMgr.h"
-#include "foundation/text/Utf.h"
 #include "ui/dialogs/InputSerialUi.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
@@ -16,27 +15,18 @@
 
 namespace {
 
-constexpr int kLongestName = 6;
-constexpr int kShortestName = 1;
-
-// Rows of "RoleError".
-constexpr int kErrorNameTaken = 15;
-constexpr int kErrorNameNotAllowed = 16;
-
 /// Whether the name may be asked for. If not, the player is told why.
 bool checkNewName(const std::string& name) {
     const FilterMgr* filter = FilterMgr::getInstance();
     if (const int verdict = filter->IsNameInNameFilterFile(name); verdict != FilterMgr::kAccepted) {
         if (verdict == FilterMgr::kBannedWord)
-            showTip(roleErrorText(kErrorNameNotAllowed));
+            showTip(roleErrorText(kRoleErrorBadName));
         return false;
     }
-    const int verdict = filter->IsNameLegal(toUtf16(name).c_str(), kLongestName, kShortestName);
-    if (verdict == FilterMgr::kAccepted)
-        return true;
-    const bool hasOwnText = verdict == FilterMgr::kEmpty || verdict == FilterMgr::kTooLong;
-    showTip(roleErrorText(hasOwnText ? verdict : kErrorNameNotAllowed));
-    return false;
+    const std::optional<std::string> problem = roleNameProblem(name);
+    if (problem)
+        showTip(*problem);
+    return !problem;
 }
 
 } // namespace
@@ -61,7 +51,7 @@ void World::changeRoleName(const std::string& name) {
 
 unsigned World::onChangeRoleName(const NET_SIS_change_role_name& msg, MessageReader& tail) {
     if (msg.result == NET_SIS_change_role_name::kNameTaken)
-        showTip(roleErrorText(kErrorNameTaken));
+        showTip(roleErrorText(kRoleErrorNameTaken));
     if (msg.result != 0 || !RoleManager::getInstance()->isLocal(msg.roleId))
         return 0;
     tail.seek(NET_SIS_change_role_name::kNameOffsetInWorld);

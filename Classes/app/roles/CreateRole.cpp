@@ -11,7 +11,6 @@
 #include "foundation/net/TcpClient.h"
 #include "foundation/text/FilterMgr.h"
 #include "foundation/text/StringMgr.h"
-#include "foundation/text/Utf.h"
 #include "foundation/time/ServerTime.h"
 #include "ui/WindowKit.h"
 
@@ -23,9 +22,6 @@ namespace {
 constexpr int kTextFirstMaleName = 3000;
 constexpr int kTextFirstFemaleName = 4000;
 constexpr int kNamesPerSex = 999;
-
-constexpr int kLongestName = 6;
-constexpr int kShortestName = 1;
 
 /// The results of a creation that are rows of "RoleError" themselves.
 constexpr std::array kExplainedResults{
@@ -81,17 +77,14 @@ bool CreateRole::Inspection(Node* scene, const std::string& name) {
         showProblem(scene, kCaptionError, "名字不能为空");
         return false;
     }
-    const FilterMgr* filter = FilterMgr::getInstance();
-    if (filter->IsNameInNameFilterFile(name) != FilterMgr::kAccepted) {
+    if (FilterMgr::getInstance()->IsNameInNameFilterFile(name) != FilterMgr::kAccepted) {
         showProblem(scene, kCaptionError, roleErrorText(kRoleErrorBadName));
         return false;
     }
-    const int verdict = filter->IsNameLegal(toUtf16(name).c_str(), kLongestName, kShortestName);
-    if (verdict == FilterMgr::kAccepted)
-        return true;
-    const bool wrongLength = verdict == FilterMgr::kTooLong || verdict == FilterMgr::kEmpty;
-    showProblem(scene, kCaptionNotice, roleErrorText(wrongLength ? verdict : kRoleErrorBadName));
-    return false;
+    const std::optional<std::string> problem = roleNameProblem(name);
+    if (problem)
+        showProblem(scene, kCaptionNotice, *problem);
+    return !problem;
 }
 
 void CreateRole::onRandNameBtnPressed() {
