@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+/// The equipment that a role wears is rated in stars, each worth so much of the summed value of the pieces.
+inline constexpr int kWorthPerEquipStar = 10328;
+inline constexpr int kFewestEquipStars = 1;
+inline constexpr int kMostEquipStars = 10;
+
 struct ItemTypeRange {
     constexpr bool contains(ItemTypeId typeId) const { return typeId >= first && typeId <= last; }
 

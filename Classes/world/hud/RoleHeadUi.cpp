@@ -40,8 +40,6 @@ constexpr Vec2 kHiddenOffset{-200, 200};
 constexpr Vec2 kVipTipPlace{0.2F, 0.4F};
 constexpr std::array<ItemTypeId, 5> kVipCards{0, 1400068, 1400008, 1400009, 1400010};
 
-constexpr int kPowerPerStar = 10328;
-constexpr int kMostStars = 10;
 constexpr Size kStarSize{8, 30};
 constexpr float kFullStarBarWidth = 100;
 
@@ -160,8 +158,8 @@ void RoleHeadUi::setupEquipStarLevel(int fightPower) {
     if (!starBar || !localPlayer())
         return;
     // A power beyond the last star still shows a full bar, not one that shrinks again.
-    const int stars = std::clamp(fightPower / kPowerPerStar, 1, kMostStars);
-    starBar->setContentSize({stars == kMostStars ? kFullStarBarWidth : kStarSize.width * stars, kStarSize.height});
+    const int stars = std::clamp(fightPower / kWorthPerEquipStar, kFewestEquipStars, kMostEquipStars);
+    starBar->setContentSize({stars == kMostEquipStars ? kFullStarBarWidth : kStarSize.width * stars, kStarSize.height});
 }
 
 void RoleHeadUi::show_Ti_Shi() {

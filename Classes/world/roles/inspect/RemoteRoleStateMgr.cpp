@@ -22,10 +22,6 @@ constexpr int kTextPlayerOffline = 178;
 /// Like the rings, bracelets are worn in pairs, and their type names only the first position.
 constexpr auto kEquipFirstBracelet = static_cast<EEquipPos>(5);
 
-constexpr int64_t kWorthPerStar = 10328;
-constexpr int kFewestStars = 1;
-constexpr int kMostStars = 10;
-
 /// The values that a player on the map has as attributes.
 constexpr RemoteValue kAttributeValues[] = {
     kRemoteMaxHp,        kRemoteHp,          kRemoteMaxMp,          kRemoteMp,          kRemoteHit,
@@ -264,7 +260,7 @@ void RemoteRoleStateMgr::updateRoleEquipUi(RoleId id) {
 
 int RemoteRoleStateMgr::getEquipStar(RoleId id) {
     if (id == 0)
-        return kFewestStars;
+        return kFewestEquipStars;
     if (const auto known = stars_.find(id); known != stars_.end())
         return known->second;
     int64_t worth = 0;
@@ -273,8 +269,8 @@ int RemoteRoleStateMgr::getEquipStar(RoleId id) {
             worth += worthOf(equipment);
     }
     // Exactly half a star rounds down.
-    const int64_t stars = (worth + kWorthPerStar / 2 - 1) / kWorthPerStar;
-    return stars_[id] = static_cast<int>(std::clamp<int64_t>(stars, kFewestStars, kMostStars));
+    const int64_t stars = (worth + kWorthPerEquipStar / 2 - 1) / kWorthPerEquipStar;
+    return stars_[id] = static_cast<int>(std::clamp<int64_t>(stars, kFewestEquipStars, kMostEquipStars));
 }
 
 int RemoteRoleStateMgr::get_EquipStar(RoleId id, bool request) {
@@ -282,7 +278,7 @@ int RemoteRoleStateMgr::get_EquipStar(RoleId id, bool request) {
         return known->second;
     if (request)
         RequestRemoteRoleEquipInfo(id);
-    return kFewestStars;
+    return kFewestEquipStars;
 }
 
 bool RemoteRoleStateMgr::get_EquipStar(RoleId id, int& stars) const {
