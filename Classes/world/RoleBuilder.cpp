@@ -25,8 +25,6 @@ static_assert(areAllKept(kPlayerValues));
 constexpr uint32_t kFirstSilentBuff = 1030400;
 constexpr uint32_t kLastSilentBuff = 1030499;
 
-constexpr uint8_t kDisplayBitFashion = 1;
-
 void copyValues(Role& role, const RemoteValues& values, std::span<const RemoteValue> kept) {
     for (const RemoteValue value : kept)
         role.setAttribute(attributeOf(value), values[value]);

@@ -101,7 +101,7 @@ void copyStanding(const InitialRecord& record, LocalPlayer& player) {
 
 /// Needs the sex and the class.
 void copyLook(const InitialRecord& record, LocalPlayer& player) {
-    player.setFashionShown(record.displayBits & InitialRecord::kDisplayBitFashion);
+    player.setFashionShown(record.displayBits & kDisplayBitFashion);
     player.setRedLip(false);
     player.setCurTille(record.title);
     for (const auto& part : record.look)

@@ -5,14 +5,13 @@
 
 struct [[gnu::packed]] NET_SIS_get_role_init_state_att : s_net_cmd {
     static constexpr size_t kBuffsOffset = 759;
-    static constexpr uint8_t kDisplayBitFashion = 1;
 
     Padding<10> unused1;
     uint8_t sex;
     Padding<2> unused2;
     WireLook look;
     Padding<4> unused3;
-    uint8_t displayBits;
+    uint8_t displayBits; ///< kDisplayBitFashion.
     int32_t physique;
     int32_t strength;
     int32_t spirit;

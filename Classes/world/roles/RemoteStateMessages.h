@@ -79,6 +79,8 @@ constexpr bool areAllKept(std::span<const RemoteValue> values) {
 }
 
 inline constexpr uint32_t kStatusBitDead = 1;
+/// In the display bits of a player's state: the fashion is shown.
+inline constexpr uint8_t kDisplayBitFashion = 1;
 
 struct [[gnu::packed]] WireBuff {
     uint32_t buffId;
@@ -101,7 +103,7 @@ struct [[gnu::packed]] NET_SIS_get_remote_role_state : s_net_cmd {
     uint32_t guildId;
     uint32_t teamId;
     uint16_t title;
-    uint8_t displayBits; ///< Bit 0: the fashion is shown.
+    uint8_t displayBits; ///< kDisplayBitFashion.
     Padding<10> unused2;
     uint8_t sex;
     Padding<2> unused3;
