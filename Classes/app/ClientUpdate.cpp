@@ -13,6 +13,7 @@
 #include "combat/effects/SkillAnimManager.h"
 #include "combat/skills/SkillManager.h"
 #include "foundation/net/TcpClient.h"
+#include "foundation/time/Clock.h"
 #include "items/inventory/PackageManager.h"
 #include "quests/activities/ActivityMgr.h"
 #include "quests/activities/ActivityYunMgr.h"
@@ -42,7 +43,6 @@ using engine::Director;
 
 namespace {
 
-constexpr float kMillisecondsPerSecond = 1000;
 constexpr int64_t kDelayRequestMilliseconds = 10000;
 
 void leaveWorld() {
@@ -116,7 +116,7 @@ void ClientUpdate::destroy() {
 
 void ClientUpdate::update(float seconds) {
     JavaNatives::getInstance()->runReports();
-    runningMilliseconds_ += static_cast<int64_t>(seconds * kMillisecondsPerSecond);
+    runningMilliseconds_ += static_cast<int64_t>(seconds * kMillisecondsInASecond);
     followRequestedState();
 
     if (CrossSceneUI::getInstance()->isUp())

@@ -8,6 +8,7 @@
 #include "combat/effects/TraceSkillEffect.h"
 #include "combat/effects/TraceSkillParticle.h"
 #include "foundation/db/Query.h"
+#include "foundation/time/Clock.h"
 #include "world/animation/BSAnimate.h"
 #include "world/roles/Player.h"
 #include "world/roles/RoleManager.h"
@@ -16,8 +17,6 @@ namespace {
 
 /// The one creature that shoots a mage's particles.
 constexpr uint32_t kParticleCreatureTypeId = 2211002;
-
-constexpr float kMillisecondsPerSecond = 1000;
 
 SkillInfo readInfo(const Row& row) {
     return {.EffectFile = row.text("EffectFile"),
@@ -28,7 +27,7 @@ SkillInfo readInfo(const Row& row) {
             .music1 = row.text("music1"),
             .music2 = row.text("music2"),
             .MusicEffect = row.text("MusicEffect"),
-            .musicStartTime = static_cast<float>(row.integer("musicStartTime")) / kMillisecondsPerSecond};
+            .musicStartTime = static_cast<float>(row.integer("musicStartTime")) / kMillisecondsInASecond};
 }
 
 bool isParticleCreature(RoleId id) {

@@ -6,6 +6,7 @@
 #include "foundation/db/Query.h"
 #include "foundation/net/InitialState.h"
 #include "foundation/text/StringMgr.h"
+#include "foundation/time/Clock.h"
 #include "items/popups/EquipmentEffctUi.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "scene/Director.h"
@@ -27,8 +28,6 @@ struct ClassSkills {
 constexpr std::array<ClassSkills, 3> kClassSkills{{{1010001, 6000300}, {1020001, 6000400}, {1030001, 6000500}}};
 constexpr int kClassBoundSkillCount = 4;
 
-constexpr float kMillisecondsPerSecond = 1000;
-
 constexpr int kTextSkillRaised = 2013;
 constexpr CodeText kLevelUpFailures[] = {{NET_SIS_level_up_skill::kAtTopLevel, 2014},
                                          {NET_SIS_level_up_skill::kLevelTooLow, 2015},
@@ -42,7 +41,7 @@ SkillData readSkill(const Row& row) {
             .proficiency = row.integer("proficiency"),
             .lv = row.integer("lv"),
             .Priority = row.integer("Priority"),
-            .CD = static_cast<float>(row.integer("CD")) / kMillisecondsPerSecond,
+            .CD = static_cast<float>(row.integer("CD")) / kMillisecondsInASecond,
             .Passive = row.integer("Passive") == 1,
             .ICON = row.text("ICON"),
             .Desc = row.text("Desc"),

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <ctime>
 
+/// Tables and the server count durations in milliseconds, and the game in seconds.
+inline constexpr float kMillisecondsInASecond = 1000;
+
 /// Safe on any thread. Game code reads no other clock.
 class Clock {
 public:

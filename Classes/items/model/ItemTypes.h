@@ -1,6 +1,7 @@
 // The rows of the tables that describe the types of items and equipment.
 #pragma once
 
+#include "foundation/time/Clock.h"
 #include "items/model/ItemRecords.h"
 
 #include <string>
@@ -40,7 +41,7 @@ struct ItemTypeData {
     static const ItemTypeData INVALID_TYPE_DATA;
 
     bool isValid() const { return kind != ePackageItemType::Invalid; }
-    float cooldownSeconds() const { return static_cast<float>(cooldownMs) / 1000; }
+    float cooldownSeconds() const { return static_cast<float>(cooldownMs) / kMillisecondsInASecond; }
 
     ePackageItemType kind = ePackageItemType::Invalid;
     ItemCategory category = ItemCategory::None;

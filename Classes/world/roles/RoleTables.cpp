@@ -2,6 +2,7 @@
 
 #include "foundation/config/CFGReader.h"
 #include "foundation/db/Query.h"
+#include "foundation/time/Clock.h"
 #include "ui/helpers/NodeHelpers.h"
 #include "world/roles/RoleTypes.h"
 
@@ -10,7 +11,6 @@ const CreatureRow CreatureRow::INVALID_CREATURE_INFO;
 namespace {
 
 constexpr float kPercent = 100;
-constexpr float kMillisecondsPerSecond = 1000;
 
 bool namesNothing(uint32_t id) {
     return id == 0 || id == kNoId;
@@ -46,7 +46,7 @@ CreatureRow readCreature(const Row& row) {
             .voice = row.text("voice"),
             .functionId = row.integer("funid"),
             .functionType = row.integer("funtype"),
-            .hitSoundDelay = row.real("beAttackAudioDelay") / kMillisecondsPerSecond,
+            .hitSoundDelay = row.real("beAttackAudioDelay") / kMillisecondsInASecond,
             .showHeadUi = row.integer("showHeadUi") != 0,
             .gotoId = row.integer("goto"),
             .typeIcon = row.text("TypeIcon")};

@@ -1,6 +1,7 @@
 #include "world/roles/names/NameMgr2.h"
 
 #include "foundation/EngineNames.h"
+#include "foundation/time/Clock.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ bool NameMgr2::Directory::query(uint32_t id, std::string& name) {
 
 void NameMgr2::Directory::advance(float seconds) {
     // Counts no further than the longest wait, so that it cannot wrap.
-    const float total = static_cast<float>(millisecondsSinceRequest) + seconds * 1000;
+    const float total = static_cast<float>(millisecondsSinceRequest) + seconds * kMillisecondsInASecond;
     millisecondsSinceRequest = static_cast<uint32_t>(std::clamp<float>(total, 0, kRoleBatchMilliseconds));
 }
 
