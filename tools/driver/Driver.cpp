@@ -192,7 +192,8 @@ bool Driver::tapText(std::string_view text, Where where) {
 
 bool Driver::press(std::string_view selector, Where where) {
     const auto isTheButton = [&](const Node& node) { return isBoundTo(node, selector); };
-    return tapWhenAtRest([&] { return findNode(isTheButton); }, fmt::format("an enabled button for {}", selector), where);
+    return tapWhenAtRest([&] { return findNode(isTheButton); }, fmt::format("an enabled button for {}", selector),
+                         where);
 }
 
 bool Driver::press(std::string_view selector, int tag, Where where) {
