@@ -40,6 +40,14 @@ expect 0 'draw calls' 'wait 1\nstats\n' --script -
 expect 0 '^java backKeyPressed$' "back\r\nshot $work/new/a.png\n" --script - --size 640x360 --home "$work/home"
 [[ -s $work/new/a.png && -s $work/home/brworld.opk ]] || { echo "no picture or no pack" && failures=1; }
 
+# Without a display, with or without a runtime folder, the one line that says so.
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-XDG_RUNTIME_DIR=$work expect 1 'there is no display' ''
+for runtime in "XDG_RUNTIME_DIR=$work" "XDG_RUNTIME_DIR=" "-u XDG_RUNTIME_DIR"; do
+    # shellcheck disable=SC2086 # The setting is two words for env.
+    output=$(env $runtime "$qivo" 2>&1)
+    if [[ $? != 1 || $output != *"there is no display"* || $output == *$'\n'* ]]; then
+        printf 'qivo with %s and no display: wanted the one line that says so, got:\n%s\n' "$runtime" "$output"
+        failures=1
+    fi
+done
 exit $failures
