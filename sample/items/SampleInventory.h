@@ -88,6 +88,7 @@ private:
     void onUse(const NET_SIC_use_item& request);
     void onSmelt(const NET_SIC_role_putdown_item& request);
     void onExtend(const NET_SIC_bag_extend& request);
+    void onLearnSkill(const NET_SIC_learn_skill& request);
     void onRepair(const NET_SIC_abrase_stone& request);
     void onLuck(const NET_SIC_use_luck_you& request);
     void onMergeBooks(const NET_SIC_Kungfu_Exp_Up& request);

@@ -1,6 +1,7 @@
 // The stand-in's answers to using and smelting items, and to buying room for more.
 #include "items/SampleInventory.h"
 
+#include "combat/SampleSkills.h"
 #include "foundation/db/Query.h"
 #include "items/inventory/PackageManager.h"
 #include "world/SampleWorld.h"
@@ -11,6 +12,8 @@ constexpr int kErrorNoSuchItem = 1;
 constexpr int kErrorLevelTooLow = 34;
 constexpr int kErrorNotUsable = 38;
 constexpr int kErrorBagFull = 1010;
+constexpr int kLearnedAlready = 1;
+constexpr int kCannotLearn = 11;
 
 constexpr int kSilverPerSmeltedPiece = 5;
 constexpr int kPriceOfCell = 10;
@@ -81,6 +84,20 @@ void SampleInventory::onExtend(const NET_SIC_bag_extend& request) {
     int16_t& capacity = request.kind == Extension::Bag ? bagCapacity : storageCapacity;
     if (paid)
         send(NET_SIS_bag_extend{.kind = request.kind, .capacity = ++capacity});
+}
+
+/// A book teaches a skill that the player has at no level yet, and is used up by it.
+void SampleInventory::onLearnSkill(const NET_SIC_learn_skill& request) {
+    SampleSkills& skills = feature<SampleSkills>();
+    int result = kCannotLearn;
+    if (find(request.serial)) {
+        const bool knew = skills.knows(request.skillId);
+        skills.teach(request.skillId);
+        result = !knew && skills.knows(request.skillId) ? 0 : kLearnedAlready;
+    }
+    if (result == 0)
+        takeFromStack(request.serial, 1);
+    send(MessageWriter(NET_SIS_learn_skill{.result = result}).append(int32_t{request.skillId}));
 }
 
 void SampleInventory::onRepair(const NET_SIC_abrase_stone& request) {

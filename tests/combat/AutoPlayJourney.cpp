@@ -5,6 +5,8 @@
 #include "combat/autoplay/HookSetUi.h"
 #include "foundation/time/Clock.h"
 #include "ui/layout/ChildLookup.h"
+#include "world/ground/GroundItemManager.h"
+#include "world/ground/GroundMessages.h"
 #include "world/ground/SampleGround.h"
 
 #include <fmt/format.h>
@@ -83,6 +85,18 @@ TEST_F(AutoPlayJourney, ABagThatFillsOnTheWayEndsThePickAndDeathEndsThePlay) {
     EXPECT_FALSE(isOn());
     AutoActionMgr::getInstance()->BeginOrEnd();
     waitText("当前状态下不能挂机");
+}
+
+TEST_F(AutoPlayJourney, AnItemThatIsNotOursIsLetGo) {
+    enterAs(kClassWarrior);
+    server().holdAnswer<NET_SIC_role_pickup_item>();
+    dropNearby(kManaPotion, {60, 0});
+    press("onHookPressed");
+    const ItemSerial serial = expectRequest<NET_SIC_role_pickup_item>().serial;
+    send(NET_SIS_role_pickup_item{.serial = serial, .result = 3});
+    step();
+    EXPECT_FALSE(GroundItemManager::getInstance()->getItems().contains(serial));
+    EXPECT_TRUE(isOn());
 }
 
 TEST_F(AutoPlayJourney, PotionsAreDrunkByTheRolesOwnSettings) {

@@ -5,11 +5,13 @@
 #include "combat/effects/BossSkillManager.h"
 #include "combat/effects/SkillAnimManager.h"
 #include "combat/effects/SkillEffect.h"
+#include "controls/Button.h"
 #include "driver/Screen.h"
 #include "render/ShaderCache.h"
 #include "render/Sprite.h"
 #include "ui/widgets/CDButton.h"
 #include "ui/widgets/CheckButton.h"
+#include "world/World.h"
 #include "world/animation/AnimationCache.h"
 #include "world/map/MapManager.h"
 
@@ -68,6 +70,37 @@ TEST_F(SkillJourney, TheAttackButtonChasesAndKillsABoarThatStrikesBack) {
     EXPECT_LT(localPlayer()->getAttribute(kAttrHp), localPlayer()->getAttribute(kAttrMaxHp));
     EXPECT_THAT(sounds, Contains("SkillSound/hit"));
     waitText("获得经验");
+}
+
+TEST_F(SkillJourney, TheBarKeepsItsCornerFromTheMapAndRisesAboveTheSystemMenu) {
+    enterAs(kClassWarrior);
+    ShortCutUi& bar = *findUi<ShortCutUi>();
+    const Vec2 start = localPlayer()->getPosition();
+    // Beside the buttons, in the two parts of the corner.
+    for (const Vec2& kept : {Vec2(795, 225), Vec2(612, 146)}) {
+        for (int slot = 0; slot < ShortCutUiLayer::kSlotCount; ++slot)
+            ASSERT_FALSE(bar.getSkillBtnRect(slot).contains(kept)) << slot;
+        ASSERT_FALSE(bar.getAttackBtnRect().contains(kept));
+        tap(kept);
+    }
+    wait(1);
+    EXPECT_EQ(localPlayer()->getPosition(), start);
+    tap({500, 100});
+    wait(1);
+    EXPECT_NE(localPlayer()->getPosition(), start);
+
+    const auto heightAfter = [&](float seconds) {
+        wait(seconds);
+        return ShortCutUi::layer()->position().y;
+    };
+    bar.showUi(false, false);
+    EXPECT_EQ(heightAfter(0), -240);
+    bar.showUiUpSystemUi(true);
+    EXPECT_EQ(heightAfter(0.35F), 70);
+    bar.showUiUpSystemUi(true);
+    bar.showUiUpSystemUi(false);
+    EXPECT_GT(heightAfter(0.2F), -240);
+    EXPECT_EQ(heightAfter(0.15F), -240);
 }
 
 TEST_F(SkillJourney, ACastCoolsDownOnlyOnceConfirmedAndGreysWithoutMana) {
@@ -178,6 +211,13 @@ TEST_F(SkillJourney, TheChoiceFollowsPlanPriorityRangeManaAndShield) {
     EXPECT_TRUE(isShowing(1020701));
     send(NET_SIS_remove_role_buffer{.roleId = localPlayer()->getId(), .buffId = 1020701});
     EXPECT_FALSE(isShowing(1020701));
+
+    // Nor does a plan outlast the world.
+    skills().planUseSkill(1020101);
+    World::getInstance()->returnToSelectRole();
+    waitText("选择角色");
+    playSelectedRole();
+    EXPECT_NE(query().first, 1020101);
 }
 
 TEST_F(SkillJourney, AChargeCarriesTheWarriorToItsTarget) {
@@ -238,6 +278,23 @@ TEST_F(SkillJourney, ASkillIsRaisedWhileTheMaterialLasts) {
     EXPECT_FALSE(hasText("开启条件"));
 }
 
+TEST_F(SkillJourney, AShortCountIsRedAndTheTopLevelIsNotOffered) {
+    enterAs(kClassWarrior);
+    inventory().takeAll();
+    inventory().give(1300039, 2);
+    sendWords("NET_SIS_update_skill", {10102, 14, 0, 0, 0});
+    openWindow(kUiSkill);
+    waitText("2/3");
+    const auto* button = childOf<engine::Button>(getUiNode(kUiSkill), 0, 0);
+    EXPECT_EQ(childOf(getUiNode(kUiSkill), 2, 3, 3)->color(), engine::kRed);
+    EXPECT_TRUE(button->isEnabled());
+
+    sendWords("NET_SIS_update_skill", {10102, 15, 0, 0, 0});
+    waitText("等级：15");
+    EXPECT_FALSE(hasText("升级条件"));
+    EXPECT_FALSE(button->isEnabled());
+}
+
 TEST_F(SkillJourney, TheTopLevelOpensItsOwnClassBoundSkill) {
     enterAs(kClassWarrior);
     openWindow(kUiSkill);
@@ -293,6 +350,11 @@ TEST_F(SkillJourney, ABossPatternSurroundsItAndLeavesNothingBehind) {
     EXPECT_FALSE(SkillAnimManager::getInstance()->findSkillAnim(boss, 2001101));
 
     roles().hideOtherEffect(false);
+    // A pattern of a kind that has no places, and one of an unknown kind of file.
+    for (const int unknown : {2001201, 2001301}) {
+        BossSkillManager::getInstance()->runSkillAnimation(unknown, world().find(boss)->position, eFourDirEx::UpLeft);
+        EXPECT_EQ(patterns.playingCount(), 0U) << unknown;
+    }
     erupt();
     travelTo(kSampleField, {272, 704});
     EXPECT_EQ(patterns.playingCount(), 0U);

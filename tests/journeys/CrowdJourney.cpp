@@ -92,6 +92,8 @@ TEST_F(CrowdJourney, PlaceholdersBecomePlayersNpcsAndMonstersWithNames) {
 
 TEST_F(CrowdJourney, AWalkerIsFirstSeenPartWayAndWalksOnOnceItIsBuilt) {
     enterWorld();
+    // Players are built one a frame: let those of the town go first.
+    waitForRoles();
     // Role 900 has walked from (800, 700) towards (1200, 700) for 2 seconds at 50 points a second.
     send(MessageWriter(message_id_crc("NET_SIS_synchronize_walk"),
                        Bytes{0x84, 3,    0, 0, 0, 0, 0x48, 0x44, 0,    0,    0, 0, 0, 0,    0x2F, 0x44, 0,    0,

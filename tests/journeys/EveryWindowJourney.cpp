@@ -9,6 +9,9 @@ namespace {
 
 /// Long enough for a window's requests to be answered and its first animations to run.
 constexpr float kLookSeconds = 0.6F;
+/// Long enough for the tips and prompts that a window showed to go by themselves.
+constexpr float kLingerSeconds = 6;
+constexpr float kLingerStep = 0.25F;
 
 void collectTree(Node* node, std::vector<Weak<Node>>& nodes) {
     nodes.emplace_back(node);
@@ -21,6 +24,23 @@ std::multiset<std::string> classesOfSurvivors(const std::vector<Weak<Node>>& nod
     for (const Node* node : nodes) {
         if (node)
             names.insert(classNameOf(typeid(*node)));
+    }
+    return names;
+}
+
+/// What the scene holds besides the windows, which the registry accounts for.
+std::vector<Weak<Node>> sceneChildren() {
+    std::vector<Weak<Node>> children;
+    for (Node* child : UiMgr::getCurScene()->children())
+        children.emplace_back(child);
+    return children;
+}
+
+std::multiset<std::string> classesOfNewcomers(const std::vector<Weak<Node>>& before) {
+    std::multiset<std::string> names;
+    for (Node* child : UiMgr::getCurScene()->children()) {
+        if (std::ranges::find(before, child, &Weak<Node>::get) == before.end())
+            names.insert(classNameOf(typeid(*child)));
     }
     return names;
 }
@@ -51,6 +71,7 @@ protected:
 
     void openAndClose(eWroldChildTag tag) {
         const auto sheetsBefore = sheetsInUse();
+        const auto sceneBefore = sceneChildren();
         const size_t errorsBefore = log.errors().size();
         ASSERT_TRUE(openWindow(tag));
         wait(kLookSeconds);
@@ -59,8 +80,12 @@ protected:
         ASSERT_TRUE(isUiOpen(tag));
         collectTree(getUiNode(tag), tree);
         close(tag);
+        for (float waited = 0; waited < kLingerSeconds && !classesOfNewcomers(sceneBefore).empty();
+             waited += kLingerStep)
+            wait(kLingerStep);
 
         EXPECT_THAT(classesOfSurvivors(tree), testing::IsEmpty()) << "these nodes outlive their window";
+        EXPECT_THAT(classesOfNewcomers(sceneBefore), testing::IsEmpty()) << "the window left these on the scene";
         EXPECT_EQ(sheetsInUse(), sheetsBefore);
         EXPECT_EQ(log.errors().size(), errorsBefore) << log.errors().back();
     }

@@ -117,6 +117,10 @@ TEST_F(HearSayJourney, TheBannersRunSideBySideAndOnlyTheUpperSkipsRepeats) {
     send(NET_SIS_ShutDown_Time{.count = 0});
     hear(kNoId, ESendChatChannel::Announcement, "公告");
     EXPECT_EQ(banner(kLowerY), "公告");
+    // The chat keeps it too, from the same message.
+    const auto& systemLines = *ChatMgr::getInstance()->GetChatInfoByChannel(EReceiveChatChannel::System);
+    ASSERT_EQ(systemLines.size(), 1U);
+    EXPECT_EQ(systemLines.front().text, "公告");
     EXPECT_THAT(watch(kUpperY), ElementsAre("云中鹤挖到了1块矿石！", "云中鹤挖到了2块矿石！", "云中鹤挖到了3块矿石！"));
 
     broadcast(FixedMessage, kNoId, 1);

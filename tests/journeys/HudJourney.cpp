@@ -2,6 +2,7 @@
 #include "controls/Control.h"
 #include "driver/Screen.h"
 #include "foundation/text/StringMgr.h"
+#include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
 #include "render/Renderer.h"
 #include "render/SpriteFrameCache.h"
@@ -70,6 +71,15 @@ TEST_F(HudJourney, ThePortraitFollowsThePlayersValuesAndOpensTheRoleWindow) {
     world().setMp(role().id, 45);
     waitText(" 123/500 ");
     waitText(" 45/200 ");
+
+    const Node* starBar = World::getInstance()->getRoleHeadUi()->children().front()->childByTag(102);
+    ASSERT_TRUE(starBar);
+    for (const auto& [fightPower, width] :
+         {std::pair{10327, 8.0F}, {2 * 10328, 16.0F}, {10 * 10328, 100.0F}, {13 * 10328, 100.0F}, {-10328, 8.0F}}) {
+        send(LiteralBytes("NET_SIS_Team_Equip_Info", 24).at(8, role().id).at(20, int32_t{fightPower}));
+        EXPECT_EQ(starBar->contentSize().width, width) << fightPower;
+        EXPECT_EQ(localPlayer()->getAttribute(kAttrFightPower), fightPower);
+    }
 
     tap(World::getInstance()->getRoleHeadUi()->getRoleHeadGuidePos().center());
     EXPECT_TRUE(isUiOpen(kUiBackground));

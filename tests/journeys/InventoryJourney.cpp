@@ -140,6 +140,7 @@ TEST_F(InventoryJourney, AnswersThatDoNotFitLoseNothing) {
 
     expectError("NET_SIS_item_position_change");
     expectError("NET_SIS_item_reorder");
+    expectError("NET_SIS_item_reorder_extend");
     const MessageWriter answers[] = {
         move(999, 1, 0, 0),
         move(kNoSerial, 1, 0, 0),
@@ -153,15 +154,25 @@ TEST_F(InventoryJourney, AnswersThatDoNotFitLoseNothing) {
         sorted({7, 0}, 2),
         sorted({1}, 1),
         sorted({1, 0}, 300),
+        MessageWriter(NET_SIS_item_reorder_extend{.container = EICT_Bag}).append(int16_t{1}).append(CellMove{0, 40}),
         NET_SIS_item_remove{.container = EICT_Bag, .serial = potions, .cell = 0},
         NET_SIS_equip_change{.serial = pelts},
         NET_SIS_newess_change{.serial = 999, .wear = 1},
+        NET_SIS_newess_change{.serial = pelts, .wear = 1},
         NET_SIS_shengxing{.serial = pelts},
     };
     for (const MessageWriter& answer : answers) {
         send(answer);
         EXPECT_EQ(contents(), before) << "answer " << &answer - answers;
     }
+
+    EXPECT_EQ(client().getItem(pelts)->record().wear, 0) << "a plain item has no wear";
+
+    tagItem again = client().getItem(pelts)->record();
+    again.cell = 6;
+    again.reason = ObtainReason::Silent;
+    send(NET_SIS_new_item_add{.item = again});
+    EXPECT_EQ(contents(), "1:1100013*2 6:1600003*5");
 }
 
 TEST_F(InventoryJourney, OnlyTheMovedItemCanBeUsedUpByAMove) {
@@ -240,6 +251,7 @@ TEST_F(InventoryJourney, EachKindOfItemHasItsOwnUse) {
     EXPECT_EQ(asked("NET_SIC_bag_extend"), expected);
     expected = body(uint32_t{6000101}, int32_t{-1}, use(1400102));
     EXPECT_EQ(asked("NET_SIC_learn_skill"), expected);
+    waitText("学会了技能：吐纳心法");
     expected = body(use(1400103));
     EXPECT_EQ(asked("NET_SIC_abrase_stone"), expected);
     expected = body(use(5001001));

@@ -71,6 +71,13 @@ TEST_F(ItemTipsJourney, TheEquipmentTipListsBindingStarsGemsAndRunes) {
     press("onRongLianBtn");
     tapText("确定");
     EXPECT_EQ(expectRequest<NET_SIC_role_putdown_item>().serial, sword.item.serial);
+
+    tagEquip pair = inventory().makeItem(kSword);
+    pair.spec.holes = std::array<ItemTypeId, 5>{4001001, 4001101, 0, kNoId, kNoId};
+    put(pair, 1);
+    tap(bagCell(1));
+    waitText("青铜剑[两仪]");
+    waitText("防御提升5%");
 }
 
 TEST_F(ItemTipsJourney, SomebodyElsesEquipmentIsShownButCannotBeSmelted) {

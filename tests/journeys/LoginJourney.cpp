@@ -1,5 +1,6 @@
 #include "app/JavaNatives.h"
 #include "app/login/AccountForm.h"
+#include "app/login/Login.h"
 #include "app/login/LoginAnswers.h"
 #include "app/login/RegisterUi.h"
 #include "app/login/ServerListUi.h"
@@ -76,6 +77,16 @@ TEST_F(LoginJourney, ThePanelTakesOnlyWhatIsMeantAndNeedsBothFields) {
     EXPECT_THAT(javaCalls, Not(Contains(HasSubstr("loginAcountJniRilku"))));
 }
 
+TEST_F(LoginJourney, APanelThatLeavesTakesNoNewerPanelWithIt) {
+    launch();
+    const Weak<Scene> firstScene = Login::getInstance()->getScene();
+    waitText(kHintAccount);
+    JavaNatives::getInstance()->GotoServerList();
+    waitUntil([&] { return !firstScene; }, "the first login scene to go");
+    reachServerList();
+    EXPECT_THAT(javaCalls, Contains(fmt::format("loginAcountJniRilku 2_{}_***", kAccount)));
+}
+
 TEST_F(LoginJourney, AChannelsAccountIsProvedAndHandedOverByteForByte) {
     server().holdAnswer<NET_C2L_proof_third>();
     server().holdAnswer<NET_SIC_join_game>();
@@ -131,8 +142,14 @@ TEST_F(LoginJourney, AQueueOutlastsTheWatch) {
     press("onJinRuYouXibtn");
     expectRequest<NET_C2L_proof_third>();
     send(LiteralBytes("NET_L2C_queue", 12).at(8, 12));
-    wait(12);
+    wait(5);
     EXPECT_TRUE(hasText("前面还有12个玩家在排队，请耐心等待！"));
+    send(NET_L2C_queue{.playersAhead = 11});
+    // The second report starts no new watch either.
+    wait(12);
+    EXPECT_TRUE(hasText("前面还有11个玩家在排队，请耐心等待！"));
+    EXPECT_FALSE(hasText("前面还有12个"));
+    EXPECT_FALSE(hasText(kConnectTimedOut));
     EXPECT_TRUE(loginTime::getInstance()->isOpenUi());
     server().releaseAnswer<NET_C2L_proof_third>();
     waitText(kRoleList);
@@ -224,13 +241,15 @@ TEST_F(LoginJourney, AccountAndServerAreRememberedButThePasswordIsNeverInTheClea
         tapText("珊瑚龙宫");
         reachRoleList();
     });
-    EXPECT_THAT(homeFile("playerClient.cfg"), testing::AllOf(HasSubstr("user=xiake"), Not(HasSubstr(kPassword))));
+    EXPECT_THAT(homeFile("playerClient.cfg"), testing::AllOf(HasSubstr("user=xiake"), Not(HasSubstr(kPassword)),
+                                                             testing::ContainsRegex("pwd=[0-9a-f]{78}\n")));
 
     launch();
     waitText(kAccount);
     EXPECT_THAT(texts(), Contains(std::string(std::strlen(kPassword), '*')));
     reachRoleList();
     EXPECT_EQ(serverAskedFor(), crcOf("珊瑚龙宫"));
+    EXPECT_THAT(log.lines(), testing::Each(Not(HasSubstr(kPassword))));
 }
 
 TEST_F(LoginJourney, StaleSettingsGiveWayToWhatIsShown) {

@@ -1,11 +1,13 @@
 #include "items/inventory/PackageManager.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/QuestJourney.h"
+#include "quests/log/QuestMgr.h"
 #include "quests/talk/NPCScriptMgr.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "trade/shop/BuySetUi.h"
 #include "trade/shop/ShopMgr.h"
 #include "ui/dialogs/NumKeypad.h"
+#include "ui/windows/UiMgr.h"
 #include "world/roles/Role.h"
 #include "world/roles/RoleManager.h"
 
@@ -43,6 +45,27 @@ TEST_F(NpcJourney, TheMenuLeadsToAQuestWhoseItemRewardsHaveTips) {
     tap(NPCTalkUi::getTaskBtnPos().center());
     EXPECT_EQ(expectBody("NET_SIC_npc_accept_quest"), withId(elder, {11, 0}));
     EXPECT_FALSE(NPCTalkUi::isOpen());
+}
+
+TEST_F(NpcJourney, TheUnfinishedQuestsPageHasNothingToPress) {
+    progress() = {.finished = {11}, .open = {{12, 1}}};
+    enterWorld();
+    talkTo(kShopkeeper);
+    QuestMgr::getInstance()->onSelect(12);
+    waitText("说来气人");
+    waitText("未完成");
+    tap(NPCTalkUi::getTaskBtnPos().center());
+    wait(0.5F);
+    EXPECT_TRUE(NPCTalkUi::isOpen());
+    expectNoRequest<NET_SIC_complete_quest>();
+    expectNoRequest<NET_SIC_npc_accept_quest>();
+}
+
+TEST_F(NpcJourney, AnNpcWithNothingToOfferStillTalks) {
+    enterWorldAfter({"DELETE FROM NPCFunction WHERE npcId = 1000005"});
+    talkTo(kGuard);
+    waitText("枫溪原");
+    EXPECT_EQ(NPCTalkUi::getTalkItemRect(0).width, 0);
 }
 
 TEST_F(NpcJourney, FunctionsAddUpOverTheirRowsAndAskFirst) {
@@ -87,13 +110,21 @@ TEST_F(NpcJourney, SawingNeedsASawAndIsReportedOnceWhenItEnds) {
     expectNoRequest<NET_SIC_npc_talk>();
 }
 
-TEST_F(NpcJourney, TheKeeperOpensTheWarehouse) {
-    enterWorld();
-    talkTo(1001047);
+TEST_F(NpcJourney, TheKeeperOpensTheWarehouseWithEachOfItsFunctions) {
+    enterWorldAfter({"INSERT INTO NPCFunction (npcId, strId) VALUES (1001047, 7104)"});
+    const RoleId keeper = talkTo(1001047);
     EXPECT_FALSE(hasText("购买商品"));
     tapText("打开仓库");
     EXPECT_TRUE(isUiOpen(kUiStorage));
     EXPECT_FALSE(NPCTalkUi::isOpen());
+    EXPECT_EQ(expectBody("NET_SIC_npc_talk"), withId(keeper, {0, 0, 0, 0}));
+
+    // The keeper's own function shares the warehouse's index.
+    UiMgr::getInstance()->closeUi(kUiStorage);
+    talkTo(1001047);
+    tapText("送我回桃源镇");
+    EXPECT_TRUE(isUiOpen(kUiStorage));
+    EXPECT_EQ(expectBody("NET_SIC_npc_talk"), withId(keeper, {0, 0, 0, 0}));
 }
 
 TEST_F(NpcJourney, GoodsArePagedAndTheKeypadClosesWithTheWindow) {

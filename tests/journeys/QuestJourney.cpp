@@ -186,6 +186,69 @@ TEST_F(QuestJourney, ADailyQuestIsCompletedWithATokenOrReachedByPosthouse) {
     waitUntil([] { return AutoActionMgr::getInstance()->isAutoAction(); }, "the hunt");
 }
 
+TEST_F(QuestJourney, AWalkThatEndsShortOfItsTargetWaitsForTheNextArrival) {
+    enterWorld();
+    const Vec2 start = world().player().position;
+    const SampleRole elder = *world().findByType(kElder);
+    tapPart("初入桃源(可接)");
+    wait(0.3F);
+    travelTo(kSampleTown, start);
+    wait(1);
+    EXPECT_FALSE(NPCTalkUi::isOpen()) << "the walk ended far from the elder";
+
+    // A route that the player follows by itself ends where the quest goes on.
+    const CreatureRow& target = RoleManager::getInstance()->getCreatureInfo(kElder);
+    localPlayer()->runPathTo(Vec2(target.x, target.y));
+    waitText("接受任务");
+    EXPECT_LT(glm::distance(localPlayer()->getPosition(), elder.position), 100);
+}
+
+TEST_F(QuestJourney, OnlyATapOnTheTrackerLeadsSomewhereAndAutomaticPlayEndsTheWay) {
+    enterWorld();
+    press("onHookPressed");
+    ASSERT_TRUE(AutoActionMgr::getInstance()->isAutoAction());
+    const Vec2 start = localPlayer()->getPosition();
+    tapPart("初入桃源(可接)");
+    EXPECT_FALSE(AutoActionMgr::getInstance()->isAutoAction());
+    wait(8);
+    EXPECT_NE(localPlayer()->getPosition(), start);
+    EXPECT_FALSE(NPCTalkUi::isOpen()) << "switching automatic play off has ended the travel";
+
+    Rect line;
+    ASSERT_TRUE(tracker().getGuidePos(11, line));
+    drag(line.center(), line.center() + Vec2(0, 10));
+    wait(1);
+    EXPECT_FALSE(NPCTalkUi::isOpen());
+    tap(line.center());
+    waitText("接受任务");
+}
+
+TEST_F(QuestJourney, ATakenQuestThatLeadsToAnNpcOpensItsWholeMenu) {
+    progress() = {.finished = {11, 12}, .open = {{13, 0}}};
+    enterWorldAfter({"UPDATE QuestInfo SET attack_id = 1000001 WHERE qid = 13"});
+    tapPart("采集草药 0/2");
+    waitText("桃源镇的安宁");
+    EXPECT_GT(NPCTalkUi::getTalkItemRect(0).width, 0) << "the menu, not a quest's page";
+}
+
+TEST_F(QuestJourney, AShortDailyQuestWithoutItsNpcCanOnlyBeCompletedWithAToken) {
+    enterWorldAfter({kNoQuests, addQuests(1, 1, eQuestType::ShortDailyRing), "UPDATE QuestInfo SET accept_id = 4242"});
+    const Vec2 start = localPlayer()->getPosition();
+    tapPart("Q1(可接)");
+    wait(1);
+    EXPECT_FALSE(hasText("如意令"));
+    inventory().give(QuestMgr::kOneKeyToken, 1, ObtainReason::Silent);
+    wait(0.1F);
+    tapPart("Q1(可接)");
+    tapText("取消");
+    wait(1);
+    EXPECT_EQ(localPlayer()->getPosition(), start);
+    tapPart("Q1(可接)");
+    tapText("完成");
+    EXPECT_EQ(expectRequest<NET_SIC_npc_accept_quest>().questId, 1);
+    EXPECT_EQ(expectRequest<NET_SIC_quest_oneKey_complete>().questId, 1U);
+}
+
 TEST_F(QuestJourney, TheTransferLinkShortensTheWay) {
     progress() = {.finished = {11, 12, 13, 14, 15, 16}, .open = {{17, 0}}};
     enterWorld();
@@ -201,6 +264,9 @@ TEST_F(QuestJourney, TheTransferLinkShortensTheWay) {
 TEST_F(QuestJourney, AnEarlierRolesTravelIsNotResumed) {
     enterWorld();
     tapPart("初入桃源");
+    // The walk may still reach the elder before the world is left. His talk then goes with the world's scene, and the
+    // next closing of every window reports the one that it could not find.
+    expectError("closeAllOpendUi");
     World::getInstance()->returnToSelectRole();
     playSelectedRole();
     wait(3);

@@ -85,6 +85,7 @@ TEST_F(SocialJourney, TheNextRoleInheritsNeitherTeamNorFriendsNorGuild) {
     // One question is on the screen, and another waits for a name.
     sendWords("NET_SIS_apply_data", {kCrane});
     sendWords("NET_SIS_apply_data", {900});
+    social().add_LatelyPerson(kCrane);
 
     World::getInstance()->returnToSelectRole();
     waitUntil([] { return ClientUpdate::getInstance()->currentState() == GameState::SelectRole; });
@@ -101,6 +102,7 @@ TEST_F(SocialJourney, TheNextRoleInheritsNeitherTeamNorFriendsNorGuild) {
     EXPECT_THAT(team().members(), IsEmpty());
     EXPECT_THAT(social().friends(), IsEmpty());
     EXPECT_THAT(social().blacklist(), IsEmpty());
+    EXPECT_THAT(social().recentContacts(), IsEmpty());
     EXPECT_EQ(social().roleCard().constellation, 1);
     EXPECT_EQ(social().roleCard().signature.str(), "");
     EXPECT_FALSE(guild().hasGuild());
@@ -113,4 +115,16 @@ TEST_F(SocialJourney, TheNextRoleInheritsNeitherTeamNorFriendsNorGuild) {
     // The handlers that start with the list of roles work for the second role too.
     server().feature<TeamAnswers>().join(kMoon, localPlayer()->getId());
     waitUntil([] { return team().is_teammate_online(kMoon); });
+}
+
+TEST_F(SocialJourney, TheSameRoleComesBackToItsRecentContacts) {
+    enterTown();
+    social().add_LatelyPerson(kCrane);
+    World::getInstance()->returnToSelectRole();
+    waitUntil([] { return ClientUpdate::getInstance()->currentState() == GameState::SelectRole; });
+    playSelectedRole();
+
+    ASSERT_EQ(localPlayer()->getId(), kSelf);
+    ASSERT_EQ(social().recentContacts().size(), 1U);
+    EXPECT_EQ(social().recentContacts().front().roleId, kCrane);
 }

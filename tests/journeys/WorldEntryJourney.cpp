@@ -8,6 +8,7 @@
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
 #include "render/ProgressTimer.h"
+#include "render/SpriteFrameCache.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/WorldMessages.h"
@@ -185,6 +186,30 @@ TEST_F(WorldEntryJourney, TheMapChangeScreenIsShownOnceAndKeepsTouchesAway) {
     cover->close();
     EXPECT_FALSE(cover->isOpen());
     playSelectedRole();
+}
+
+TEST_F(WorldEntryJourney, TheGlowRidesOnTheGrowingEndOfTheBar) {
+    startAtRoleList();
+    CrossSceneUI::getInstance()->open();
+    const CrossSceneUILayer* layer = CrossSceneUI::getInstance()->getUiLayer();
+    ASSERT_TRUE(layer);
+    const engine::ProgressTimer* bar = nullptr;
+    const Sprite* glow = nullptr;
+    const engine::SpriteFrame* glowFrame = engine::SpriteFrameCache::instance().find("guochang_guangxiao");
+    for (const Node* child : layer->children()) {
+        if (const auto* timer = dynamic_cast<const engine::ProgressTimer*>(child))
+            bar = timer;
+        else if (const auto* sprite = dynamic_cast<const Sprite*>(child); sprite && sprite->frame() == glowFrame)
+            glow = sprite;
+    }
+    ASSERT_TRUE(bar && glow && glowFrame);
+
+    const Rect whole = bar->worldBounds();
+    for (const auto& [percent, x] : {std::pair(0, whole.x), {40, whole.x + 0.4F * whole.width}, {100, whole.maxX()}}) {
+        CrossSceneUI::getInstance()->setPec(percent);
+        EXPECT_NEAR(layer->toWorldSpace(glow->position()).x, x, 0.5F) << percent;
+        EXPECT_NEAR(layer->toWorldSpace(glow->position()).y, whole.center().y, 0.5F) << percent;
+    }
 }
 
 TEST_F(WorldEntryJourney, TheSpinnerAndTheDownloadScreenBlockTouchesWhileTheyShould) {

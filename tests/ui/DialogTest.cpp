@@ -240,11 +240,16 @@ TEST_F(Dialogs, TheRomanceDialogsAnswerOnceAndGo) {
     EXPECT_FALSE(platform.keyboardVisible);
     press("onOkBtn");
 
-    const std::string name = quib::getHLStr_S2(escapeMarkup("<b>甲"), 14, "#00FF00");
-    show(InLoveEndUI::openUI(name, "同意", "REFUSE"))->cancelSignal.connect([this] { note("refused"); });
-    EXPECT_THAT(texts(), IsSupersetOf({"<b>甲", "同意", "REFUSE"}));
-    press("onNoBtn");
-    EXPECT_THAT(takeEvents(), ElementsAre("1005", "refused"));
+    for (const auto& [gold, shown] : {std::pair{0, "<b>甲想跟你谈个恋爱。"},
+                                      {-5, "<b>甲想跟你谈个恋爱。"},
+                                      {1000, "<b>甲想跟你谈个恋爱,并送给你1000金币。"}}) {
+        const std::string message = InLoveEndUI::invitationText("<b>甲", gold);
+        show(InLoveEndUI::openUI(message, InLoveEndUI::kAgreeCaption, InLoveEndUI::kRefuseCaption))
+            ->cancelSignal.connect([this] { note("refused"); });
+        EXPECT_THAT(texts(), IsSupersetOf({shown, "同意", "REFUSE"}));
+        press("onNoBtn");
+    }
+    EXPECT_THAT(takeEvents(), ElementsAre("1005", "refused", "refused", "refused"));
     EXPECT_THAT(texts(), IsEmpty());
 }
 

@@ -98,6 +98,8 @@ void Driver::step(float frameSeconds) {
 
 float Driver::passTime(float frameSeconds) {
     if (session_.usesStandInServer()) {
+        // Game time does not wait for the decoding thread, so a frame must: it then shows the same on a loaded machine.
+        AnimationCache::getInstance()->finishLoading();
         Clock::advanceSeconds(frameSeconds);
         server().exchange(frameSeconds);
         return frameSeconds;

@@ -58,6 +58,12 @@ void readElement(const XMLElement& element, ServerListFile& file) {
 
 } // namespace
 
+int versionNumber(std::string_view version) {
+    std::string digits(version);
+    std::erase_if(digits, [](char character) { return character < '0' || character > '9'; });
+    return toInt(digits);
+}
+
 std::optional<ServerListFile> ServerListFile::parse(std::string_view xml) {
     tinyxml2::XMLDocument document;
     if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS || !document.RootElement())

@@ -35,6 +35,9 @@ struct Server {
 
 } // namespace ServerZone
 
+/// The digits of a version as one number, so that "2.0.5" gives 205; 0 without a digit.
+int versionNumber(std::string_view version);
+
 struct ServerListFile {
     struct Entry {
         ServerZone::Zone zone;

@@ -4,7 +4,6 @@
 #include "app/JavaBridge.h"
 #include "app/StartupFiles.h"
 #include "app/login/Login.h"
-#include "app/login/MovingBackGround.h"
 #include "app/login/ServerListUiLayer.h"
 #include "app/login/ServerPages.h"
 #include "app/login/loginTime.h"
@@ -57,11 +56,14 @@ bool ServerListUi::open() {
     scene->addChild(layer, 0, kUiServerList);
     window_ = layer;
     layer->showUI(ServerListUiLayer::kFullPage);
-    MovingBackGround().addVersionTo(scene);
+    versionLabel_.emplace().addVersionTo(scene);
     return true;
 }
 
 void ServerListUi::close() {
+    if (versionLabel_)
+        versionLabel_->removeFromParent();
+    versionLabel_.reset();
     if (window_)
         window_->removeFromParent();
 }
@@ -95,11 +97,8 @@ bool ServerListUi::getServer(const std::string& zoneName, const std::string& ser
 }
 
 int ServerListUi::getVersion() const {
-    if (!file_.findServer(zoneName_, serverName_))
-        return 0;
-    std::string digits = file_.findZone(zoneName_)->zone.version;
-    std::erase_if(digits, [](char character) { return character < '0' || character > '9'; });
-    return toInt(digits);
+    const ServerListFile::Entry* entry = file_.findZone(zoneName_);
+    return entry ? versionNumber(entry->zone.version) : 0;
 }
 
 int ServerListUi::getcurid() const {

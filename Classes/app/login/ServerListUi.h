@@ -1,8 +1,11 @@
 // The server list, the player's choice in it, and the window in which that choice is made.
 #pragma once
 
+#include "app/login/MovingBackGround.h"
 #include "app/login/ServerListFile.h"
 #include "foundation/EngineNames.h"
+
+#include <optional>
 
 class ServerListUiLayer;
 
@@ -44,4 +47,6 @@ private:
     std::string zoneName_;
     std::string serverName_;
     Weak<Node> window_;
+    /// Of the open window.
+    std::optional<MovingBackGround> versionLabel_;
 };

@@ -36,8 +36,8 @@ std::string white(std::string_view text) {
     return quib::getHLStr_S2(text, kFontSmall, "#ffffff");
 }
 
-std::string green(std::string_view text) {
-    return quib::getHLStr_S2(text, kFontSmall, "#00ff00");
+std::string green(std::string_view text, std::string_view color = "#00ff00") {
+    return quib::getHLStr_S2(text, kFontSmall, color);
 }
 
 /// The label hangs on the area's left edge, at `anchorY` of its height.
@@ -87,8 +87,9 @@ void SkillIntroductionUi::showCondition(const SkillDataEx& skill) {
         return;
     if (isClassBoundSkill(id)) {
         const std::string opener = SkillManager::getInstance()->getSkillNameByID(skill.data.ICON2);
-        setCondition(kTitleToOpen,
-                     green(opener) + white("达到") + green(std::to_string(kTopSkillLevel)) + white("级后将自动开启"));
+        constexpr auto kOpenerGreen = "#00FF00";
+        setCondition(kTitleToOpen, green(opener, kOpenerGreen) + white("达到") +
+                                       green(std::to_string(kTopSkillLevel), kOpenerGreen) + white("级后将自动开启"));
         setMaterialVisible(false);
     } else if (isSharedSkill(id)) {
         setCondition(kTitleToOpen, materialLine(id));

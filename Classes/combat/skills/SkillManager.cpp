@@ -53,9 +53,11 @@ SkillData readSkill(const Row& row) {
             .useOnhook = row.integer("useOnhook") == 1};
 }
 
+/// Two role types, one of each sex, make a class.
 ClassSkills skillsOfClass(const LocalPlayer* player) {
-    const size_t index = player ? static_cast<size_t>(player->getRoleType() / 2) : kClassSkills.size();
-    return index < kClassSkills.size() ? kClassSkills[index] : ClassSkills{};
+    const int type = player ? player->getRoleType() : -1;
+    const auto index = static_cast<size_t>(type / 2);
+    return type >= 0 && index < kClassSkills.size() ? kClassSkills[index] : ClassSkills{};
 }
 
 void announceNewLevel(const SkillData& row) {

@@ -80,22 +80,6 @@ Md5Digest fileKeyOf(std::string_view password) {
     return hashRepeatedly(padded);
 }
 
-Md5Digest pageKeyOf(const Md5Digest& fileKey, uint32_t pageNumber) {
-    Bytes seed(fileKey.begin(), fileKey.end());
-    append(seed, pageNumber);
-    append(seed, engine::asBytes(kPageSalt));
-    return md5(seed);
-}
-
-Md5Digest pageIvOf(uint32_t pageNumber) {
-    Bytes seed;
-    for (uint64_t value = pageNumber + 1; seed.size() < sizeof(Md5Digest);) {
-        value = value * kIvMultiplier % kIvModulus;
-        append(seed, static_cast<uint32_t>(value));
-    }
-    return md5(seed);
-}
-
 bool hasHeaderConstants(ByteView page) {
     return std::ranges::equal(page.subspan(kConstantsOffset, kConstants.size()), kConstants);
 }
@@ -103,6 +87,22 @@ bool hasHeaderConstants(ByteView page) {
 } // namespace
 
 PageCipher::PageCipher(std::string_view password) : fileKey_(fileKeyOf(password)) {}
+
+Md5Digest PageCipher::pageKey(uint32_t pageNumber) const {
+    Bytes seed(fileKey_.begin(), fileKey_.end());
+    append(seed, pageNumber);
+    append(seed, engine::asBytes(kPageSalt));
+    return md5(seed);
+}
+
+Md5Digest PageCipher::pageIv(uint32_t pageNumber) {
+    Bytes seed;
+    for (uint64_t value = uint64_t{pageNumber} + 1; seed.size() < sizeof(Md5Digest);) {
+        value = value * kIvMultiplier % kIvModulus;
+        append(seed, static_cast<uint32_t>(value));
+    }
+    return md5(seed);
+}
 
 size_t PageCipher::pageSize(std::array<uint8_t, kProbeSize> start) const {
     if (!decrypt(1, start) || !engine::asText(start).starts_with(kMagic))
@@ -126,8 +126,8 @@ bool PageCipher::decrypt(uint32_t pageNumber, std::span<uint8_t> page) const {
 bool PageCipher::decryptRun(uint32_t pageNumber, std::span<uint8_t> run) const {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
-    const Md5Digest key = pageKeyOf(fileKey_, pageNumber);
-    const Md5Digest iv = pageIvOf(pageNumber);
+    const Md5Digest key = pageKey(pageNumber);
+    const Md5Digest iv = pageIv(pageNumber);
     int written = 0;
     return context && EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data()) &&
            EVP_CIPHER_CTX_set_padding(context.get(), 0) &&

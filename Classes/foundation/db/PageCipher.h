@@ -19,6 +19,11 @@ public:
     /// Decrypts a page, counted from 1, in place.
     [[nodiscard]] bool decrypt(uint32_t pageNumber, std::span<uint8_t> page) const;
 
+    /// What a page's AES key and IV are made from. Both follow from the password and the page's number alone.
+    const Md5Digest& fileKey() const { return fileKey_; }
+    Md5Digest pageKey(uint32_t pageNumber) const;
+    static Md5Digest pageIv(uint32_t pageNumber);
+
 private:
     bool decryptRun(uint32_t pageNumber, std::span<uint8_t> run) const;
 

@@ -55,6 +55,9 @@ bool isWorthWearingNow(const f_item& item, ObtainReason reason) {
 } // namespace
 
 void PackageManager::addNewItem(std::unique_ptr<f_item> item) {
+    // A serial is one item: a record that comes again takes the place of the earlier one, wherever that lay.
+    if (const f_item* earlier = getItem(item->serial()))
+        container(earlier->container())->take(earlier->cell());
     if (ItemContainer* items = container(item->container()))
         items->put(std::move(item));
     updateTempItemCon();

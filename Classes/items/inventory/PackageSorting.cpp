@@ -70,12 +70,12 @@ unsigned PackageManager::onItemStack(const NET_SIS_stack_item& msg) {
     return 0;
 }
 
-/// Changes nothing if a cell is empty, is named twice or would take two items.
+/// Changes nothing if a cell is empty, is named twice, would take two items or lies beyond the container.
 bool PackageManager::reorder(EItemConType con, std::span<const CellMove> moves) {
     std::vector<Placement> placements;
     for (const CellMove move : moves) {
         f_item* item = getItemAt(con, move.from);
-        if (!item)
+        if (!item || !container(con)->hasCell(move.to))
             return false;
         placements.push_back({item, con, move.to, item->count()});
     }

@@ -110,7 +110,9 @@ EquipTipAttrItem::EquipTipAttrItem(eItemType kind) : kind_(kind) {
 Size EquipTipAttrItem::getContentSize() const {
     if (kind_ == Kind::Separator)
         return {kWidth, kSeparatorHeight};
-    return {kWidth, kind_ == Kind::Runes ? kRunesHeight : kEntryHeight};
+    if (kind_ == Kind::Runes)
+        return {kWidth, std::max(kRunesHeight, runesHeight_)};
+    return {kWidth, kEntryHeight};
 }
 
 void EquipTipAttrItem::pushData(const std::string& text) {
@@ -138,6 +140,8 @@ void EquipTipAttrItem::pushRunes(std::span<const ItemTypeId> runeIds) {
         Sprite* icon = addPicture(iconOf(runeIds[i]), {kRuneXs[i], 0});
         icon->setAnchor({0.5F, 1});
         icon->setScale(kRuneScale);
+        // Large icons would reach into the first line of the set's effects.
+        runesHeight_ = std::max(runesHeight_, icon->contentSize().height * kRuneScale);
     }
 }
 

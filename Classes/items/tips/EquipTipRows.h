@@ -37,6 +37,7 @@ private:
 
     eItemType kind_;
     int entries_ = 0;
+    float runesHeight_ = 0;
 };
 
 /// Replaces the rows of the list and lays them out.

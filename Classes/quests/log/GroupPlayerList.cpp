@@ -32,6 +32,7 @@ public:
         mp_.setProgress(0, 0);
         node_->setAnchor(engine::kAnchorTopLeft);
         parent.addChild(node_);
+        setselect(false);
     }
     GroupPlayerItem(const GroupPlayerItem&) = delete;
     GroupPlayerItem& operator=(const GroupPlayerItem&) = delete;
@@ -51,9 +52,14 @@ public:
         setMp(member.online ? member.mp : 0, member.maxMp);
     }
 
+    /// The frame reaches down to the next row.
     void setselect(bool selected) {
-        if (auto* frame = childOf<Sprite>(node_, kTagSelection))
-            frame->setFrameName(selected ? kTraceSelectedLineFrame : kTraceLineFrame);
+        auto* frame = childOf<Sprite>(node_, kTagSelection);
+        if (!frame)
+            return;
+        frame->setFrameName(selected ? kTraceSelectedLineFrame : kTraceLineFrame);
+        if (const float frameHeight = frame->contentSize().height; frameHeight > 0)
+            frame->setScaleY(height() / frameHeight);
     }
 
     void setLeader(bool leads) {

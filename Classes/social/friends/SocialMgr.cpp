@@ -69,6 +69,10 @@ void SocialMgr::Init() {
                   &SocialMgr::onServerFriendLogout, &SocialMgr::OnServerInitRoleSocialData,
                   &SocialMgr::OnServerSetRoleSocialData);
     registerRomanceHandlers();
+    if (const LocalPlayer* player = localPlayer(); player && player->getId() != contactsOwner_) {
+        contactsOwner_ = player->getId();
+        recentContacts_.clear();
+    }
     InitRoleSocialData();
     if (spouseId_ == kNoId)
         spouseName_.clear();

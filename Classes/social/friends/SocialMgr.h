@@ -23,7 +23,7 @@ public:
     SocialMgr();
 
     void Init();
-    /// The recent contacts, the copied name and the spouse outlast this.
+    /// The recent contacts, the copied name and the spouse outlast this, for as long as the same role plays.
     void Destroy();
 
     // The lists.
@@ -106,6 +106,8 @@ private:
     std::vector<tagFriendInfo_> friends_;
     std::vector<tagBlackInfo_> blacklist_;
     std::vector<tagFriendGeneralInfo> recentContacts_;
+    /// The role that the recent contacts belong to: another role starts without them.
+    RoleId contactsOwner_ = kNoId;
     /// The names of the roles that the player has asked to befriend or blacklist: the answers carry only ids.
     std::map<RoleId, std::string> requestedNames_;
     std::string copiedName_;

@@ -1,5 +1,6 @@
 #include "trade/stall/StallMgr.h"
 
+#include "foundation/text/CutText.h"
 #include "items/bag/Package.h"
 #include "items/inventory/PackageManager.h"
 #include "trade/stall/StallUi.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr float kTitleRequestSeconds = 0.5F;
+constexpr unsigned kMostTitleBytes = 128;
 constexpr size_t kTitlesPerRequest = 50;
 
 constexpr int kTextNoMoney = 164;
@@ -166,6 +168,6 @@ unsigned StallMgr::onGetStallName(const NET_SIS_stall_get_title& msg, MessageRea
     if (msg.result != kStallOk)
         return 0;
     if (Player* seller = RoleManager::getInstance()->findPlayer(msg.sellerId))
-        seller->setStallName(tail.readTerminatedUtf16());
+        seller->setStallName(cutToBytes(tail.readTerminatedUtf16(), kMostTitleBytes));
     return 0;
 }

@@ -10,6 +10,8 @@ constexpr int kTagOkButton = 2;
 constexpr int kTagNoButton = 3;
 
 constexpr auto kDefaultOffer = "1000";
+constexpr auto kInviterColor = "#00FF00";
+constexpr auto kInvitationColor = "#EBBD5C";
 
 } // namespace
 
@@ -74,6 +76,12 @@ Ref<InLoveEndUI> InLoveEndUI::openUI(const std::string& message, const std::stri
     if (dialog)
         dialog->setTexts(message, okCaption, noCaption);
     return dialog;
+}
+
+std::string InLoveEndUI::invitationText(const std::string& inviterName, int gold) {
+    const std::string offer = gold > 0 ? fmt::format("想跟你谈个恋爱,并送给你{}金币。", gold) : "想跟你谈个恋爱。";
+    return quib::getHLStr_S2(escapeMarkup(inviterName), kFontSmall, kInviterColor) +
+           quib::getHLStr_S2(offer, kFontSmall, kInvitationColor);
 }
 
 void InLoveEndUI::emitAnswer(bool ok) {

@@ -46,6 +46,12 @@ private:
 /// The invited player's dialog.
 class InLoveEndUI : public RomanceDialog {
 public:
+    static constexpr auto kAgreeCaption = "同意";
+    static constexpr auto kRefuseCaption = "REFUSE";
+
+    /// The message that names the inviter, as text of any kind, and the gold offered if there is any.
+    static std::string invitationText(const std::string& inviterName, int gold);
+
     /// Null when the layout is missing.
     static Ref<InLoveEndUI> openUI(const std::string& message, const std::string& okCaption,
                                    const std::string& noCaption);

@@ -12,6 +12,7 @@ constexpr float kLineScale = 0.75F;
 constexpr float kLinePitch = 1.333F;
 constexpr float kFadeSeconds = 5;
 constexpr float kSecondsBetweenLines = 0.5F;
+constexpr auto kNextLineTimer = "next";
 
 } // namespace
 
@@ -34,7 +35,7 @@ void PromptTipUi::push(const std::string& text, int) {
         lines_.clear();
         queue_.clear();
         scene->addChild(holder_, kZPrompts);
-        holder_->schedule("next", kSecondsBetweenLines, [this](float) { runText(); });
+        holder_->schedule(kNextLineTimer, kSecondsBetweenLines, [this](float seconds) { push_Update(seconds); });
     }
     queue_.push_back(text);
     if (lines_.empty())
@@ -59,6 +60,13 @@ void PromptTipUi::runText() {
     const float pitch = line->contentSize().height * kLinePitch;
     for (size_t i = 0; i < lines_.size(); ++i)
         lines_[i]->setPositionY(static_cast<float>(lines_.size() - 1 - i) * pitch);
+}
+
+void PromptTipUi::push_Update(float) {
+    if (queue_.empty() && lines_.empty() && !holder_->parent())
+        holder_->unschedule(kNextLineTimer);
+    else
+        runText();
 }
 
 void PromptTipUi::timeCallback(Node* line) {

@@ -17,6 +17,8 @@ public:
 
 private:
     void runText();
+    /// Shows the next waiting prompt, twice a second while the holder is in the world.
+    void push_Update(float seconds);
     void timeCallback(Node* line);
     void pop_chide(Node* line);
 

@@ -108,8 +108,9 @@ void MiniMapUi::updateClock(float seconds) {
 void MiniMapUi::updateCountdown() {
     const InstanceMgr* dungeons = InstanceMgr::getInstance();
     const LadderMgr* ladder = LadderMgr::getInstance();
-    const bool running = dungeons->isTimeLimitRunning() && !ladder->isCountingDeaths();
-    showScriptTime(running);
+    const bool running = dungeons->isTimeLimitRunning();
+    // While the sides count their dead, the time is shown only on the battle counter.
+    showScriptTime(running && !ladder->isCountingDeaths());
     if (!running)
         return shownSecondsLeft_.reset();
 

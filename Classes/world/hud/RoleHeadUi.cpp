@@ -159,7 +159,8 @@ void RoleHeadUi::setupEquipStarLevel(int fightPower) {
     Node* starBar = root_->child(kTagStarBar);
     if (!starBar || !localPlayer())
         return;
-    const int stars = std::max(fightPower / kPowerPerStar, 1);
+    // A power beyond the last star still shows a full bar, not one that shrinks again.
+    const int stars = std::clamp(fightPower / kPowerPerStar, 1, kMostStars);
     starBar->setContentSize({stars == kMostStars ? kFullStarBarWidth : kStarSize.width * stars, kStarSize.height});
 }
 

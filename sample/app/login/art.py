@@ -27,8 +27,9 @@ for name, caption, color in (("liuchang", "流畅", GREEN), ("fanmang", "繁忙"
     sheet[f"serverlistui_{name}_sprit"] = status.text(caption, 20, 36, 12, lighter(color, 0.5), INK, 1)
 
 # It turns anticlockwise around the line of text in the middle of the screen, for which its shade clears the ground.
-wheel = Picture(128, 128)
-for step in range(12):
-    wheel.fill(circle(*polar(64, 64, 52, 30 * step), 5.5 - step * 0.3), alpha(lighter(GOLD, 0.4), 1 - step / 13))
+# Its ring is wide enough for the connecting text ("正在连接服务器……" in 16-point type) to sit inside it.
+wheel = Picture(208, 208)
+for step in range(16):
+    wheel.fill(circle(*polar(104, 104, 94, 22.5 * step), 5.5 - step * 0.22), alpha(lighter(GOLD, 0.4), 1 - step / 17))
 shade = Picture(440, 440).fill(rect(0, 0, 440, 440), radial(alpha(NIGHT, 0.96), (0.5, alpha(NIGHT, 0.85)), alpha(NIGHT, 0)))
 save_picture(UI + "RefreshIcon.png", shade.put(wheel.glowing(GOLD, 2, 1)))

@@ -34,3 +34,9 @@ TEST(ServerListFile, NeedsARootElement) {
     for (const char* text : {"", "words", "<?xml version=\"1.0\"?>", "<!-- none -->", "<list><zone></list>"})
         EXPECT_FALSE(ServerListFile::parse(text)) << text;
 }
+
+TEST(ServerListFile, AVersionNumberIsMadeOfItsDigitsAlone) {
+    const std::pair<const char*, int> cases[] = {{"2.0.5", 205}, {"v1.2", 12}, {"beta", 0}, {"", 0}, {"0.0.7", 7}};
+    for (const auto& [version, number] : cases)
+        EXPECT_EQ(versionNumber(version), number) << version;
+}

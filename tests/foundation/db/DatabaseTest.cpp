@@ -1,10 +1,12 @@
 #include "foundation/db/DbManager.h"
 
+#include "foundation/db/PageCipher.h"
 #include "foundation/db/Query.h"
 #include "platform/FileUtils.h"
 #include "support/LogCapture.h"
 #include "support/TestPlatform.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -22,6 +24,17 @@ std::vector<std::string> probeTexts() {
     for (const Row& row : Query("SELECT * FROM Probe ORDER BY id"))
         texts.push_back(row.text("text"));
     return texts;
+}
+
+std::string hex(const Md5Digest& digest) {
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+TEST(Database, TheCipherIsMadeOfThePublishedDigests) {
+    const PageCipher cipher(kKey);
+    EXPECT_EQ(hex(cipher.fileKey()), "df9a575dcdcf93bcd15499ef89bedb01");
+    EXPECT_EQ(hex(cipher.pageKey(1)), "2f78cb3bb1fd064debebfbf3763edefc");
+    EXPECT_EQ(hex(PageCipher::pageIv(1)), "20d7420f9c37a35dca6fe92a1c6999a9");
 }
 
 TEST(Database, ReadsBothFormsOfEncryptedFile) {

@@ -50,6 +50,46 @@ TEST(MemPool, OnlyAReusedBlockEvictsFromAFullCache) {
     EXPECT_EQ(pool.take<char>(kMebibyte).get(), reused);
 }
 
+TEST(MemPool, EvictionSparesTheMoreReusedAndStartsWithTheLargest) {
+    c_mem_pool pool;
+    const auto reused = [&pool](size_t size, int times) {
+        void* block = pool.alloc(size);
+        for (int time = 0; time < times; ++time) {
+            pool.dealloc(block);
+            block = pool.alloc(size);
+        }
+        return block;
+    };
+    void* small[] = {pool.alloc(kMebibyte / 2), pool.alloc(kMebibyte / 2)};
+    void* twiceReused = reused(kMebibyte, 2);
+    void* onceReused = reused(kMebibyte, 1);
+    std::vector<void*> large(13);
+    std::ranges::generate(large, [&pool] { return pool.alloc(kMebibyte); });
+    void* returning = reused(kMebibyte / 2, 2);
+    // Oldest first, so that age alone would pick the small blocks and then the twice reused one.
+    for (void* block : small)
+        pool.dealloc(block);
+    pool.dealloc(twiceReused);
+    pool.dealloc(onceReused);
+    for (void* block : large)
+        pool.dealloc(block);
+    ASSERT_EQ(pool.statistics().cachedBytes, 16 * kMebibyte);
+    const size_t freshAllocations = pool.statistics().freshAllocations;
+
+    pool.dealloc(returning);
+    EXPECT_EQ(pool.statistics().collections, 1u);
+    EXPECT_EQ(pool.statistics().cachedBytes, 15 * kMebibyte + kMebibyte / 2);
+    std::vector<Pooled<char>> taken;
+    for (int count = 0; count < 3; ++count)
+        taken.push_back(pool.take<char>(kMebibyte / 2));
+    for (int count = 0; count < 14; ++count)
+        taken.push_back(pool.take<char>(kMebibyte));
+    EXPECT_EQ(taken.front().get(), returning);
+    EXPECT_EQ(taken.back().get(), twiceReused);
+    EXPECT_EQ(pool.statistics().freshAllocations, freshAllocations);
+    EXPECT_EQ(pool.statistics().cachedBytes, 0u);
+}
+
 TEST(MemPool, NeverLendsOneBlockToTwoThreads) {
     c_mem_pool pool;
     std::vector<std::jthread> threads;

@@ -273,6 +273,24 @@ TEST_F(TcpClientTest, TheOtherFramingModesMirrorTheUsualOnes) {
     EXPECT_EQ(peer.read(expected.size()), expected);
 }
 
+TEST(TcpSocket, SendingToAPeerThatHasGoneFailsWithoutASignal) {
+    LoopbackPeer peer;
+    c_mem_pool pool;
+    c_tcp_socket socket(&pool);
+    ASSERT_TRUE(socket.open());
+    ASSERT_EQ(socket.connect(LoopbackPeer::kHost, peer.port(), 15), SocketResult::Ok);
+    peer.accept();
+    peer.close();
+    // The first sends only draw the peer's reset; the later ones meet a broken pipe, which by default kills a process.
+    const Bytes message = marked("NET_SIC_any", 'a');
+    std::vector<SocketResult> results;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        results.push_back(socket.send(reinterpret_cast<const s_net_cmd*>(message.data()), false));
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(results.back(), SocketResult::Error);
+}
+
 TEST(CmdAdapter, PacksDataThatDoesNotCompress) {
     MessageWriter message(1);
     for (uint32_t noise = 1; message.bytes().size() < 60000; noise = noise * 1664525 + 1013904223)

@@ -1,5 +1,6 @@
 #include "world/roles/RolesFixture.h"
 
+#include "combat/skills/SkillManager.h"
 #include "items/inventory/MoneyMessages.h"
 #include "world/roles/states/LocalPlayerStates.h"
 
@@ -98,6 +99,8 @@ TEST_F(LocalPlayerTest, AChargeTakesNoOrdersUntilItArrives) {
 }
 
 TEST_F(LocalPlayerTest, ARiderDismountsToAttackAndAnAttackWithoutASkillTimesOut) {
+    // The player forgets the skills of the sample's class.
+    SkillManager::getInstance()->destroy();
     server().holdAnswer<NET_SIC_cancel_ride>();
     me().setAttribute(kAttrRiding, 1);
     me().changeState(LocalPlayerStateAttack::getInstance());

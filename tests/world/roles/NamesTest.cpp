@@ -37,6 +37,7 @@ TEST_F(NamesTest, RoleNamesAreAskedForInBatchesOfFiftyFiveSecondsApart) {
 }
 
 TEST_F(NamesTest, GuildNamesAreAskedForOneAtATime) {
+    letTheTownsGuildNamesGo();
     const double start = Clock::seconds();
     for (const uint32_t id : {73, 71, 72})
         names().queryGuildName(id, name);

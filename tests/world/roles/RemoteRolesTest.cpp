@@ -119,14 +119,18 @@ TEST_F(RemoteRolesTest, AKnockBackOverridesAWalkAndEndsInDizzinessWhileThatLasts
 TEST_F(RemoteRolesTest, AChargeLeavesAfterimagesThatFadeAway) {
     Player& player = addPlayer(kOther, at(-150, 0));
     wait(3);
-    const auto& onMap = MapManager::getInstance()->getMapNode()->children();
-    const size_t before = onMap.size();
+    // An afterimage is a copy of the body on the map, fading until it removes itself.
+    const auto afterimages = [] {
+        const auto& onMap = MapManager::getInstance()->getMapNode()->children();
+        return std::ranges::count_if(
+            onMap, [](const Node* node) { return typeid(*node) == typeid(Node) && node->runningActionCount() > 0; });
+    };
     player.tell(kMsgAssault, at(150, 0));
     wait(0.35F);
     EXPECT_EQ(player.getPosition(), at(150, 0));
-    EXPECT_GE(onMap.size(), before + 8);
+    EXPECT_GE(afterimages(), 8);
     wait(1.1F);
-    EXPECT_EQ(onMap.size(), before);
+    EXPECT_EQ(afterimages(), 0);
 }
 
 TEST_F(RemoteRolesTest, AnAttackFacesItsTargetAndLastsNoLongerThanTheAttackSpeedAllows) {
@@ -242,6 +246,22 @@ TEST_F(RemoteRolesTest, SpeechAndCombatTextsComeAndGo) {
     wait(5.1F);
     for (const char* text : shown)
         EXPECT_FALSE(hasText(text)) << text;
+}
+
+TEST_F(RemoteRolesTest, AFigureTakesTheScaleThatCameBeforeIt) {
+    for (const bool isPlayer : {true, false}) {
+        std::unique_ptr<Role> role = isPlayer ? std::unique_ptr<Role>(std::make_unique<Player>())
+                                              : std::unique_ptr<Role>(std::make_unique<Monster>());
+        role->setAttribute(kAttrScale, 15000);
+        role->setAlpha(true);
+        role->addToMap();
+        EXPECT_EQ(figureOf(*role).frame, nullptr);
+        // A player's figure is scaled as it is made; a creature's scale is set after its figure.
+        role->initFsm();
+        if (!isPlayer)
+            role->setAttribute(kAttrScale, 5000);
+        EXPECT_FLOAT_EQ(figureOf(*role).scale, isPlayer ? 1.5F : 0.5F);
+    }
 }
 
 TEST_F(RemoteRolesTest, OnlyTalkativeMonstersChatterAndTheBlizzardHowlsOnce) {

@@ -183,6 +183,7 @@ TEST_F(RoleManagerTest, TheNearestFoeIsSelectedUnlessOneIsAlready) {
 }
 
 TEST_F(RoleManagerTest, AGuildNameThatArrivesLateGoesOnlyToThoseStillInTheGuild) {
+    letTheTownsGuildNamesGo();
     server().holdAnswer<NET_SIC_get_guild_name>();
     Player& member = addPlayer(kOther, at(80, 0), [](Player& player) { player.setGuild(77); });
     Player& leaver = addPlayer(kOther + 1, at(-80, 0), [](Player& player) { player.setGuild(77); });

@@ -26,6 +26,11 @@ void RolesFixture::SetUp() {
     me().setAttribute(kAttrWalkSpeed, kSpeed);
 }
 
+void RolesFixture::letTheTownsGuildNamesGo() {
+    wait(1);
+    forgetRequests();
+}
+
 void RolesFixture::place(Role& role, RoleId id, Vec2 position) {
     role.setId(id);
     role.initFsm();

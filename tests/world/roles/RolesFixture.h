@@ -30,6 +30,9 @@ protected:
     NPC& addNpc(RoleId id, Vec2 position);
     Role& addProxy(RoleId id, Vec2 position);
 
+    /// The guilds of the town's players were asked for by name, one at a time; lets those requests go first.
+    void letTheTownsGuildNamesGo();
+
     /// Little-endian 32-bit words.
     static Bytes words(std::initializer_list<uint32_t> values);
     void sendBody(std::string_view name, const Bytes& body);
