@@ -288,7 +288,7 @@ TEST_F(RemoteRolesTest, APlayersStateFillsTheRoleFromEachOffset) {
     addProxy(kOther, at(40, 0));
     LiteralBytes state("NET_SIS_get_remote_role_state", 282 + 16);
     state.at(8, kOther).at(12, 37).at<float>(16, at(40, 0).x).at<float>(24, at(40, 0).y);
-    state.at(44, 1U << 24).at(56, 5).at(60, 77).at(64, 88).at<uint16_t>(68, 12);
+    state.at(44, 1U << 24).at(56, 5).at(60, 77).at(64, 88);
     state.at<uint8_t>(70, 1).at<uint8_t>(81, 1);
     state.at(112, 900).at(116, 800).at(120, 70).at(124, 60).at(148, kNormalScale);
     state.at(152, 15).at(156, 16).at(160, 17).at(164, 19).at(168, 20).at(172, 21).at(176, 24);
@@ -306,9 +306,8 @@ TEST_F(RemoteRolesTest, APlayersStateFillsTheRoleFromEachOffset) {
     EXPECT_TRUE(player.isFashionShown());
     EXPECT_TRUE(player.isBuff(kBuff));
     const std::pair<eRoleAttribute, int> expected[] = {
-        {kAttrSex, 1},          {kAttrClass, kClassMage}, {kAttrPkValue, 5}, {kAttrPractice, 1 << 24},
-        {kAttrMaxHp, 900},      {kAttrHp, 800},           {kAttrMaxMp, 70},  {kAttrMp, 60},
-        {kAttrScale, kNormalScale}};
+        {kAttrSex, 1},  {kAttrClass, kClassMage}, {kAttrPkValue, 5}, {kAttrPractice, 1 << 24},  {kAttrMaxHp, 900},
+        {kAttrHp, 800}, {kAttrMaxMp, 70},         {kAttrMp, 60},     {kAttrScale, kNormalScale}};
     for (const auto& [attribute, value] : expected)
         EXPECT_EQ(player.getAttribute(attribute), value) << "attribute " << attribute;
     // The fighting values carry their own attribute number.
