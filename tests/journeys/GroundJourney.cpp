@@ -1,9 +1,9 @@
 // What lies on the map or over it: drops, corpses, darkness, the marks of dual practice, petals and a new level.
+#include "foundation/config/CFGReader.h"
 #include "foundation/text/StringMgr.h"
 #include "items/SampleInventory.h"
 #include "items/inventory/PackageManager.h"
 #include "journeys/WorldJourney.h"
-#include "foundation/config/CFGReader.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
@@ -179,7 +179,8 @@ TEST_F(GroundJourney, TheRemainsLieAsTheBodyFell) {
     };
     for (const Case& c : {Case{200, true, true}, {45, false, false}, {135, true, false}, {315, false, true}}) {
         const std::set<const Sprite*> before = remainsOnMap();
-        CorpseMgr::getInstance()->addCorpse(kSampleStart, engine::toRadians(c.degrees), "", 1, Sprite::create(), 2, true);
+        CorpseMgr::getInstance()->addCorpse(kSampleStart, engine::toRadians(c.degrees), "", 1, Sprite::create(), 2,
+                                            true);
         std::vector<const Sprite*> added;
         std::ranges::set_difference(remainsOnMap(), before, std::back_inserter(added));
         ASSERT_THAT(added, testing::SizeIs(1)) << c.degrees;
