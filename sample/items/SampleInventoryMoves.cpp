@@ -202,8 +202,8 @@ void SampleInventory::onEquipKungfu(const NET_SIC_equip_kungfu& request) {
 
 void SampleInventory::onUnequipKungfu(const NET_SIC_unequip_kungfu& request) {
     tagEquip* book = find(request.serial);
-    const bool possible = isKungfuBook(book) && book->item.container == EICT_KungfuEquipment &&
-                          request.bagCell >= 0 && request.bagCell < bagCapacity && !at(EICT_Bag, request.bagCell);
+    const bool possible = isKungfuBook(book) && book->item.container == EICT_KungfuEquipment && request.bagCell >= 0 &&
+                          request.bagCell < bagCapacity && !at(EICT_Bag, request.bagCell);
     if (possible)
         moveBetween(*book, EICT_Bag, request.bagCell);
     send(NET_SIS_unequip_kungfu{{.error = possible ? 0 : kErrorWrongSlot, .serial = request.serial}});

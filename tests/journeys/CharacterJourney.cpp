@@ -8,9 +8,9 @@
 #include "items/character/RoleUi.h"
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiBackground.h"
+#include "world/roles/InspectAnswers.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
-#include "world/roles/InspectAnswers.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
 
 using testing::Contains;
