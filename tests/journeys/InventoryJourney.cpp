@@ -299,6 +299,15 @@ TEST_F(InventoryJourney, RefusalsUnlockWhatTheRequestLocked) {
     client().putonEquip(horse);
     EXPECT_TRUE(client().getItem(horse)->isLocked());
     expectAgreement();
+
+    const ItemSerial ridden = put(9600001, 1, kEquipMount, EICT_Equipment);
+    server().replaceAnswer<NET_SIC_UnEquip_ride>(
+        [&](const NET_SIC_UnEquip_ride&) { server().send(NET_SIS_UnEquip_ride{}); });
+    client().unEquipRide(ridden);
+    client().unEquipRide(ridden);
+    EXPECT_EQ(expectRequest<NET_SIC_UnEquip_ride>().serial, ridden);
+    expectAgreement();
+    EXPECT_EQ(server().requests<NET_SIC_UnEquip_ride>().size(), 1U) << "a locked mount is not asked for twice";
 }
 
 TEST_F(InventoryJourney, KungfuBooksGoOnAndOffAndRefusalsUnlockThem) {
