@@ -142,6 +142,9 @@ TEST_F(Dialogs, TheKeypadStaysOnScreenAndSurvivesItsDelegates) {
 TEST_F(Dialogs, TheInputBoxAnswersThoseWhoConnectedDuringThisOpening) {
     InputMessageBox& box = *InputMessageBox::getInstace();
     box.open();
+    box.setPlaceHolder("住址");
+    render();
+    EXPECT_EQ(topmost<MarkupTextField>()->color(), kDialogTextColor) << "the hint is in the dialog's colour";
     noteAnswers(box.getBtnSignal());
     tap({5, 5});
     tapField();
