@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <cstdlib>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -13,12 +14,25 @@ namespace {
 
 constexpr auto kTitle = "Qivo";
 constexpr int kFallbackRate = 60;
+/// SDL's display drivers without Wayland, in SDL's own order.
+constexpr auto kDriversWithoutWayland = "x11,KMSDRM";
+
+bool isAbsolutePath(const char* path) {
+    return path && path[0] == '/';
+}
+
+/// Without a runtime folder Wayland cannot be reached, and its library would print a line of its own before ours.
+bool waylandIsOutOfReach() {
+    return !isAbsolutePath(std::getenv("XDG_RUNTIME_DIR")) && !isAbsolutePath(std::getenv("WAYLAND_DISPLAY"));
+}
 
 void setHints(GlWindow::Mode mode) {
     if (mode == GlWindow::Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && waylandIsOutOfReach()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kDriversWithoutWayland);
     }
     // Mouse and fingers are passed on separately, so neither may echo the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -1,6 +1,7 @@
 #include "desktop/WindowLoop.h"
 #include "journeys/Journey.h"
 #include "platform/FileUtils.h"
+#include "platform/TemporaryFolder.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
 
@@ -90,4 +91,32 @@ TEST_F(DesktopJourney, TheSecretIsStableAndKeptPrivatelyOutsideTheWritableFolder
     const std::string file = engine::siblingPath(platform().writableFolder(), "../secret");
     EXPECT_EQ(engine::readFile(file), secret);
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
+}
+
+TEST(DesktopHome, TakesTheSamplePackAndKeepsItCurrentButLeavesAPackOfItsOwn) {
+    namespace fs = std::filesystem;
+    const engine::TemporaryFolder user;
+    const std::string home = user.path() + "home/";
+    const auto packText = [&] {
+        return std::string(engine::asText(engine::readFile(home + "brworld.opk").value_or(Bytes())));
+    };
+    const auto prepareHome = [&] { return DesktopPlatform(Options{.home = home}, user.path()).prepareHome(); };
+    const std::string sample(engine::asText(engine::readFile("build/brworld.opk").value_or(Bytes())));
+    ASSERT_FALSE(sample.empty());
+
+    ASSERT_TRUE(prepareHome());
+    EXPECT_TRUE(packText() == sample);
+
+    // The copy that an earlier run made of an earlier sample pack.
+    ASSERT_TRUE(engine::replaceFile(home + "brworld.opk", engine::asBytes("older")));
+    const std::string earlierStamp =
+        fmt::format("{} {}", fs::last_write_time(home + "brworld.opk").time_since_epoch().count(),
+                    fs::file_size(home + "brworld.opk"));
+    ASSERT_TRUE(engine::replaceFile(home + "sample-pack.stamp", engine::asBytes(earlierStamp)));
+    ASSERT_TRUE(prepareHome());
+    EXPECT_TRUE(packText() == sample);
+
+    ASSERT_TRUE(engine::replaceFile(home + "brworld.opk", engine::asBytes("mine")));
+    ASSERT_TRUE(prepareHome());
+    EXPECT_EQ(packText(), "mine");
 }

@@ -1,8 +1,15 @@
 #include "journeys/SocialJourney.h"
 
+#include "app/loading/CrossSceneUI.h"
+#include "platform/FileUtils.h"
+#include "foundation/config/CFGReader.h"
 #include "social/friends/FriendAnswers.h"
 #include "social/team/TeamAnswers.h"
 #include "ui/windows/UiMgr.h"
+#include "world/World.h"
+#include "world/WorldMessages.h"
+#include "world/map/MapCatalogue.h"
+#include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
@@ -218,4 +225,28 @@ TEST_F(TeamJourney, TheRosterFollowsTheServerFromBeforeTheWorldOpens) {
     sendWords("NET_SIS_leave_team", {0, 904, kSelf});
     expectTip("你成为了队长");
     EXPECT_EQ(team().getTeamMemberData(904).roleId, kNoId);
+}
+
+TEST_F(TeamJourney, NoTeamGrowsOnTheMapNumbered121) {
+    enterWorldAfter({"INSERT INTO TiledMapData (MapFileName, MapName) VALUES ('m121', '擂台')"});
+    // The town's own picture, under the number that keeps teams as they are.
+    const auto town = engine::FileUtils::instance().getFileData(artPath("Scene", "m2.tmx"));
+    ASSERT_TRUE(town);
+    platform().overrideAsset(artPath("Scene", "m121.tmx"), std::string(engine::asText(*town)));
+    send(NET_SIS_goto_new_map{.mapId = mapIdOf("m121"), .position = Vec2(400, 240)});
+    waitUntil([] { return !World::getInstance()->isChangingMap() && !CrossSceneUI::getInstance()->isUp(); });
+    ASSERT_EQ(MapManager::getInstance()->getCurMapNumber(), MapNumber{121});
+    forgetRequests();
+    clearTips();
+
+    team().MakeTeammate(kMoon);
+    expectTip("现在不能变更队伍");
+    team().ApplyJoinTeam(kMoon);
+    expectTip("现在不能变更队伍");
+    expectNoRequest("NET_SIC_invite_join_team");
+    expectNoRequest("NET_SIC_apply_join_team");
+    // Only growing is barred there.
+    team().LeaveTeam();
+    waitText("确定要退出队伍吗？");
+    EXPECT_FALSE(hasTips());
 }

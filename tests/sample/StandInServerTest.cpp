@@ -7,6 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using testing::ElementsAre;
@@ -127,6 +132,32 @@ TEST_F(StandInServerTest, ReconnectingDoesNotWaitForAPump) {
     run(1);
     EXPECT_THAT(totals, ElementsAre(263));
     EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST(StandInServerLine, ClosesWhenTheClientHalfClosesAndNotBefore) {
+    StandInServer server;
+    const int peer = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.gamePort())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const auto hasClosed = [&] {
+        pollfd readable{.fd = peer, .events = POLLIN};
+        char byte = 0;
+        return poll(&readable, 1, 0) == 1 && recv(peer, &byte, 1, MSG_DONTWAIT) == 0;
+    };
+    for (int frame = 0; frame < 20; ++frame)
+        server.exchange(0.1F);
+    EXPECT_TRUE(server.isClientOnGameServer());
+    EXPECT_FALSE(hasClosed());
+
+    shutdown(peer, SHUT_WR);
+    for (int frame = 0; frame < 20 && server.isClientOnGameServer(); ++frame)
+        server.exchange(0.1F);
+    EXPECT_FALSE(server.isClientOnGameServer());
+    pollfd readable{.fd = peer, .events = POLLIN};
+    EXPECT_EQ(poll(&readable, 1, 1000), 1);
+    EXPECT_TRUE(hasClosed());
+    close(peer);
 }
 
 } // namespace

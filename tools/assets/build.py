@@ -2,6 +2,7 @@
 
 import io
 import multiprocessing
+import os
 import runpy
 import sys
 import traceback
@@ -50,9 +51,15 @@ def _run_steps(cache, steps):
     """The results of (key, make) pairs. Those that the cache lacks are made side by side, each in a fresh process."""
     missing = [step for step in steps if not cache.holds(step[0])]
     if missing:
-        with multiprocessing.Pool(min(len(missing), multiprocessing.cpu_count()), maxtasksperchild=1) as pool:
+        with multiprocessing.Pool(min(len(missing), _workers()), maxtasksperchild=1) as pool:
             pool.starmap(cache.get, missing, chunksize=1)
     return [cache.get(key, make) for key, make in steps]
+
+
+def _workers():
+    """As many as the build may use: QIVO_JOBS, like the compilers and the tests, or else one a processor."""
+    jobs = os.environ.get("QIVO_JOBS", "")
+    return int(jobs) if jobs.isdigit() and int(jobs) > 0 else multiprocessing.cpu_count()
 
 
 def _recipe_steps(sources):

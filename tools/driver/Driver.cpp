@@ -51,9 +51,10 @@ std::optional<Vec2> findNode(const std::function<bool(const Node&)>& matches) {
     return std::nullopt;
 }
 
+/// A disabled button would take the touch and do nothing, so it is waited for as one that is not yet in sight.
 bool isBoundTo(const Node& node, std::string_view selector) {
     const auto* control = dynamic_cast<const engine::Control*>(&node);
-    return control && control->selectorName() == selector;
+    return control && control->selectorName() == selector && control->isEnabled();
 }
 
 } // namespace
@@ -193,13 +194,14 @@ bool Driver::tapText(std::string_view text, Where where) {
 
 bool Driver::press(std::string_view selector, Where where) {
     const auto isTheButton = [&](const Node& node) { return isBoundTo(node, selector); };
-    return tapWhenAtRest([&] { return findNode(isTheButton); }, fmt::format("a button for {}", selector), where);
+    return tapWhenAtRest([&] { return findNode(isTheButton); }, fmt::format("an enabled button for {}", selector),
+                         where);
 }
 
 bool Driver::press(std::string_view selector, int tag, Where where) {
     const auto isTheButton = [&](const Node& node) { return node.tag() == tag && isBoundTo(node, selector); };
     return tapWhenAtRest([&] { return findNode(isTheButton); },
-                         fmt::format("a button for {} with the tag {}", selector, tag), where);
+                         fmt::format("an enabled button for {} with the tag {}", selector, tag), where);
 }
 
 bool Driver::drag(Vec2 from, Vec2 to, float seconds) {

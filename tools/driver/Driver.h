@@ -55,7 +55,7 @@ public:
     bool doubleTap(Vec2 point);
     /// The topmost label, or else link, whose whole text is `text`.
     bool tapText(std::string_view text, Where where = Where::current());
-    /// The topmost button that a layout binds to `selector`; of several with that selector, the one with `tag`.
+    /// The topmost enabled button that a layout binds to `selector`; of several with that selector, the one with `tag`.
     bool press(std::string_view selector, Where where = Where::current());
     bool press(std::string_view selector, int tag, Where where = Where::current());
     /// With both points the same it is a long press.

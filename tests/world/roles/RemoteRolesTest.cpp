@@ -1,5 +1,6 @@
 #include "world/roles/RolesFixture.h"
 
+#include "journeys/LiteralBytes.h"
 #include "quests/log/QuestMgr.h"
 #include "render/Sprite.h"
 #include "render/SpriteFrameCache.h"
@@ -280,3 +281,36 @@ TEST_F(RemoteRolesTest, OnlyTalkativeMonstersChatterAndTheBlizzardHowlsOnce) {
 }
 
 } // namespace
+
+// Spelled out offset by offset, so that a slip in the shared record does not pass unseen.
+TEST_F(RemoteRolesTest, APlayersStateFillsTheRoleFromEachOffset) {
+    constexpr uint32_t kBuff = kPoison;
+    addProxy(kOther, at(40, 0));
+    LiteralBytes state("NET_SIS_get_remote_role_state", 282 + 16);
+    state.at(8, kOther).at(12, 37).at<float>(16, at(40, 0).x).at<float>(24, at(40, 0).y);
+    state.at(44, 1U << 24).at(56, 5).at(60, 77).at(64, 88);
+    state.at<uint8_t>(70, 1).at<uint8_t>(81, 1);
+    state.at(112, 900).at(116, 800).at(120, 70).at(124, 60).at(148, kNormalScale);
+    state.at(152, 15).at(156, 16).at(160, 17).at(164, 19).at(168, 20).at(172, 21).at(176, 24);
+    state.at(192, 22).at(196, 41).at(200, 23).at(204, 42).at(208, 25);
+    state.at(248, kClassMage).at(266, 1).at(274, 4).at(278, 9).at(282, kBuff);
+    send(state);
+    waitUntil([] { return roles().findPlayer(kOther) != nullptr; }, "the player");
+
+    const Player& player = *roles().findPlayer(kOther);
+    EXPECT_EQ(player.getLevel(), 37);
+    EXPECT_EQ(player.getGuildId(), 77U);
+    EXPECT_EQ(player.getPlayerTeamID(), 88U);
+    EXPECT_EQ(player.getVIPLevel(), 4);
+    EXPECT_EQ(player.get_nleveEx(), 9);
+    EXPECT_TRUE(player.isFashionShown());
+    EXPECT_TRUE(player.isBuff(kBuff));
+    const std::pair<eRoleAttribute, int> expected[] = {
+        {kAttrSex, 1},  {kAttrClass, kClassMage}, {kAttrPkValue, 5}, {kAttrPractice, 1 << 24},  {kAttrMaxHp, 900},
+        {kAttrHp, 800}, {kAttrMaxMp, 70},         {kAttrMp, 60},     {kAttrScale, kNormalScale}};
+    for (const auto& [attribute, value] : expected)
+        EXPECT_EQ(player.getAttribute(attribute), value) << "attribute " << attribute;
+    // The fighting values carry their own attribute number.
+    for (const int attribute : {15, 16, 17, 19, 20, 21, 24, 22, 41, 23, 42, 25})
+        EXPECT_EQ(player.getAttribute(static_cast<eRoleAttribute>(attribute)), attribute) << "attribute " << attribute;
+}
