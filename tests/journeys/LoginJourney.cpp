@@ -151,6 +151,11 @@ TEST_F(LoginJourney, AQueueOutlastsTheWatch) {
     EXPECT_FALSE(hasText("前面还有12个"));
     EXPECT_FALSE(hasText(kConnectTimedOut));
     EXPECT_TRUE(loginTime::getInstance()->isOpenUi());
+    // Opening it again does not make the overlay wait longer than its half minute.
+    loginTime::getInstance()->openUi();
+    wait(14);
+    EXPECT_FALSE(loginTime::getInstance()->isOpenUi());
+    EXPECT_TRUE(hasText(kConnectTimedOut));
     server().releaseAnswer<NET_C2L_proof_third>();
     waitText(kRoleList);
 }
@@ -292,4 +297,17 @@ TEST_F(LoginJourney, TheLargeRegistrationPanelHandsOutItsFields) {
     EXPECT_EQ(panel->getUserName(), "someone");
     EXPECT_EQ(panel->getPassword(), "");
     EXPECT_EQ(panel->getconfirmPassword(), "again");
+}
+
+TEST_F(LoginJourney, AChannelShowsOnlyItsPictureUntilTheListComes) {
+    java().platformType = kChannel;
+    java().answersLogins = false;
+    launch();
+    waitUntil([] { return Login::getInstance()->getScene(); }, "the login scene");
+    wait(2);
+    EXPECT_THAT(javaCalls, Contains("loginAcount"));
+    EXPECT_FALSE(hasText("登 录"));
+    EXPECT_FALSE(hasText(kHintAccount));
+    tap({432, 244});
+    EXPECT_FALSE(platform().isKeyboardVisible());
 }
