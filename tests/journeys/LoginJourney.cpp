@@ -67,7 +67,6 @@ TEST_F(LoginJourney, ThePanelTakesOnlyWhatIsMeantAndNeedsBothFields) {
     launch();
     fillIn(kHintAccount, "ab");
     engine::Director::instance().handleText("c\bd\n");
-    type("\n");
     EXPECT_THAT(texts(), Contains("abcd"));
     EXPECT_FALSE(platform().isKeyboardVisible());
 
