@@ -348,3 +348,17 @@ TEST_F(RoleListJourney, CreationStartsAsAManWithAMansNameAndAWomanDrawsAWomans) 
     EXPECT_THAT(sounds, Contains("UISound/haoyoupindao"));
     EXPECT_TRUE(hasText("通晓玄机"));
 }
+
+TEST_F(RoleListJourney, TheButtonsWaitForTheOpeningTimeline) {
+    account().roles.clear();
+    java().platformType = 1;
+    launch();
+    reachRoleList();
+    press("onWomanBtn");
+    press("onFanHuiBtn");
+    wait(kTimelineSeconds);
+    EXPECT_TRUE(hasText(kClassList));
+    EXPECT_THAT(sounds, Not(Contains("UISound/out")));
+    create("无双");
+    EXPECT_EQ(expectRequest<NET_SIC_create_role>().sex, kSexMale);
+}
