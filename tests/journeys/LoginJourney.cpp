@@ -4,6 +4,7 @@
 #include "app/login/LoginAnswers.h"
 #include "app/login/RegisterUi.h"
 #include "app/login/ServerListUi.h"
+#include "app/login/ServerListUiLayer.h"
 #include "app/login/loginTime.h"
 #include "foundation/time/ServerTime.h"
 #include "journeys/AccountJourney.h"
@@ -309,4 +310,18 @@ TEST_F(LoginJourney, AChannelShowsOnlyItsPictureUntilTheListComes) {
     EXPECT_FALSE(hasText(kHintAccount));
     tap({432, 244});
     EXPECT_FALSE(platform().isKeyboardVisible());
+}
+
+TEST_F(LoginJourney, ASecondAttemptWithinTheWatchSendsAnotherProofAndLeavesNoWatch) {
+    server().holdAnswer<NET_C2L_proof_third>();
+    startAtServerList();
+    press("onJinRuYouXibtn");
+    expectRequest<NET_C2L_proof_third>();
+    // The overlay keeps a finger from the button, so this is the second press.
+    ServerListUi::getInstance()->getUiLayer()->_Connect_to_the_server_select();
+    expectRequest<NET_C2L_proof_third>();
+    wait(11);
+    EXPECT_FALSE(hasText(kConnectTimedOut));
+    EXPECT_TRUE(loginTime::getInstance()->isOpenUi());
+    waitText(kConnectTimedOut);
 }
