@@ -9,6 +9,7 @@
 #include "scene/Director.h"
 #include "social/friends/FriendMessages.h"
 #include "social/team/TeamMessages.h"
+#include "ui/helpers/NodeHelpers.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/hud/BtnGroupNode.h"
@@ -52,6 +53,15 @@ protected:
             const auto* control = dynamic_cast<engine::Control*>(seen.node);
             return control && control->selectorName() == selector;
         });
+    }
+
+    /// Where the button in sight that a layout binds to the selector is; empty when none is.
+    static Rect boundsOf(const std::string& selector) {
+        for (const screen::Sighting& seen : screen::nodes()) {
+            if (const auto* control = dynamic_cast<engine::Control*>(seen.node); control && control->selectorName() == selector)
+                return getNodeRect(control);
+        }
+        return {};
     }
 
     void toggleGroup() {
@@ -241,13 +251,15 @@ TEST_F(HudJourney, LockedFunctionButtonsLeaveNoGap) {
     toggleGroup();
     EXPECT_FALSE(showsButton("onFubenBtn"));
     const Rect fourthPlace = miniMap().getBtnGroupBtnRect(BtnGroupNode::kLastButton);
+    const Rect fifthPlace = boundsOf("onBaiTanBtn");
 
     localPlayer()->setLevel(15);
     miniMap().updateBtnShowState();
     EXPECT_TRUE(showsButton("onFubenBtn"));
     EXPECT_FALSE(showsButton("onTianTiBtn"));
     EXPECT_EQ(miniMap().getBtnGroupBtnRect(BtnGroupNode::kButtonDungeons), fourthPlace);
-    EXPECT_NE(miniMap().getBtnGroupBtnRect(BtnGroupNode::kLastButton), fourthPlace);
+    EXPECT_EQ(miniMap().getBtnGroupBtnRect(BtnGroupNode::kLastButton), fifthPlace);
+    EXPECT_NE(boundsOf("onBaiTanBtn"), fifthPlace) << "the stall button comes after all the others";
 }
 
 TEST_F(HudJourney, ActivityButtonsTakeTurns) {
