@@ -48,20 +48,22 @@ protected:
         return places;
     }
 
-    static bool showsButton(const std::string& selector) {
-        return std::ranges::any_of(screen::nodes(), [&](const screen::Sighting& seen) {
+    /// The button in sight that a layout binds to the selector, or null.
+    static const engine::Control* buttonInSight(const std::string& selector) {
+        for (const screen::Sighting& seen : screen::nodes()) {
             const auto* control = dynamic_cast<engine::Control*>(seen.node);
-            return control && control->selectorName() == selector;
-        });
+            if (control && control->selectorName() == selector)
+                return control;
+        }
+        return nullptr;
     }
 
-    /// Where the button in sight that a layout binds to the selector is; empty when none is.
+    static bool showsButton(const std::string& selector) { return buttonInSight(selector) != nullptr; }
+
+    /// Empty when the button is out of sight.
     static Rect boundsOf(const std::string& selector) {
-        for (const screen::Sighting& seen : screen::nodes()) {
-            if (const auto* control = dynamic_cast<engine::Control*>(seen.node); control && control->selectorName() == selector)
-                return getNodeRect(control);
-        }
-        return {};
+        const engine::Control* button = buttonInSight(selector);
+        return button ? getNodeRect(button) : Rect{};
     }
 
     void toggleGroup() {
