@@ -1,9 +1,11 @@
 // What lies on the map or over it: drops, corpses, darkness, the marks of dual practice, petals and a new level.
+#include "foundation/config/CFGReader.h"
 #include "foundation/text/StringMgr.h"
 #include "items/SampleInventory.h"
 #include "items/inventory/PackageManager.h"
 #include "journeys/WorldJourney.h"
 #include "render/Sprite.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "world/World.h"
 #include "world/animation/AnimationCache.h"
@@ -157,6 +159,34 @@ TEST_F(GroundJourney, CorpsesLeaveNothingBehind) {
     corpses->addCorpse(place, 1, "fire", 2, nullptr, 1, true);
     travelTo(kSampleField, {272, 704});
     waitUntil([&] { return corpses->count() == 0; }, "the end of a corpse whose map has gone");
+}
+
+TEST_F(GroundJourney, TheRemainsLieAsTheBodyFell) {
+    enterWorld();
+    const engine::Texture* remainsPicture = engine::TextureCache::instance().load(artPath("UI", "death.png"));
+    const auto remainsOnMap = [&] {
+        std::set<const Sprite*> found;
+        for (const Node* child : MapManager::getInstance()->getMapNode()->children()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(child); sprite && sprite->texture() == remainsPicture)
+                found.insert(sprite);
+        }
+        return found;
+    };
+    struct Case {
+        float degrees;
+        bool mirroredAcross;
+        bool upsideDown;
+    };
+    for (const Case& c : {Case{200, true, true}, {45, false, false}, {135, true, false}, {315, false, true}}) {
+        const std::set<const Sprite*> before = remainsOnMap();
+        CorpseMgr::getInstance()->addCorpse(kSampleStart, engine::toRadians(c.degrees), "", 1, Sprite::create(), 2,
+                                            true);
+        std::vector<const Sprite*> added;
+        std::ranges::set_difference(remainsOnMap(), before, std::back_inserter(added));
+        ASSERT_THAT(added, testing::SizeIs(1)) << c.degrees;
+        EXPECT_EQ(added[0]->isFlipX(), c.mirroredAcross) << c.degrees;
+        EXPECT_EQ(added[0]->isFlipY(), c.upsideDown) << c.degrees;
+    }
 }
 
 TEST_F(GroundJourney, ANewLevelIsCelebratedOnce) {

@@ -4,6 +4,7 @@
 #include "foundation/text/StringMgr.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
+#include "render/ParticleSystem.h"
 #include "render/Renderer.h"
 #include "render/SpriteFrameCache.h"
 #include "scene/Director.h"
@@ -262,6 +263,29 @@ TEST_F(HudJourney, LockedFunctionButtonsLeaveNoGap) {
     EXPECT_EQ(miniMap().getBtnGroupBtnRect(BtnGroupNode::kButtonDungeons), fourthPlace);
     EXPECT_EQ(miniMap().getBtnGroupBtnRect(BtnGroupNode::kLastButton), fifthPlace);
     EXPECT_NE(boundsOf("onBaiTanBtn"), fifthPlace) << "the stall button comes after all the others";
+}
+
+TEST_F(HudJourney, TheGroupLightsUpWhileSomethingWaitsToBeCollected) {
+    enterWorld();
+    const auto& group = *miniMap().childByTag(0)->childByTag<BtnGroupNode>(2);
+    const Node& highlight = *group.childByTag(1);
+    const auto& sparks = *group.childByTag<engine::ParticleSystem>(2);
+    // The group looks again every two seconds.
+    const auto litAfterALook = [&] {
+        wait(2.1F);
+        EXPECT_EQ(highlight.isVisible(), sparks.isEmitting());
+        return highlight.isVisible();
+    };
+    EXPECT_FALSE(litAfterALook());
+
+    localPlayer()->leaveExp = 1;
+    EXPECT_TRUE(litAfterALook());
+    EXPECT_EQ(highlight.position(), group.childByTag(BtnGroupNode::kFirstButton)->position() + Vec2(17, -13));
+    localPlayer()->setRoleDayClearInfo(kDaySignIn, 0);
+    localPlayer()->leaveExp = 0;
+    EXPECT_TRUE(litAfterALook()) << "the day's sign-in is still to be had";
+    localPlayer()->setRoleDayClearInfo(kDaySignIn, 1);
+    EXPECT_FALSE(litAfterALook());
 }
 
 TEST_F(HudJourney, ActivityButtonsTakeTurns) {

@@ -2,6 +2,9 @@
 
 namespace {
 
+/// What the thread answers when it ends, as the network's threads do.
+constexpr uintptr_t kThreadResult = 0xDEAD;
+
 template <class T>
 std::optional<T> takeFirst(c_safe_list<T>& list) {
     const std::lock_guard lock(list);
@@ -31,7 +34,7 @@ void* SheetDecoder::run(void* thread) {
         decoder->decodeNext();
         c_thread::yield();
     }
-    return nullptr;
+    return reinterpret_cast<void*>(kThreadResult);
 }
 
 void SheetDecoder::decodeNext() {

@@ -246,5 +246,8 @@ void LocalPlayer::setExitAutoAttack() {
 }
 
 std::string LocalPlayer::getManualAttackBtnFrame() const {
-    return getLevel() < kClassSkillLevel ? "mainui_cdbtncdsprite" : kClassSkillFrames[getRoleType() / 2];
+    constexpr auto kPlainAttackFrame = "mainui_cdbtncdsprite";
+    if (getLevel() < kClassSkillLevel || !ensure(isRoleClass(getAttribute(kAttrClass))))
+        return kPlainAttackFrame;
+    return kClassSkillFrames[getRoleType() / 2];
 }

@@ -68,6 +68,9 @@ void Player::update(float seconds) {
 }
 
 std::string Player::getHeadFrameName() const {
+    // A player of no known class has no portrait, rather than a warrior's.
+    if (!isRoleClass(getAttribute(kAttrClass)))
+        return {};
     return kHeadFrames[getRoleType()];
 }
 

@@ -1,7 +1,8 @@
-// The name plates and the map's picture, which need the sample game's art but no world.
+// The name plates, title icons and the map's picture, which need the sample game's art but no world.
 #include "journeys/Journey.h"
 #include "render/ProgressTimer.h"
 #include "text/RichLabel.h"
+#include "world/effects/PlayerTitleUi.h"
 #include "world/hud/GenerateNode.h"
 #include "world/hud/MiniMapGenerate.h"
 #include "world/hud/RoleHeadBloodItem.h"
@@ -75,6 +76,30 @@ TEST_F(HudParts, NamesCannotBringMarkupOntoAPlate) {
     const auto& label = dynamic_cast<engine::RichLabel&>(*plate->children().front());
     EXPECT_EQ(label.plainText(), "[<br>会]<img src=x> ");
     EXPECT_THAT(label.markup(), testing::HasSubstr("Art/UI/VIPSprit/vip2.png"));
+}
+
+TEST_F(HudParts, TitleIconsStackAboveThePlateAndAreFoundByTheirTitle) {
+    PlayerTitleUi titles;
+    const auto heights = [&] {
+        std::map<int, float> byTitle;
+        for (const Node* icon : titles.getNode()->children())
+            byTitle[icon->tag()] = icon->position().y;
+        return byTitle;
+    };
+    titles.addTitle(999);
+    titles.addTitle(1);
+    titles.addTitle(2);
+    EXPECT_THAT(heights(), testing::ElementsAre(testing::Pair(1, 50), testing::Pair(2, 75)));
+
+    titles.removeTitle(1);
+    titles.removeTitle(999);
+    EXPECT_THAT(heights(), testing::ElementsAre(testing::Pair(2, 75)));
+    titles.setoPosY(20);
+    EXPECT_THAT(heights(), testing::ElementsAre(testing::Pair(2, 80)));
+
+    titles.clear();
+    titles.addTitle(3);
+    EXPECT_THAT(heights(), testing::ElementsAre(testing::Pair(3, 50)));
 }
 
 TEST_F(HudParts, AWalkablePointLightsOneCornerOfEachCellAroundIt) {

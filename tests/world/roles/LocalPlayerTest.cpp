@@ -154,6 +154,38 @@ TEST_F(LocalPlayerTest, ItsRecordsKeepWithinTheirBounds) {
     EXPECT_EQ(me().getCurTitle(), Player::kNoTitle);
 }
 
+TEST_F(LocalPlayerTest, ThePortraitAndTheAttackButtonFollowClassSexAndLevel) {
+    struct Case {
+        int roleClass;
+        int sex;
+        std::string head;
+        std::string button;
+    };
+    const std::vector<Case> cases{
+        {kClassWarrior, kSexMale, "mainui_zhanshiman", "mainui_yeman"},
+        {kClassWarrior, kSexFemale, "mainui_zhanshiwoman", "mainui_yeman"},
+        {kClassMage, kSexMale, "mainui_fashiman", "mainui_kangjubinghuan"},
+        {kClassMage, kSexFemale, "mainui_fashiwoman", "mainui_kangjubinghuan"},
+        {kClassAssassin, kSexMale, "mainui_daoshiman", "mainui_qigongbo"},
+        {kClassAssassin, kSexFemale, "mainui_daoshiwoman", "mainui_qigongbo"},
+    };
+    for (const Case& c : cases) {
+        me().setAttribute(kAttrClass, c.roleClass);
+        me().setAttribute(kAttrSex, c.sex);
+        me().setLevel(39);
+        EXPECT_EQ(me().getManualAttackBtnFrame(), "mainui_cdbtncdsprite") << c.head;
+        me().setLevel(40);
+        EXPECT_EQ(me().getHeadFrameName(), c.head);
+        EXPECT_EQ(me().getManualAttackBtnFrame(), c.button) << c.head;
+    }
+
+    // Of no known class there is no portrait, and the plain button is the one that stays usable.
+    me().setAttribute(kAttrClass, 0);
+    EXPECT_EQ(me().getHeadFrameName(), "");
+    expectError("getManualAttackBtnFrame");
+    EXPECT_EQ(me().getManualAttackBtnFrame(), "mainui_cdbtncdsprite");
+}
+
 TEST_F(LocalPlayerTest, MultipliedOfflineExperienceAsksFirstAndMustBeAffordable) {
     server().holdAnswer<NET_SIC_pickup_leave_exp>();
     me().leaveExp = 700;
