@@ -355,6 +355,18 @@ TEST_F(SkillJourney, ABossPatternSurroundsItAndLeavesNothingBehind) {
         BossSkillManager::getInstance()->runSkillAnimation(unknown, world().find(boss)->position, eFourDirEx::UpLeft);
         EXPECT_EQ(patterns.playingCount(), 0U) << unknown;
     }
+    // One copy in the facing: down and right is direction 5, which is drawn mirrored.
+    const Vec2 centre = world().find(boss)->position;
+    BossSkillManager::getInstance()->runSkillAnimation(2001001, centre, eFourDirEx::DownRight);
+    const auto& children = MapManager::getInstance()->getMapNode()->children();
+    const auto swing = std::ranges::find_if(children, [&](const Node* node) {
+        return glm::distance(node->position(), centre + Vec2(21.21F, -21.21F)) < 0.1F;
+    });
+    ASSERT_NE(swing, children.end());
+    EXPECT_TRUE(dynamic_cast<const Sprite&>(**swing).isFlipX());
+    EXPECT_EQ((*swing)->scale(), Vec2(1.6F, 1.6F));
+    EXPECT_EQ(patterns.playingCount(), 1U);
+
     erupt();
     travelTo(kSampleField, {272, 704});
     EXPECT_EQ(patterns.playingCount(), 0U);
