@@ -137,6 +137,20 @@ TEST_F(SkillJourney, ACastCoolsDownOnlyOnceConfirmedAndGreysWithoutMana) {
     EXPECT_FALSE(isGrey(slotButton(0)));
 }
 
+TEST_F(SkillJourney, AnEightWaySlashIsMirroredForTheRightHandFacings) {
+    enterAs(kClassWarrior);
+    const RoleId right = spawnDummy({60, 0});
+    const RoleId left = spawnDummy({-60, 0});
+    for (const auto& [target, facing, mirrored] : {std::tuple{right, kDirRight, true}, {left, kDirLeft, false}}) {
+        roles().setSelectedRole(target);
+        pressAttack();
+        waitUntil([] { return isShowing(1010101); }, "the slash");
+        EXPECT_EQ(localPlayer()->getRoleDir(), facing);
+        EXPECT_EQ(effectOf(1010101)->node()->isFlipX(), mirrored) << facing;
+        wait(2);
+    }
+}
+
 TEST_F(SkillJourney, AMissileWaitsFliesAndHitsUnlessItsTargetIsGone) {
     constexpr uint32_t kDart = 1030201;
     enterAs(kClassAssassin);
@@ -321,6 +335,12 @@ TEST_F(SkillJourney, TheServersListsAreTakenAsTheyCome) {
     EXPECT_TRUE(slotButton(3).touchEnabled);
     sendWords("NET_SIS_level_up_skill", {9});
     waitText("等级不足");
+
+    // A level without a row takes the old one away and stores nothing.
+    expectError("onSkillUpdate");
+    sendWords("NET_SIS_update_skill", {10102, 16, 0, 55, 0});
+    EXPECT_EQ(skills().getSkillIdOfBase(10102), kNoSkill);
+    EXPECT_EQ(SkillDataEx::INVALID_SKILLDATAEX.skillValue, 0U);
 }
 
 TEST_F(SkillJourney, ABossPatternSurroundsItAndLeavesNothingBehind) {
