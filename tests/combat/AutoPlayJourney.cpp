@@ -4,6 +4,7 @@
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/autoplay/HookSetUi.h"
 #include "foundation/time/Clock.h"
+#include "items/inventory/ItemMessages.h"
 #include "ui/layout/ChildLookup.h"
 #include "world/ground/GroundItemManager.h"
 #include "world/ground/GroundMessages.h"
@@ -137,6 +138,18 @@ TEST_F(AutoPlayJourney, PotionsAreDrunkByTheRolesOwnSettings) {
     playSelectedRole();
     EXPECT_EQ(settings().hpID, kNoId);
     EXPECT_EQ(settings().mpValue, 50);
+}
+
+TEST_F(AutoPlayJourney, WhatHasNoCoolDownIsNeverDrunk) {
+    saveSettings(fmt::format("hpID={}\n", kSkillPage));
+    enterAs(kClassWarrior);
+    inventory().takeAll();
+    inventory().give(kSkillPage);
+    wait(11);
+    world().setHp(world().player().id, world().player().maxHp / 4);
+    wait(2);
+    expectNoRequest<NET_SIC_use_item>();
+    EXPECT_EQ(inventory().count(kSkillPage), 1);
 }
 
 TEST_F(AutoPlayJourney, TheWindowChangesOnlyWhatIsTouchedAndSavesOnClosing) {
