@@ -387,7 +387,11 @@ TEST_F(SkillJourney, ABossPatternSurroundsItAndLeavesNothingBehind) {
     EXPECT_EQ((*swing)->scale(), Vec2(1.6F, 1.6F));
     EXPECT_EQ(patterns.playingCount(), 1U);
 
+    // The caster's effects go with it.
     erupt();
+    ASSERT_TRUE(SkillAnimManager::getInstance()->findSkillAnim(boss, 2001101));
+    world().remove(boss);
+    waitUntil([&] { return !SkillAnimManager::getInstance()->findSkillAnim(boss, 2001101); }, "the boss's effect to go");
     travelTo(kSampleField, {272, 704});
     EXPECT_EQ(patterns.playingCount(), 0U);
 }
