@@ -2,6 +2,7 @@
 
 #include "app/loading/CrossSceneUI.h"
 #include "combat/effects/SkillAnimManager.h"
+#include "world/WorldMessages.h"
 #include "world/roles/Monster.h"
 #include "world/roles/NPC.h"
 #include "world/roles/Player.h"
@@ -60,11 +61,19 @@ Role* answeredPlaceholder(RoleId id) {
 }
 
 /// The role goes on from where its placeholder has got to, or else stands where its state says.
-void takeOverPlace(Role& role, const Role& placeholder, Vec2 position, Vec2 facing) {
+void takeOverPlace(Role& role, const Role& placeholder, const WirePoint& position, const WirePoint& facing) {
     const Vec2 target = placeholder.getMoveTarget();
     const bool underWay = placeholder.hasMoved() && target != placeholder.getPosition();
-    role.setPosition(placeholder.hasMoved() ? placeholder.getPosition() : position);
-    role.setDirection(underWay ? placeholder.getDirection() : facing);
+    // A place or facing that is not made of numbers leaves the placeholder's.
+    const bool placed = placeholder.hasMoved() || !isFinite(position);
+    role.setPosition(placed ? placeholder.getPosition() : position.toVec2());
+    if (underWay || !isFinite(facing)) {
+        // As it is kept: setDirection() would scale it up once more.
+        role.setAttribute(kAttrDirectionX, placeholder.getAttribute(kAttrDirectionX));
+        role.setAttribute(kAttrDirectionY, placeholder.getAttribute(kAttrDirectionY));
+    } else {
+        role.setDirection(facing);
+    }
     if (!underWay)
         return;
     role.setAttribute(kAttrSpeed, placeholder.getAttribute(kAttrSpeed));

@@ -82,18 +82,23 @@ unsigned World::onGotoNewMap(const NET_SIS_goto_new_map& msg) {
     // A second move in the same block overrides the first, even if it leads back to this map.
     MapManager* maps = MapManager::getInstance();
     const bool changesMap = msg.mapId != maps->getCurMapId() || mapChange_;
+    // A place or a facing that is not made of numbers is left out; the rest of the message still counts.
     if (changesMap) {
         // Its state stays as it is until there is a map to stand on.
         player->stopMove();
-        player->setPosition(msg.position);
+        if (isFinite(msg.position))
+            player->setPosition(msg.position);
     } else {
         // No change of map will come to clear the flag, which keeps the player from reporting its stops.
         maps->clearTriggerSent();
-        player->placeAt(msg.position);
+        if (isFinite(msg.position))
+            player->placeAt(msg.position);
     }
-    const Vec2 facing = msg.facing;
-    player->setAttribute(kAttrDirectionX, static_cast<int>(facing.x));
-    player->setAttribute(kAttrDirectionY, static_cast<int>(facing.y));
+    if (isFinite(msg.facing)) {
+        const Vec2 facing = msg.facing;
+        player->setAttribute(kAttrDirectionX, static_cast<int>(facing.x));
+        player->setAttribute(kAttrDirectionY, static_cast<int>(facing.y));
+    }
     player->stopLevelUpEffect();
     if (changesMap)
         beginMapChange(msg.mapId);

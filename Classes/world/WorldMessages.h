@@ -4,6 +4,13 @@
 #include "foundation/MapId.h"
 #include "foundation/net/Message.h"
 
+#include <cmath>
+
+/// Whether the peer sent a point at all: Vec2 is made of anything that comes, a number that is not one included.
+inline bool isFinite(const WirePoint& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
 struct [[gnu::packed]] NET_SIC_load_complete : s_net_cmd {};
 
 struct [[gnu::packed]] NET_SIS_synchronize_walk : s_net_cmd {

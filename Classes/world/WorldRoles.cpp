@@ -59,7 +59,7 @@ void World::buildQueuedRoles() {
 }
 
 unsigned World::onSynchronizeWalk(const NET_SIS_synchronize_walk& msg) {
-    if (isReportIgnored(msg.roleId))
+    if (isReportIgnored(msg.roleId) || !isFinite(msg.start) || !isFinite(msg.destination))
         return 0;
     const Vec2 start = msg.start;
     const Vec2 destination = msg.destination;
@@ -74,7 +74,7 @@ unsigned World::onSynchronizeWalk(const NET_SIS_synchronize_walk& msg) {
 }
 
 unsigned World::onSynchronizeStand(const NET_SIS_synchronize_stand& msg) {
-    if (isReportIgnored(msg.roleId))
+    if (isReportIgnored(msg.roleId) || !isFinite(msg.position) || !isFinite(msg.facing))
         return 0;
     Role* role = RoleManager::getInstance()->findRole(msg.roleId, true);
     if (!role) {
@@ -107,7 +107,7 @@ unsigned World::onRemoveRemote(const NET_SIS_remove_remote&, MessageReader& tail
 
 unsigned World::onSpecialMove(const NET_SIS_special_move& msg) {
     Role* role = RoleManager::getInstance()->findRole(msg.roleId);
-    if (!role)
+    if (!role || !isFinite(msg.point))
         return 0;
     const Vec2 point = msg.point;
     if (msg.kind == SpecialMove::KnockedBack)

@@ -29,7 +29,7 @@ bool isInBag(const tagEquip& stack, ItemTypeId typeId) {
 SampleInventory::SampleInventory(StandInServer& server) : Answers(server), world_(feature<SampleWorld>()) {
     using S = SampleInventory;
     answer(&S::onStateRequest, &S::onMove, &S::onMoveBetween, &S::onStack, &S::onReorder, &S::onReorderSome);
-    answer(&S::onEquip, &S::onUnequip, &S::onEquipRide, &S::onUnequipRide);
+    answer(&S::onEquip, &S::onUnequip, &S::onEquipRide, &S::onUnequipRide, &S::onEquipKungfu, &S::onUnequipKungfu);
     answer(&S::onUse, &S::onSmelt, &S::onExtend, &S::onLearnSkill, &S::onRepair, &S::onLuck, &S::onMergeBooks);
     world_.entered.connect(this, &S::stockNewRole);
     feature<RoleListAnswers>().describingRole.connect([this](NET_SIS_get_role_init_state_att& role) {

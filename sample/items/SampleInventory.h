@@ -82,6 +82,9 @@ private:
     void onUnequip(const NET_SIC_unequip& request);
     void onEquipRide(const NET_SIC_Equip_ride& request);
     void onUnequipRide(const NET_SIC_UnEquip_ride& request);
+    bool isKungfuBook(const tagEquip* stack) const;
+    void onEquipKungfu(const NET_SIC_equip_kungfu& request);
+    void onUnequipKungfu(const NET_SIC_unequip_kungfu& request);
 
     // SampleInventoryUse.cpp
     int applyUse(ItemTypeId typeId);

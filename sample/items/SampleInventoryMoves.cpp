@@ -10,6 +10,9 @@ constexpr int kErrorLevelTooLow = 9;
 constexpr int kErrorWrongClass = 10;
 constexpr int kErrorWrongSlot = 102;
 
+/// How many kungfu books can be worn at once.
+constexpr ItemCell kKungfuSlots = 4;
+
 constexpr uint32_t kLookPlainWeapon = 1;
 constexpr uint32_t kLookFineWeapon = 2;
 constexpr uint32_t kLookWings = 3;
@@ -179,6 +182,31 @@ void SampleInventory::onUnequipRide(const NET_SIC_UnEquip_ride& request) {
     if (tagEquip* mount = find(request.serial); mount && freeCells() > 0)
         moveBetween(*mount, EICT_Bag, firstFreeCell());
     send(NET_SIS_UnEquip_ride{});
+}
+
+bool SampleInventory::isKungfuBook(const tagEquip* stack) const {
+    return stack &&
+           PackageManager::getInstance()->getItemTypeData(stack->item.typeId).kind == ePackageItemType::KungfuBook;
+}
+
+/// A book goes into a free place among the worn ones; a book already there would have been merged instead.
+void SampleInventory::onEquipKungfu(const NET_SIC_equip_kungfu& request) {
+    tagEquip* book = find(request.serial);
+    const auto slot = static_cast<ItemCell>(request.slot);
+    const bool possible = isKungfuBook(book) && book->item.container == EICT_Bag && slot >= 0 && slot < kKungfuSlots &&
+                          !at(EICT_KungfuEquipment, slot);
+    if (possible)
+        moveBetween(*book, EICT_KungfuEquipment, slot);
+    send(NET_SIS_equip_kungfu{{.error = possible ? 0 : kErrorWrongSlot, .serial = request.serial}});
+}
+
+void SampleInventory::onUnequipKungfu(const NET_SIC_unequip_kungfu& request) {
+    tagEquip* book = find(request.serial);
+    const bool possible = isKungfuBook(book) && book->item.container == EICT_KungfuEquipment && request.bagCell >= 0 &&
+                          request.bagCell < bagCapacity && !at(EICT_Bag, request.bagCell);
+    if (possible)
+        moveBetween(*book, EICT_Bag, request.bagCell);
+    send(NET_SIS_unequip_kungfu{{.error = possible ? 0 : kErrorWrongSlot, .serial = request.serial}});
 }
 
 void SampleInventory::showWornEquipment() {

@@ -8,6 +8,7 @@
 #include "items/character/RoleUi.h"
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiBackground.h"
+#include "world/roles/InspectAnswers.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
@@ -107,6 +108,26 @@ TEST_F(CharacterJourney, TheInspectionWindowKeepsToItsPlayerAndShowsTheNameAsItI
     EXPECT_EQ(std::ranges::count(panel->children(), kTagRebirthEffect, &Node::tag), 1);
     tap(getUiNode(kUiRoleLook)->childByTag(1));
     EXPECT_FALSE(RoleLookUi::isOpen());
+}
+
+TEST_F(CharacterJourney, TheInspectionWindowTintsTheLowerQualitiesAndSizesEveryFrame) {
+    enterWorld();
+    SampleRole stranger = *world().find(kOtherWarrior);
+    stranger.id = 151;
+    world().add(stranger);
+    waitForRoles();
+    server().feature<InspectAnswers>().equipment[stranger.id] = {{.typeId = 9011001, .quality = 2},
+                                                                 {.typeId = 9013001, .quality = 5}};
+
+    inspect(stranger.id);
+    const Node* panel = getUiNode(kUiRoleLook)->childByTag(0);
+    const auto frameOf = [&](int slot) { return childOf(panel, 200 + slot)->childByTag(8); };
+    waitUntil([&] { return frameOf(1)->isVisible(); }, "the necklace's frame");
+    EXPECT_EQ(frameOf(1)->color(), Color(28, 134, 238));
+    EXPECT_FLOAT_EQ(frameOf(1)->scaleX(), kWornQualityBoxScale);
+    EXPECT_FALSE(frameOf(3)->isVisible());
+    EXPECT_FLOAT_EQ(frameOf(3)->scaleX(), kWornQualityBoxScale);
+    EXPECT_FLOAT_EQ(frameOf(0)->scaleX(), 1) << "an empty slot";
 }
 
 TEST_F(CharacterJourney, AnotherPlayersEquipmentInTheCharacterWindowCanOnlyBeRead) {

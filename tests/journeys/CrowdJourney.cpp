@@ -155,6 +155,27 @@ TEST_F(CrowdJourney, ReportsThatDoNotApplyAreIgnored) {
     send(NET_SIS_get_remote_creature_state{
         .roleId = kCreature, .typeId = kBoar, .statusBits = kStatusBitDead, .kind = WireCreatureKind::Monster});
     EXPECT_EQ(kindOf(kCreature), kCreatureProxy);
+
+    // Points that are not numbers move nobody, and a state without them leaves the role where it was seen.
+    const Vec2 nowhere{nan, 0};
+    send(NET_SIS_synchronize_walk{.roleId = kCreature, .start = kSampleStart, .destination = nowhere, .speed = 50});
+    send(NET_SIS_synchronize_stand{.roleId = kCreature, .position = Vec2(0, INFINITY)});
+    send(NET_SIS_special_move{.kind = SpecialMove::Placed, .roleId = kCreature, .point = nowhere});
+    const RoleId other = kCreature + 1;
+    const Vec2 seen = kSampleStart + Vec2(30, 0);
+    send(NET_SIS_synchronize_stand{.roleId = other, .position = seen, .facing = nowhere});
+    EXPECT_FALSE(roles().findRole(other));
+    send(NET_SIS_synchronize_stand{.roleId = other, .position = seen, .facing = Vec2(0, -1)});
+    for (const RoleId id : {kCreature, other}) {
+        send(NET_SIS_get_remote_creature_state{
+            .roleId = id, .typeId = kBoar, .position = nowhere, .facing = nowhere, .kind = WireCreatureKind::Monster});
+    }
+    wait(0.5F);
+    ASSERT_EQ(kindOf(kCreature), kCreatureMonster);
+    ASSERT_EQ(kindOf(other), kCreatureMonster);
+    EXPECT_EQ(roles().findRole(kCreature)->getPosition(), kSampleStart);
+    EXPECT_EQ(roles().findRole(other)->getPosition(), seen);
+    EXPECT_EQ(roles().findRole(other)->getDirection(), Vec2(0, -1000));
 }
 
 TEST_F(CrowdJourney, SpecialMovesThrowChargeAndPlace) {

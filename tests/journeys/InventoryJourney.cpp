@@ -299,6 +299,40 @@ TEST_F(InventoryJourney, RefusalsUnlockWhatTheRequestLocked) {
     client().putonEquip(horse);
     EXPECT_TRUE(client().getItem(horse)->isLocked());
     expectAgreement();
+
+    const ItemSerial ridden = put(9600001, 1, kEquipMount, EICT_Equipment);
+    server().replaceAnswer<NET_SIC_UnEquip_ride>(
+        [&](const NET_SIC_UnEquip_ride&) { server().send(NET_SIS_UnEquip_ride{}); });
+    client().unEquipRide(ridden);
+    client().unEquipRide(ridden);
+    EXPECT_EQ(expectRequest<NET_SIC_UnEquip_ride>().serial, ridden);
+    expectAgreement();
+    EXPECT_EQ(server().requests<NET_SIC_UnEquip_ride>().size(), 1U) << "a locked mount is not asked for twice";
+}
+
+TEST_F(InventoryJourney, KungfuBooksGoOnAndOffAndRefusalsUnlockThem) {
+    enterWithNothing();
+    const ItemSerial book = put(kBook, 1, 0);
+    client().changeItemPosition(EICT_Bag, EICT_KungfuEquipment, 0, 1);
+    EXPECT_EQ(contents(), "0:9500101*1!");
+    EXPECT_EQ(withoutHeader(expectRequestBytes("NET_SIC_equip_kungfu")), body(int32_t{1}, book));
+    expectAgreement();
+    EXPECT_EQ(contents(EICT_KungfuEquipment) + " " + contents(), "1:9500101*1 ");
+
+    client().changeItemPosition(EICT_KungfuEquipment, EICT_Bag, 1, 5);
+    EXPECT_EQ(withoutHeader(expectRequestBytes("NET_SIC_unequip_kungfu")), body(int16_t{5}, int16_t{0}, book));
+    expectAgreement();
+    EXPECT_EQ(contents(EICT_KungfuEquipment) + " " + contents(), " 5:9500101*1");
+
+    // The stand-in has four places for books, and the bag forty cells.
+    client().changeItemPosition(EICT_Bag, EICT_KungfuEquipment, 5, 7);
+    EXPECT_EQ(expectRequest<NET_SIC_equip_kungfu>().slot, 7);
+    expectAgreement();
+    put(kFineBook, 1, 2, EICT_KungfuEquipment);
+    client().changeItemPosition(EICT_KungfuEquipment, EICT_Bag, 2, 45);
+    EXPECT_EQ(expectRequest<NET_SIC_unequip_kungfu>().bagCell, 45);
+    expectAgreement();
+    EXPECT_EQ(contents(EICT_KungfuEquipment) + " " + contents(), "2:9500201*1 5:9500101*1");
 }
 
 TEST_F(InventoryJourney, ARingTakesTheFreeHandFirst) {

@@ -101,6 +101,26 @@ TEST_F(MapJourney, BeingPlacedEndsAWalkWithoutAMapChange) {
     EXPECT_TRUE(isStanding());
 }
 
+TEST_F(MapJourney, APlacementBeyondNumbersMovesAndTurnsNothing) {
+    enterWorld();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    localPlayer()->setDirection({0, -1});
+    send(NET_SIS_goto_new_map{.mapId = maps().getCurMapId(), .position = Vec2(nan, 300), .facing = Vec2(nan, 1)});
+    EXPECT_EQ(localPlayer()->getPosition(), kSampleStart);
+    EXPECT_EQ(localPlayer()->getDirection(), Vec2(0, -1000));
+
+    // The server's facing is kept truncated.
+    send(NET_SIS_goto_new_map{.mapId = maps().getCurMapId(), .position = kSampleStart, .facing = Vec2(-7.9F, 3.9F)});
+    EXPECT_EQ(localPlayer()->getDirection(), Vec2(-7, 3));
+
+    // On the way to another map, too, only the numbers count.
+    send(NET_SIS_goto_new_map{.mapId = mapIdOf("m1"), .position = Vec2(600, INFINITY), .facing = Vec2(1, 0)});
+    waitUntil([] { return !CrossSceneUI::getInstance()->isUp(); });
+    EXPECT_EQ(maps().getCurMapNumber(), kSampleField);
+    EXPECT_EQ(localPlayer()->getPosition(), kSampleStart);
+    EXPECT_EQ(localPlayer()->getDirection(), Vec2(1, 0));
+}
+
 TEST_F(MapJourney, APlayerAtAStallDoesNotWalk) {
     enterWorld();
     send(NET_SIS_set_role_state{.roleId = world().player().id, .stateBits = kStateBitStall});

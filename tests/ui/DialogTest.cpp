@@ -106,6 +106,7 @@ TEST_F(Dialogs, TheKeypadTypesWithinItsMaximum) {
         {5, 20, "mo", "20"},
         {5, 20, "12c", "5"},
         {5, -1, "mdo", "-1"},
+        {5, -1, "m7o", "7"},
         {5, -1, "99999999999o", "2147483647"},
         {5, 2000000000, "4294967301o", "2000000000"},
     };
@@ -141,6 +142,9 @@ TEST_F(Dialogs, TheKeypadStaysOnScreenAndSurvivesItsDelegates) {
 TEST_F(Dialogs, TheInputBoxAnswersThoseWhoConnectedDuringThisOpening) {
     InputMessageBox& box = *InputMessageBox::getInstace();
     box.open();
+    box.setPlaceHolder("住址");
+    render();
+    EXPECT_EQ(topmost<MarkupTextField>()->color(), kDialogTextColor) << "the hint is in the dialog's colour";
     noteAnswers(box.getBtnSignal());
     tap({5, 5});
     tapField();

@@ -137,6 +137,7 @@ TEST_F(WindowRegistry, ClosingAllSparesResidentWindowsAndUntaggedBoxes) {
     NumKeypad::getInstance()->open();
     showMessageBox("走").closeWithWindows();
     showMessageBox("留");
+    showMessageBox("也走").closeWithWindows();
     registry().closeAllOpendUi();
     EXPECT_THAT(openTags(), ElementsAre(kResident, engine::kNoTag));
 }

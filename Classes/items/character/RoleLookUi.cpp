@@ -47,11 +47,14 @@ void showEquipment(ItemNode& cell, const tagEquipViewInfo* equipment) {
     }
     cell.initWithItem(equipment);
     showStarEffect(cell, equipment->starLevel);
-    if (equipment->quality >= 1 && equipment->quality <= std::size(kQualityColors)) {
+    if (equipment->quality == 0)
+        return;
+    // The highest qualities have no frame of their own here, only its size.
+    if (equipment->quality <= std::size(kQualityColors)) {
         cell.setQualityBox("mainui_waik");
         cell.setQualityBoxColcr(kQualityColors[equipment->quality - 1]);
-        cell.setQualityBoxScale(kWornQualityBoxScale);
     }
+    cell.setQualityBoxScale(kWornQualityBoxScale);
 }
 
 /// The label takes the placeholder's place and tag.

@@ -14,6 +14,7 @@ void TextDialogLayer::setPlaceHolder(const std::string& text) {
     if (!field_)
         return;
     field_->setColor(kDialogTextColor);
+    field_->setColorSpaceHolder(kDialogTextColor);
     field_->setPlaceHolder(text);
 }
 

@@ -12,7 +12,7 @@ using TextAnswerSignal = c_signal<void, bool, std::string>;
 
 class TextDialogLayer : public UiLayer {
 public:
-    /// Each also gives the text the dialogs' colour.
+    /// Each also gives the text, or the hint, the dialogs' colour.
     void setText(const std::string& text);
     void setPlaceHolder(const std::string& text);
     /// In number mode the field is filled from the keypad.

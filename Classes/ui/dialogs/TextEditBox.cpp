@@ -26,6 +26,11 @@ void TextEditBoxLayer::setTitle(const std::string& text) {
     setLabelString(child(kTagPanel, kTagTitle), text);
 }
 
+void TextEditBoxLayer::setPlaceHolder(const std::string& text) {
+    if (field())
+        field()->setPlaceHolder(text);
+}
+
 void TextEditBoxLayer::onNodeLoaded() {
     setUpDialog();
     const Ref<MarkupTextField> input = field();

@@ -7,6 +7,8 @@
 class TextEditBoxLayer : public TextDialogLayer, public MarkupTextFieldDelegate {
 public:
     void setTitle(const std::string& text);
+    /// The hint keeps the field's own colour here.
+    void setPlaceHolder(const std::string& text);
     void setEnableEdit(bool editable) { editable_ = editable; }
 
     void onNodeLoaded() override;

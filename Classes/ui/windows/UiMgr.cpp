@@ -145,7 +145,8 @@ void UiMgr::closeAllOpendUi() {
     ensure(opened_.empty());
     uiHost().onAllWindowsClosed();
     NumKeypad::getInstance()->close();
-    if (Node* box = getUiNode(kUiMessageBox))
+    // Several boxes may carry the tag, and each of them is meant to go.
+    while (Node* box = getUiNode(kUiMessageBox))
         box->removeFromParent();
 }
 
