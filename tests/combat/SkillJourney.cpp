@@ -178,6 +178,20 @@ TEST_F(SkillJourney, AMissileWaitsFliesAndHitsUnlessItsTargetIsGone) {
     EXPECT_THAT(sounds, testing::Not(Contains("SkillSound/hit")));
 }
 
+TEST_F(SkillJourney, AnotherPlayersMissileHitsWithoutTheHitSound) {
+    constexpr uint32_t kDart = 1030201;
+    constexpr RoleId kStranger = 101;
+    enterAs(kClassAssassin);
+    const RoleId dummy = spawnDummy({100, 0});
+    ASSERT_TRUE(roles().findPlayer(kStranger));
+    SkillAnimManager::getInstance()->useAnims(kDart, kStranger, dummy, false, Role::kNoAttackVariant);
+    const SkillEffect* missile = SkillAnimManager::getInstance()->findSkillAnim(kStranger, kDart);
+    ASSERT_TRUE(missile);
+    waitUntil([&] { return missile->node()->isVisible(); }, "the missile");
+    waitUntil([&] { return !missile->node()->isVisible(); }, "the hit");
+    EXPECT_THAT(sounds, testing::Not(Contains("SkillSound/hit")));
+}
+
 TEST_F(SkillJourney, AMagesBeamHitsAtOnceAndItsParticlesOnArrival) {
     constexpr uint32_t kBolt = 1020101;
     enterAs(kClassMage);
