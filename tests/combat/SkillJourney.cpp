@@ -405,7 +405,8 @@ TEST_F(SkillJourney, ABossPatternSurroundsItAndLeavesNothingBehind) {
     erupt();
     ASSERT_TRUE(SkillAnimManager::getInstance()->findSkillAnim(boss, 2001101));
     world().remove(boss);
-    waitUntil([&] { return !SkillAnimManager::getInstance()->findSkillAnim(boss, 2001101); }, "the boss's effect to go");
+    waitUntil([&] { return !SkillAnimManager::getInstance()->findSkillAnim(boss, 2001101); },
+              "the boss's effect to go");
     travelTo(kSampleField, {272, 704});
     EXPECT_EQ(patterns.playingCount(), 0U);
 }
