@@ -138,7 +138,7 @@ private:
         std::string text =
             replaceStr(uiText(kTextConfirmLevelUp), "*", std::to_string(material.needed) + material.name());
         text = replaceStr(replaceStr(text, "**", skill.skillName), "***", skillLevelOf(skill.ID) + 1);
-        showBox(MessageBoxUi::createWithTwoBtnWithCheck(text, kTextAskNoMore, kCaptionOk, kCaptionCancel, false))
+        showConfirmBoxWithCheck(text, kTextAskNoMore)
             .closeWithWindows()
             .onOk(this, &SkillUiLayer::onSkillUPlevels)
             .onCheck(this, [this](bool checked) { askNoMore_ = checked; });

@@ -125,8 +125,7 @@ void SkillManager::sendUseSkill(int id) {
     pendingSkill_ = id;
     if (!mustAsk)
         return sendCmdUseSkill();
-    showBox(MessageBoxUi::createWithTwoBtnWithCheck(uiText(kTextConfirmSearch), uiText(kTextDoNotAskAgain), kCaptionOk,
-                                                    kCaptionCancel, false))
+    showConfirmBoxWithCheck(uiText(kTextConfirmSearch), uiText(kTextDoNotAskAgain))
         .onOk(this, &SkillManager::sendCmdUseSkill)
         .onCheck(this, &SkillManager::sendCmdTishiChanged);
 }

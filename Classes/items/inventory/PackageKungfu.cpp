@@ -49,8 +49,7 @@ void PackageManager::beginKungfuMerge(const f_item& dragged, const f_item& targe
 
     // However the box goes, it cancels; after OK the pair has been forgotten and there is nothing to cancel.
     const ShownBox box =
-        showBox(MessageBoxUi::createWithTwoBtnWithCheck(uiText(kTextConfirmMerge), uiText(kTextDoNotAskAgain),
-                                                        kCaptionOk, kCaptionCancel, false))
+        showConfirmBoxWithCheck(uiText(kTextConfirmMerge), uiText(kTextDoNotAskAgain))
             .closeWithWindows()
             .onOk(this, merge)
             .onCheck(this, inBag ? &PackageManager::toSignleMergeInBagTip : &PackageManager::toSignleMergeTIp)

@@ -189,3 +189,7 @@ ShownBox showConfirmBox(const std::string& text, const std::string& title, const
                         const std::string& cancelCaption) {
     return showBox(MessageBoxUi::createWithTwoBtn(title, text, okCaption, cancelCaption));
 }
+
+ShownBox showConfirmBoxWithCheck(const std::string& text, const std::string& checkCaption) {
+    return showBox(MessageBoxUi::createWithTwoBtnWithCheck(text, checkCaption, kCaptionOk, kCaptionCancel, false));
+}

@@ -103,3 +103,5 @@ ShownBox showMessageBox(const std::string& text, const std::string& title = kCap
 /// Two buttons.
 ShownBox showConfirmBox(const std::string& text, const std::string& title = kCaptionNotice,
                         const std::string& okCaption = kCaptionOk, const std::string& cancelCaption = kCaptionCancel);
+/// Two buttons and a check box that starts unchecked, for a question that the player may choose not to be asked again.
+ShownBox showConfirmBoxWithCheck(const std::string& text, const std::string& checkCaption);
