@@ -4,6 +4,7 @@
 #include "platform/InstallationSecret.h"
 #include "platform/crash/CrashHandler.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -50,6 +51,19 @@ bool clearException(JNIEnv* env) {
     return pending;
 }
 
+/// A local reference, or null.
+jclass findClass(JNIEnv* env, const JniPlatform::ClassLoader& classes, const std::string& name) {
+    if (jclass found = env->FindClass(name.c_str()); !clearException(env))
+        return found;
+    if (!classes.loader)
+        return nullptr;
+    std::string binaryName = name;
+    std::ranges::replace(binaryName, '/', '.');
+    jstring javaName = env->NewStringUTF(binaryName.c_str());
+    auto* found = static_cast<jclass>(env->CallObjectMethod(classes.loader, classes.loadClass, javaName));
+    return clearException(env) ? nullptr : found;
+}
+
 jvalue toValue(JNIEnv* env, const engine::JavaArgument& argument) {
     if (const auto* text = std::get_if<std::string>(&argument))
         return {.l = toJava(env, *text)};
@@ -62,12 +76,12 @@ struct Result {
 };
 
 /// Writes nothing to the log, since the log itself comes through here.
-Result invoke(JavaVM* machine, const engine::JavaCall& call) {
+Result invoke(JavaVM* machine, const JniPlatform::ClassLoader& classes, const engine::JavaCall& call) {
     const JavaScope scope(machine);
     JNIEnv* env = scope.env();
     if (!env)
         return {};
-    jclass javaClass = env->FindClass(call.className.c_str());
+    jclass javaClass = findClass(env, classes, call.className);
     jmethodID method =
         javaClass ? env->GetStaticMethodID(javaClass, call.method.c_str(), call.signature.c_str()) : nullptr;
     if (clearException(env) || !method)
@@ -90,6 +104,25 @@ Result invoke(JavaVM* machine, const engine::JavaCall& call) {
 
 } // namespace
 
+void JniPlatform::setVirtualMachine(JavaVM* machine) {
+    machine_ = machine;
+    const JavaScope scope(machine);
+    JNIEnv* env = scope.env();
+    if (!env)
+        return;
+    jclass renderer = env->FindClass(kRendererClass);
+    jclass classClass = env->FindClass("java/lang/Class");
+    jclass loaderClass = env->FindClass("java/lang/ClassLoader");
+    if (clearException(env) || !renderer || !classClass || !loaderClass)
+        return;
+    jmethodID getClassLoader = env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
+    jmethodID loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    jobject loader = getClassLoader ? env->CallObjectMethod(renderer, getClassLoader) : nullptr;
+    if (clearException(env) || !loader || !loadClass)
+        return;
+    applicationClasses_ = {env->NewGlobalRef(loader), loadClass};
+}
+
 void JniPlatform::setPaths(const std::string& packagePath, const std::string& filesFolder,
                            const std::string& privateFolder) {
     package_.emplace(packagePath);
@@ -99,7 +132,7 @@ void JniPlatform::setPaths(const std::string& packagePath, const std::string& fi
 
 /// A phone shows no standard error, so the lines go to Java, which knows the system's log.
 void JniPlatform::log(engine::LogLevel level, std::string_view line) {
-    if (!invoke(machine_,
+    if (!invoke(machine_, applicationClasses_,
                 {kRendererClass, "log", "(ILjava/lang/String;)V", {static_cast<int>(level), std::string(line)}})
              .value)
         Platform::log(level, line);
@@ -114,7 +147,7 @@ bool JniPlatform::hasPackageFile(const std::string& name) const {
 }
 
 std::optional<int> JniPlatform::callJava(const engine::JavaCall& call) {
-    const Result result = invoke(machine_, call);
+    const Result result = invoke(machine_, applicationClasses_, call);
     // The exception's own message stays out of the log: it may quote an argument, and so a password.
     if (result.threw)
         engine::logError("the Java method {}.{} threw an exception", call.className, call.method);

@@ -8,7 +8,8 @@
 
 class JniPlatform : public engine::Platform {
 public:
-    void setVirtualMachine(JavaVM* machine) { machine_ = machine; }
+    /// On the thread that loads the library, whose class loader is the application's.
+    void setVirtualMachine(JavaVM* machine);
 
     /// `privateFolder` is where the installation's secret is kept; it must lie outside `filesFolder`.
     void setPaths(const std::string& packagePath, const std::string& filesFolder, const std::string& privateFolder);
@@ -22,8 +23,16 @@ public:
     engine::Bytes installationSecret() override;
     void installCrashHandler(const std::string& folder, CrashCallback callback) override;
 
+    /// Threads that native code attaches see only the system's classes, so those threads find the application's
+    /// classes through its class loader.
+    struct ClassLoader {
+        jobject loader = nullptr;
+        jmethodID loadClass = nullptr;
+    };
+
 private:
     JavaVM* machine_ = nullptr;
+    ClassLoader applicationClasses_;
     std::optional<engine::ZipArchive> package_;
     std::string writableFolder_;
     std::string secretPath_;

@@ -4,6 +4,7 @@
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/autoplay/HookSetUi.h"
 #include "foundation/time/Clock.h"
+#include "items/inventory/ItemMessages.h"
 #include "ui/layout/ChildLookup.h"
 #include "world/ground/GroundItemManager.h"
 #include "world/ground/GroundMessages.h"
@@ -69,6 +70,15 @@ TEST_F(AutoPlayJourney, ItKillsWhatIsInRangeAndFetchesWhatIsWantedAndOurs) {
     EXPECT_FALSE(isOn());
 }
 
+TEST_F(AutoPlayJourney, OfTwoMonstersAsNearTheOneWithTheLowerIdIsFought) {
+    enterAs(kClassWarrior);
+    const RoleId first = spawnDummy({0, 150});
+    const RoleId second = spawnDummy({0, -150});
+    ASSERT_LT(first, second);
+    press("onHookPressed");
+    EXPECT_EQ(expectRequest<NET_SIC_skill>().targetId, first);
+}
+
 TEST_F(AutoPlayJourney, ABagThatFillsOnTheWayEndsThePickAndDeathEndsThePlay) {
     enterAs(kClassWarrior);
     const RoleId dummy = spawnDummy({-100, 0});
@@ -130,17 +140,38 @@ TEST_F(AutoPlayJourney, PotionsAreDrunkByTheRolesOwnSettings) {
     EXPECT_EQ(settings().mpValue, 50);
 }
 
+TEST_F(AutoPlayJourney, WhatHasNoCoolDownIsNeverDrunk) {
+    saveSettings(fmt::format("hpID={}\n", kSkillPage));
+    enterAs(kClassWarrior);
+    inventory().takeAll();
+    inventory().give(kSkillPage);
+    wait(11);
+    world().setHp(world().player().id, world().player().maxHp / 4);
+    wait(2);
+    expectNoRequest<NET_SIC_use_item>();
+    EXPECT_EQ(inventory().count(kSkillPage), 1);
+}
+
 TEST_F(AutoPlayJourney, TheWindowChangesOnlyWhatIsTouchedAndSavesOnClosing) {
     saveSettings("hpValue=53\nmpValue=59\nattackRange=117\n");
     enterAs(kClassWarrior);
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    audio.setMusicVolume(0.2F);
+    audio.setEffectVolume(0.2F);
     openWindow(kUiHookSet);
     waitText("317码");
+    EXPECT_EQ(audio.musicVolume(), 1);
+    EXPECT_EQ(audio.effectVolume(), 0.7F);
+    tap(control(2));
+    EXPECT_EQ(audio.effectVolume(), 0);
+    tap(control(2));
+    EXPECT_EQ(audio.effectVolume(), 0.7F);
 
     const Rect danger = control(6)->worldBounds();
     drag(danger.center(), danger.center() - Vec2(danger.width, 0));
     waitText("5%");
     tap(control(1));
-    EXPECT_EQ(engine::AudioEngine::instance().musicVolume(), 0);
+    EXPECT_EQ(audio.musicVolume(), 0);
     tap(control(4));
     EXPECT_TRUE(roles().isOtherEffectHidden());
 

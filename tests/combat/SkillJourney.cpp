@@ -137,6 +137,20 @@ TEST_F(SkillJourney, ACastCoolsDownOnlyOnceConfirmedAndGreysWithoutMana) {
     EXPECT_FALSE(isGrey(slotButton(0)));
 }
 
+TEST_F(SkillJourney, AnEightWaySlashIsMirroredForTheRightHandFacings) {
+    enterAs(kClassWarrior);
+    const RoleId right = spawnDummy({60, 0});
+    const RoleId left = spawnDummy({-60, 0});
+    for (const auto& [target, facing, mirrored] : {std::tuple{right, kDirRight, true}, {left, kDirLeft, false}}) {
+        roles().setSelectedRole(target);
+        pressAttack();
+        waitUntil([] { return isShowing(1010101); }, "the slash");
+        EXPECT_EQ(localPlayer()->getRoleDir(), facing);
+        EXPECT_EQ(effectOf(1010101)->node()->isFlipX(), mirrored) << facing;
+        wait(2);
+    }
+}
+
 TEST_F(SkillJourney, AMissileWaitsFliesAndHitsUnlessItsTargetIsGone) {
     constexpr uint32_t kDart = 1030201;
     enterAs(kClassAssassin);
@@ -161,6 +175,20 @@ TEST_F(SkillJourney, AMissileWaitsFliesAndHitsUnlessItsTargetIsGone) {
     wait(1);
     EXPECT_EQ(effectOf(kDart), first);
     EXPECT_FALSE(isShowing(kDart));
+    EXPECT_THAT(sounds, testing::Not(Contains("SkillSound/hit")));
+}
+
+TEST_F(SkillJourney, AnotherPlayersMissileHitsWithoutTheHitSound) {
+    constexpr uint32_t kDart = 1030201;
+    constexpr RoleId kStranger = 101;
+    enterAs(kClassAssassin);
+    const RoleId dummy = spawnDummy({100, 0});
+    ASSERT_TRUE(roles().findPlayer(kStranger));
+    SkillAnimManager::getInstance()->useAnims(kDart, kStranger, dummy, false, Role::kNoAttackVariant);
+    const SkillEffect* missile = SkillAnimManager::getInstance()->findSkillAnim(kStranger, kDart);
+    ASSERT_TRUE(missile);
+    waitUntil([&] { return missile->node()->isVisible(); }, "the missile");
+    waitUntil([&] { return !missile->node()->isVisible(); }, "the hit");
     EXPECT_THAT(sounds, testing::Not(Contains("SkillSound/hit")));
 }
 
@@ -321,6 +349,12 @@ TEST_F(SkillJourney, TheServersListsAreTakenAsTheyCome) {
     EXPECT_TRUE(slotButton(3).touchEnabled);
     sendWords("NET_SIS_level_up_skill", {9});
     waitText("等级不足");
+
+    // A level without a row takes the old one away and stores nothing.
+    expectError("onSkillUpdate");
+    sendWords("NET_SIS_update_skill", {10102, 16, 0, 55, 0});
+    EXPECT_EQ(skills().getSkillIdOfBase(10102), kNoSkill);
+    EXPECT_EQ(SkillDataEx::INVALID_SKILLDATAEX.skillValue, 0U);
 }
 
 TEST_F(SkillJourney, ABossPatternSurroundsItAndLeavesNothingBehind) {
@@ -355,7 +389,24 @@ TEST_F(SkillJourney, ABossPatternSurroundsItAndLeavesNothingBehind) {
         BossSkillManager::getInstance()->runSkillAnimation(unknown, world().find(boss)->position, eFourDirEx::UpLeft);
         EXPECT_EQ(patterns.playingCount(), 0U) << unknown;
     }
+    // One copy in the facing: down and right is direction 5, which is drawn mirrored.
+    const Vec2 centre = world().find(boss)->position;
+    BossSkillManager::getInstance()->runSkillAnimation(2001001, centre, eFourDirEx::DownRight);
+    const auto& children = MapManager::getInstance()->getMapNode()->children();
+    const auto swing = std::ranges::find_if(children, [&](const Node* node) {
+        return glm::distance(node->position(), centre + Vec2(21.21F, -21.21F)) < 0.1F;
+    });
+    ASSERT_NE(swing, children.end());
+    EXPECT_TRUE(dynamic_cast<const Sprite&>(**swing).isFlipX());
+    EXPECT_EQ((*swing)->scale(), Vec2(1.6F, 1.6F));
+    EXPECT_EQ(patterns.playingCount(), 1U);
+
+    // The caster's effects go with it.
     erupt();
+    ASSERT_TRUE(SkillAnimManager::getInstance()->findSkillAnim(boss, 2001101));
+    world().remove(boss);
+    waitUntil([&] { return !SkillAnimManager::getInstance()->findSkillAnim(boss, 2001101); },
+              "the boss's effect to go");
     travelTo(kSampleField, {272, 704});
     EXPECT_EQ(patterns.playingCount(), 0U);
 }

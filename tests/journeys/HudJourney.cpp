@@ -10,6 +10,7 @@
 #include "scene/Director.h"
 #include "social/friends/FriendMessages.h"
 #include "social/team/TeamMessages.h"
+#include "ui/helpers/NodeHelpers.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/hud/BtnGroupNode.h"
@@ -48,11 +49,22 @@ protected:
         return places;
     }
 
-    static bool showsButton(const std::string& selector) {
-        return std::ranges::any_of(screen::nodes(), [&](const screen::Sighting& seen) {
+    /// The button in sight that a layout binds to the selector, or null.
+    static const engine::Control* buttonInSight(const std::string& selector) {
+        for (const screen::Sighting& seen : screen::nodes()) {
             const auto* control = dynamic_cast<engine::Control*>(seen.node);
-            return control && control->selectorName() == selector;
-        });
+            if (control && control->selectorName() == selector)
+                return control;
+        }
+        return nullptr;
+    }
+
+    static bool showsButton(const std::string& selector) { return buttonInSight(selector) != nullptr; }
+
+    /// Empty when the button is out of sight.
+    static Rect boundsOf(const std::string& selector) {
+        const engine::Control* button = buttonInSight(selector);
+        return button ? getNodeRect(button) : Rect{};
     }
 
     void toggleGroup() {
@@ -242,13 +254,15 @@ TEST_F(HudJourney, LockedFunctionButtonsLeaveNoGap) {
     toggleGroup();
     EXPECT_FALSE(showsButton("onFubenBtn"));
     const Rect fourthPlace = miniMap().getBtnGroupBtnRect(BtnGroupNode::kLastButton);
+    const Rect fifthPlace = boundsOf("onBaiTanBtn");
 
     localPlayer()->setLevel(15);
     miniMap().updateBtnShowState();
     EXPECT_TRUE(showsButton("onFubenBtn"));
     EXPECT_FALSE(showsButton("onTianTiBtn"));
     EXPECT_EQ(miniMap().getBtnGroupBtnRect(BtnGroupNode::kButtonDungeons), fourthPlace);
-    EXPECT_NE(miniMap().getBtnGroupBtnRect(BtnGroupNode::kLastButton), fourthPlace);
+    EXPECT_EQ(miniMap().getBtnGroupBtnRect(BtnGroupNode::kLastButton), fifthPlace);
+    EXPECT_NE(boundsOf("onBaiTanBtn"), fifthPlace) << "the stall button comes after all the others";
 }
 
 TEST_F(HudJourney, TheGroupLightsUpWhileSomethingWaitsToBeCollected) {

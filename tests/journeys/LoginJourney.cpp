@@ -4,6 +4,7 @@
 #include "app/login/LoginAnswers.h"
 #include "app/login/RegisterUi.h"
 #include "app/login/ServerListUi.h"
+#include "app/login/ServerListUiLayer.h"
 #include "app/login/loginTime.h"
 #include "foundation/time/ServerTime.h"
 #include "journeys/AccountJourney.h"
@@ -67,7 +68,6 @@ TEST_F(LoginJourney, ThePanelTakesOnlyWhatIsMeantAndNeedsBothFields) {
     launch();
     fillIn(kHintAccount, "ab");
     engine::Director::instance().handleText("c\bd\n");
-    type("\n");
     EXPECT_THAT(texts(), Contains("abcd"));
     EXPECT_FALSE(platform().isKeyboardVisible());
 
@@ -151,6 +151,11 @@ TEST_F(LoginJourney, AQueueOutlastsTheWatch) {
     EXPECT_FALSE(hasText("前面还有12个"));
     EXPECT_FALSE(hasText(kConnectTimedOut));
     EXPECT_TRUE(loginTime::getInstance()->isOpenUi());
+    // Opening it again does not make the overlay wait longer than its half minute.
+    loginTime::getInstance()->openUi();
+    wait(14);
+    EXPECT_FALSE(loginTime::getInstance()->isOpenUi());
+    EXPECT_TRUE(hasText(kConnectTimedOut));
     server().releaseAnswer<NET_C2L_proof_third>();
     waitText(kRoleList);
 }
@@ -292,4 +297,31 @@ TEST_F(LoginJourney, TheLargeRegistrationPanelHandsOutItsFields) {
     EXPECT_EQ(panel->getUserName(), "someone");
     EXPECT_EQ(panel->getPassword(), "");
     EXPECT_EQ(panel->getconfirmPassword(), "again");
+}
+
+TEST_F(LoginJourney, AChannelShowsOnlyItsPictureUntilTheListComes) {
+    java().platformType = kChannel;
+    java().answersLogins = false;
+    launch();
+    waitUntil([] { return Login::getInstance()->getScene(); }, "the login scene");
+    wait(2);
+    EXPECT_THAT(javaCalls, Contains("loginAcount"));
+    EXPECT_FALSE(hasText("登 录"));
+    EXPECT_FALSE(hasText(kHintAccount));
+    tap({432, 244});
+    EXPECT_FALSE(platform().isKeyboardVisible());
+}
+
+TEST_F(LoginJourney, ASecondAttemptWithinTheWatchSendsAnotherProofAndLeavesNoWatch) {
+    server().holdAnswer<NET_C2L_proof_third>();
+    startAtServerList();
+    press("onJinRuYouXibtn");
+    expectRequest<NET_C2L_proof_third>();
+    // The overlay keeps a finger from the button, so this is the second press.
+    ServerListUi::getInstance()->getUiLayer()->_Connect_to_the_server_select();
+    expectRequest<NET_C2L_proof_third>();
+    wait(11);
+    EXPECT_FALSE(hasText(kConnectTimedOut));
+    EXPECT_TRUE(loginTime::getInstance()->isOpenUi());
+    waitText(kConnectTimedOut);
 }

@@ -3,12 +3,17 @@
 #include "app/login/Login.h"
 #include "app/roles/CreateRole.h"
 #include "app/roles/SelectRole.h"
+#include "driver/Screen.h"
+#include "foundation/text/StringMgr.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
+#include "render/Sprite.h"
+#include "render/SpriteFrameCache.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
 using testing::Contains;
+using testing::Not;
 
 namespace {
 
@@ -261,4 +266,99 @@ TEST_F(RoleListJourney, EveryStateGetsByWithoutItsLayout) {
     CrossSceneUI::getInstance()->setPec(50);
     EXPECT_TRUE(CrossSceneUI::getInstance()->isUp());
     EXPECT_EQ(ClientUpdate::getInstance()->currentState(), GameState::SelectRole);
+}
+
+TEST_F(RoleListJourney, ThreeRolesLeaveTwoFreePlacesAndALockedOneAndOnlyATapSelects) {
+    account().addRole("月影", kClassMage, kSexFemale);
+    account().addRole("星河", kClassAssassin, kSexMale);
+    start();
+    drag({150, 100}, {150, 400});
+    EXPECT_EQ(std::ranges::count(texts(), std::string(kCreateRow)), 2);
+    const engine::SpriteFrame* lock = engine::SpriteFrameCache::instance().find("selectroleui_lock");
+    const std::vector<screen::Sighting> inSight = screen::nodes();
+    EXPECT_EQ(std::ranges::count_if(inSight,
+                                    [&](const screen::Sighting& sighting) {
+                                        const auto* sprite = dynamic_cast<const Sprite*>(sighting.node);
+                                        return lock && sprite && sprite->frame() == lock;
+                                    }),
+              1);
+    drag({150, 400}, {150, 100});
+
+    tapText("月影");
+    tapText("月影");
+    EXPECT_EQ(std::ranges::count(sounds, std::string("UISound/haoyoupindao")), 2);
+    const std::vector<screen::Text> shown = screen::texts();
+    const auto star = std::ranges::find(shown, std::string("星河"), &screen::Text::text);
+    ASSERT_NE(star, shown.end());
+    drag(star->area.center(), star->area.center() + Vec2(12, 0));
+    press("onPlayBtn");
+    EXPECT_EQ(expectRequest<NET_SIC_select_role>().roleId, account().roles[1].id);
+}
+
+TEST_F(RoleListJourney, TheDeletionBoxKeepsTheScreenAwayAndAnEmptyNameAsksNothing) {
+    start();
+    press("onRenamedBtn");
+    wait(0.5F);
+    EXPECT_FALSE(hasText("确定要花费"));
+
+    press("onRemoveRoleBtn");
+    waitText("无法恢复");
+    press("onPlayBtn");
+    press("onBackServeBtn");
+    expectNoRequest<NET_SIC_select_role>();
+    EXPECT_TRUE(hasText("无法恢复"));
+}
+
+TEST_F(RoleListJourney, ARoleIsListedOnceAndRenamedFromTheSixteenthByte) {
+    account().addRole("月影", kClassMage, kSexFemale).id = RoleListAnswers::kFirstRoleId;
+    start();
+    EXPECT_EQ(SelectRole::getInstance()->roles().size(), 1U);
+    EXPECT_FALSE(hasText("月影"));
+
+    LiteralBytes renamed("NET_SIS_change_role_name", 80);
+    send(renamed.at(12, 4242).utf16(16, "无名"));
+    send(renamed.at(12, RoleListAnswers::kFirstRoleId).utf16(16, "孤鸿"));
+    waitText("孤鸿");
+    EXPECT_FALSE(hasText(RoleListAnswers::kFirstRoleName));
+    EXPECT_FALSE(hasText("无名"));
+}
+
+TEST_F(RoleListJourney, CreationStartsAsAManWithAMansNameAndAWomanDrawsAWomans) {
+    const auto showsNameFrom = [this](int first) {
+        return std::ranges::any_of(texts(), [first](const std::string& text) {
+            for (int id = first; id < first + 999; ++id) {
+                if (uiText(id) == text)
+                    return true;
+            }
+            return false;
+        });
+    };
+    account().roles.clear();
+    start();
+    EXPECT_TRUE(showsNameFrom(3000));
+    EXPECT_TRUE(hasText("身披重甲"));
+    tapText("战士");
+    EXPECT_THAT(sounds, Not(Contains("UISound/haoyoupindao")));
+
+    press("onWomanBtn");
+    press("onRandNameBtn");
+    EXPECT_TRUE(showsNameFrom(4000));
+    EXPECT_FALSE(showsNameFrom(3000));
+    tapText("法师");
+    EXPECT_THAT(sounds, Contains("UISound/haoyoupindao"));
+    EXPECT_TRUE(hasText("通晓玄机"));
+}
+
+TEST_F(RoleListJourney, TheButtonsWaitForTheOpeningTimeline) {
+    account().roles.clear();
+    java().platformType = 1;
+    launch();
+    reachRoleList();
+    press("onWomanBtn");
+    press("onFanHuiBtn");
+    wait(kTimelineSeconds);
+    EXPECT_TRUE(hasText(kClassList));
+    EXPECT_THAT(sounds, Not(Contains("UISound/out")));
+    create("无双");
+    EXPECT_EQ(expectRequest<NET_SIC_create_role>().sex, kSexMale);
 }

@@ -4,6 +4,7 @@
 #include "trade/shop/BuySetUi.h"
 #include "trade/stall/StallMgr.h"
 #include "trade/stall/StallUi.h"
+#include "world/hud/MiniMapUi.h"
 
 namespace {
 
@@ -16,11 +17,18 @@ protected:
     static StallMgr& stalls() { return *StallMgr::getInstance(); }
     static ItemNode* cell(int slot) { return childOf<ItemNode>(getUiNode(kUiStall), 3, 50 + slot); }
 
+    /// Slides out the function buttons beside the mini map and presses the stall's.
+    void pressStallButton() {
+        tap(World::getInstance()->getMiniMapUi()->getBtnGroupShowBtnRect().center());
+        press("onBaiTanBtn");
+    }
+
     void openOwnStall() {
         role().level = 35;
         enterWorld();
-        stalls().PrepareBaitan();
+        pressStallButton();
         waitText("收益：0");
+        EXPECT_FALSE(World::getInstance()->getMiniMapUi()->isBtnGroupShow());
     }
 
     void typeNumber(std::string_view digits) {
@@ -162,7 +170,7 @@ TEST_F(StallJourney, WhatTheClientRefusesIsNeverSent) {
     enterWorld();
     const ItemSerial sword = inBag(kSword).serial();
     const std::pair<std::function<void()>, const char*> refusals[] = {
-        {[] { stalls().PrepareBaitan(); }, "您需要达到35级才可以进行摆摊"},
+        {[this] { pressStallButton(); }, "您需要达到35级才可以进行摆摊"},
         {[&] { stalls().StallSetGoods(sword, 1000000, 0, kSword, 1); }, "单价不能超过"},
         {[] { stalls().StallSetTitle("一二三四五六七八九"); }, "最多8个字"},
         {[] { stalls().StallSetTitle("卖外挂"); }, "不当"},
@@ -187,7 +195,8 @@ TEST_F(StallJourney, TheOwnGoodsOutlastAnotherStallAndADisplacedItemIsUnlocked) 
     waitText("购买");
     send(NET_SIS_stall_close{.sellerId = kKeeper});
     forgetRequests();
-    stalls().PrepareBaitan();
+    pressStallButton();
+    waitUntil(StallUi::isOpen, "the own stall");
     EXPECT_EQ(typeIn(cell(0)), kSword);
     expectNoRequest<NET_SIC_stall_start>();
 }
@@ -212,7 +221,7 @@ TEST_F(StallJourney, NothingOfAStallReachesTheNextRole) {
     leaveAndEnterAgain();
 
     EXPECT_TRUE(stalls().salesLog().empty() && stalls().title().empty());
-    stalls().PrepareBaitan();
+    pressStallButton();
     expectRequest<NET_SIC_stall_start>();
     waitText("收益：0");
     EXPECT_TRUE(hasText("开始摆摊"));

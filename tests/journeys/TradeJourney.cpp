@@ -2,11 +2,14 @@
 #include "journeys/GoodsJourney.h"
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "trade/player/TradeUi.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleManager.h"
 
 namespace {
 
 constexpr RoleId kTrader = 111;
 constexpr RoleId kOther = 101;
+constexpr Vec2 kTargetPortrait{285, 445};
 
 class TradeJourney : public GoodsJourney {
 protected:
@@ -26,6 +29,14 @@ protected:
         waitText("钱多多想和你交易");
         tapText("确定");
         waitUntil([] { return typeIn(cell(kPartner, 0)) == kPill; }, "the partner's offer");
+    }
+
+    /// Selects the trader with a touch, opens the actions under her portrait and asks her to trade.
+    void inviteFromPortrait() {
+        tap(onScreen(world().find(kTrader)->position + Vec2(0, 40)));
+        waitText("lv32");
+        tap(kTargetPortrait);
+        press("onJiaoYiBtnPressed");
     }
 
     void offer(ItemTypeId typeId, int slot) {
@@ -129,17 +140,26 @@ TEST_F(TradeJourney, EachInvitationAnswersItsOwnInviterAndLeavesARunningTradeAlo
 
 TEST_F(TradeJourney, InvitingNeedsANearPlayerAndATouchOnTheMapCancels) {
     enterWorld();
+    world().wandering = false;
     const Vec2 trader = world().find(kTrader)->position;
     travelTo(kSampleTown, trader + Vec2(0, 145));
-    trade().InvitePlayerExchange(kTrader);
+    inviteFromPortrait();
     waitText("离对方太远了");
+    waitTextGone("邀请入会");
     expectNoRequest<NET_SIC_exchange_request>();
 
+    localPlayer()->setAttribute(kAttrStall, 1);
     travelTo(kSampleTown, trader + Vec2(0, 144));
-    trade().InvitePlayerExchange(kTrader);
+    inviteFromPortrait();
+    expectNoRequest<NET_SIC_exchange_request>();
+    EXPECT_TRUE(hasText("邀请入会"));
+    localPlayer()->setAttribute(kAttrStall, 0);
+
+    press("onJiaoYiBtnPressed");
     EXPECT_EQ(expectRequest<NET_SIC_exchange_request>().invitedId, kTrader);
     waitText("邀请已发出，请等待");
     EXPECT_EQ(trade().partnerId(), kTrader);
+    waitUntil(TradeUi::isOpen, "the trade window");
 
     tap(Vec2(400, 240));
     waitText("交易已取消");

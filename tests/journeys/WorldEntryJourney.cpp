@@ -69,7 +69,8 @@ TEST_F(WorldEntryJourney, TheLocalPlayerIsBuiltFromTheRecordsOffsets) {
         record.at(offset, offset);
     record.at<uint8_t>(18, 1).at(21, 2).at<uint8_t>(25, kDisplayWeapon).at<uint8_t>(33, 200).at<uint8_t>(49, 1);
     record.at(166, 100).at(178, 99).at(354, 12).at(358, 34).at<uint8_t>(370, 2).at<uint8_t>(371, 32).at(378, 2);
-    record.at(386, 77).at<int16_t>(390, -1).at(392, 2).at(396, 3).at(671, 1).at(675, 6).at(687, 5).at(691, 8);
+    record.at(386, 77).at<int16_t>(390, -1).at(392, 2).at(396, 3).at(671, 1).at(675, 6).at(679, 2);
+    record.at(687, 5).at(691, 8);
     record.at(759, 1030701).at(775, 1030315);
     server().replaceAnswer<NET_SIC_get_role_init_state>([&](const NET_SIC_get_role_init_state& request) {
         if (request.kind == InitialState::Attributes)
@@ -96,6 +97,7 @@ TEST_F(WorldEntryJourney, TheLocalPlayerIsBuiltFromTheRecordsOffsets) {
     EXPECT_EQ(std::tuple(player.getLevel(), player.curExp, player.getGuildId(), player.getVIPLevel()),
               std::tuple(12, 34, 77U, 1));
     EXPECT_EQ(std::tuple(player.signInLevel, player.instancePassMask, player.getRebirthExp()), std::tuple(6, 5U, 8));
+    EXPECT_EQ(std::tuple(player.get_nleveEx(), player.serverSpeed), std::tuple(2, 100));
     EXPECT_THAT(player.getBuffersId(), testing::UnorderedElementsAre(1030701, 1030315));
 }
 

@@ -275,11 +275,12 @@ void HookSetUiLayer::openPicker(const PotionRule& rule) {
 }
 
 void HookSetUiLayer::choosePotion(StuffCheckItem& row) {
-    if (&row == potions_.getSelectItem())
-        return;
-    potions_.setSelectItem(&row);
-    settings_->*pickerRule_->potion = row.typeId();
-    showPotionNames();
+    if (&row != potions_.getSelectItem()) {
+        potions_.setSelectItem(&row);
+        settings_->*pickerRule_->potion = row.typeId();
+        showPotionNames();
+    }
+    // The guide moves on also when the player confirms the potion that was chosen already.
     NewPlayerGuider::getInstance()->onHooksetSelectItem();
 }
 

@@ -31,6 +31,8 @@ constexpr float kSharedMaterialScale = 1.2F;
 constexpr int kTextNumbers = 2144;
 constexpr auto kTitleToOpen = "开启条件";
 constexpr auto kTitleToRaise = "升级条件";
+constexpr auto kDescriptionStart = "<font face=\"font14\" color=\"#ffffff\">";
+constexpr auto kDescriptionEnd = "</font>";
 
 std::string white(std::string_view text) {
     return quib::getHLStr_S2(text, kFontSmall, "#ffffff");
@@ -72,7 +74,7 @@ void SkillIntroductionUi::set_data(const SkillDataEx& skill) {
     const bool classBound = isClassBoundSkill(row.ID);
     setLabelString(child(kTagName), row.skillName);
     setLabelString(child(kTagNumbers, kTagAreaText), numbersOf(row));
-    setLabelString(child(kTagDescription, kTagAreaText), white(row.Desc));
+    setLabelString(child(kTagDescription, kTagAreaText), kDescriptionStart + row.Desc + kDescriptionEnd);
     setLabelString(child(kTagLevel), "等级：" + std::to_string(classBound ? 1 : skillLevelOf(row.ID)));
     setNodeVisible(child(kTagLevel), row.isValid() && !classBound);
     showCondition(skill);

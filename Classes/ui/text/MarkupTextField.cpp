@@ -114,11 +114,9 @@ bool MarkupTextField::delegateInserts(std::string_view text) {
 void MarkupTextField::insertText(std::string_view text) {
     const size_t newline = text.find('\n');
     const std::string_view line = text.substr(0, newline);
-    if (!line.empty()) {
-        if (delegateInserts(line))
-            return;
+    // A delegate that takes the text before Enter still hears of Enter itself.
+    if (!line.empty() && !delegateInserts(line))
         setString(entered_ + std::string(line));
-    }
     if (newline != std::string_view::npos && !delegateInserts("\n"))
         detachWithIME();
 }

@@ -27,7 +27,7 @@ bool isRewardWaiting() {
 
 void BtnGroupNode::onNodeLoaded() {
     home_ = position();
-    for (int tag = kFirstButton; tag <= kLastButton; ++tag) {
+    for (int tag = kFirstButton; tag <= kButtonStall; ++tag) {
         if (const Node* button = child(tag))
             buttonPlaces_.push_back(button->position());
     }
@@ -52,7 +52,7 @@ void BtnGroupNode::showFrameMain(bool show) {
 
 void BtnGroupNode::updateBtnPos() {
     auto place = buttonPlaces_.begin();
-    for (int tag = kFirstButton; tag <= kLastButton && place != buttonPlaces_.end(); ++tag) {
+    for (int tag = kFirstButton; tag <= kButtonStall && place != buttonPlaces_.end(); ++tag) {
         if (Node* button = childByTag(tag); button && button->isVisible())
             button->setPosition(*place++);
     }

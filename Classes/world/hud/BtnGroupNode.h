@@ -1,4 +1,4 @@
-// The eight function buttons that slide in from the right, and the lights that say a reward is waiting.
+// The function buttons that slide in from the right, and the lights that say a reward is waiting.
 #pragma once
 
 #include "ui/layout/UiNode.h"
@@ -14,6 +14,8 @@ public:
     static constexpr int kButtonLadder = 15;
     static constexpr int kButtonStarGate = 16;
     static constexpr int kLastButton = 17;
+    /// Opens the player's own stall; it closes up with the others, after them.
+    static constexpr int kButtonStall = 18;
 
     static constexpr int kTagRewardAnchor = 20;
     static constexpr int kTagToggle = 21;

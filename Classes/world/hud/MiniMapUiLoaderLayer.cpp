@@ -8,6 +8,7 @@
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/ladder/LadderMgr.h"
 #include "quests/log/QuestMgr.h"
+#include "trade/stall/StallMgr.h"
 #include "ui/WindowKit.h"
 #include "world/hud/BtnGroupNode.h"
 #include "world/hud/HudPlacement.h"
@@ -76,7 +77,8 @@ Selectors MiniMapUiLoaderLayer::selectors() {
     Selectors all{{"onShowMapBtn", &Self::onShowMapBtn},
                   {"onHookPressed", &Self::onHookPressed},
                   {"onYouJianBtn", &Self::onYouJianBtn},
-                  {"rankPressed", &Self::rankPressed}};
+                  {"rankPressed", &Self::rankPressed},
+                  {"onBaiTanBtn", &Self::onBaiTanBtn}};
     for (const WindowButton& button : kGroupButtons) {
         all.emplace_back(button.selector, [this, button] {
             showBtnGroupNode(false);
@@ -213,6 +215,11 @@ void MiniMapUiLoaderLayer::onYouJianBtn() {
 void MiniMapUiLoaderLayer::rankPressed() {
     if (isMenuFree() && isPlayerFree())
         openWindow(kUiRank);
+}
+
+void MiniMapUiLoaderLayer::onBaiTanBtn() {
+    showBtnGroupNode(false);
+    StallMgr::getInstance()->PrepareBaitan();
 }
 
 void MiniMapUiLoaderLayer::onExpLixianBtnPressed() {

@@ -57,6 +57,7 @@ private:
     void onHookPressed();
     void onYouJianBtn();
     void rankPressed();
+    void onBaiTanBtn();
 
     Node* frame_ = nullptr;
     Node* coordinates_ = nullptr;

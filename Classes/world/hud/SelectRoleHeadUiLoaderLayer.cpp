@@ -6,6 +6,7 @@
 #include "social/friends/SocialMgr.h"
 #include "social/guild/GuildMgr.h"
 #include "social/team/TeamMgr.h"
+#include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/dialogs/InLoveUi.h"
 #include "world/hud/HudPlacement.h"
@@ -19,9 +20,14 @@ namespace {
 constexpr int kTagClip = 21;
 constexpr int kTagPanel = 0;
 constexpr int kTagCourtButton = 5;
+constexpr int kTagTradeButton = 6;
 
-constexpr Size kShortPanel{114, 220};
-constexpr Size kTallPanel{114, 260};
+/// The buttons from the top down. The invitation to dual practice, last, is the one that a short panel leaves out.
+constexpr std::array kRows{0, 1, 2, 3, 4, kTagTradeButton, kTagCourtButton};
+
+// A row of 40 points for each button.
+constexpr Size kShortPanel{114, 260};
+constexpr Size kTallPanel{114, 300};
 constexpr float kClosedMargin = 50;
 
 constexpr int kTextNoGuild = 156;
@@ -63,7 +69,8 @@ Selectors SelectRoleHeadUiLoaderLayer::selectors() {
     using Self = SelectRoleHeadUiLoaderLayer;
     return {{"onSiliaoBtnPressed", &Self::onSiliaoBtnPressed},   {"onLookUpBtnPressed", &Self::onLookUpBtnPressed},
             {"onGuanZhuBtnPressed", &Self::onGuanZhuBtnPressed}, {"onZuDuiBtnPressed", &Self::onZuDuiBtnPressed},
-            {"onRuHuiBtnPressd", &Self::onRuHuiBtnPressd},       {"onLoveYourBtn", &Self::onLoveYourBtn}};
+            {"onRuHuiBtnPressd", &Self::onRuHuiBtnPressd},       {"onLoveYourBtn", &Self::onLoveYourBtn},
+            {"onJiaoYiBtnPressed", &Self::onJiaoYiBtnPressed}};
 }
 
 void SelectRoleHeadUiLoaderLayer::onNodeLoaded() {
@@ -95,8 +102,9 @@ void SelectRoleHeadUiLoaderLayer::arrangePanel(bool withCourting) {
     const Size size = withCourting ? kTallPanel : kShortPanel;
     clip_->setContentSize(size);
     panel_->setContentSize(size);
-    for (int tag = 0; tag < kTagCourtButton; ++tag)
-        placeButton(panel_->childByTag<Button>(tag), buttonPlaces_[withCourting ? tag : tag + 1]);
+    // Without the last button, each of the others moves down into the place of the one below it.
+    for (size_t row = 0; row + 1 < kRows.size(); ++row)
+        placeButton(panel_->childByTag<Button>(kRows[row]), buttonPlaces_[kRows[withCourting ? row : row + 1]]);
     if (withCourting)
         placeButton(panel_->childByTag<Button>(kTagCourtButton), buttonPlaces_[kTagCourtButton]);
     else
@@ -159,4 +167,12 @@ void SelectRoleHeadUiLoaderLayer::onLoveYourBtn() {
         return;
     dialog->okSignal.connect([id](const std::string& gift) { invitePractice(id, gift); });
     scene->addChild(dialog, kZMessageBox);
+}
+
+void SelectRoleHeadUiLoaderLayer::onJiaoYiBtnPressed() {
+    const Role* role = targetIfFree();
+    if (!role)
+        return;
+    setBtnVisible(false);
+    ExchangeBusinessMgr::getInstance()->InvitePlayerExchange(role->getId());
 }

@@ -13,11 +13,11 @@ public:
     void onNodeLoaded() override;
 
     void setBtnVisible(bool open);
-    /// Sizes the panel for its five actions, or for the invitation to dual practice as well.
+    /// Sizes the panel for its six actions, or for the invitation to dual practice as well.
     void arrangePanel(bool withCourting);
 
 private:
-    static constexpr int kButtonCount = 6;
+    static constexpr int kButtonCount = 7;
 
     Vec2 panelPlace() const;
 
@@ -27,6 +27,7 @@ private:
     void onZuDuiBtnPressed();
     void onRuHuiBtnPressd();
     void onLoveYourBtn();
+    void onJiaoYiBtnPressed();
 
     Node* clip_ = nullptr;
     Node* panel_ = nullptr;

@@ -77,8 +77,9 @@ sheet["mainui_group_toggle"] = Picture(48, 48).put(menu_icon("lantern", "玩法"
 for frame, symbol, caption, ground, size in (
         ("welfare", "gift", "福利", RED, 56), ("daily", "calendar", "活动", TEAL, 56), ("exchange", "scales", "兑换", TEAL, 56),
         ("dungeon", "skull", "副本", PURPLE, 56), ("fortune", "taiji", "命运", BLUE, 56), ("ladder", "crown", "天梯", RED, 56),
-        ("gate", "swirl", "星门", PURPLE, 56), ("mercenary", "helmet", "佣兵", TEAL, 56), ("mall", "ingot", "商城", RED, 50),
-        ("first", "gift", "首充", PURPLE, 50), ("seven", "calendar", "七日", BLUE, 50), ("offer", "chest", "至尊", PURPLE, 50)):
+        ("gate", "swirl", "星门", PURPLE, 56), ("mercenary", "helmet", "佣兵", TEAL, 56), ("stall", "bag", "摆摊", BLUE, 56),
+        ("mall", "ingot", "商城", RED, 50), ("first", "gift", "首充", PURPLE, 50), ("seven", "calendar", "七日", BLUE, 50),
+        ("offer", "chest", "至尊", PURPLE, 50)):
     add_states(sheet, f"mainui_fn_{frame}_{{}}", menu_icon(symbol, caption, ground=ground, size=size), "nh")
 
 save_effect("FB", [picture.faded(0.8) for picture in orbit(GOLD, 42, round_shape=True)])

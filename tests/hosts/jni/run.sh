@@ -15,7 +15,8 @@ declared_natives() {
 diff <({ echo JNI_OnLoad && declared_natives; } | sort) \
     <(nm -D --defined-only --format=just-symbols "$binaries/libqivo.so" | sort)
 
-javac -encoding UTF-8 -d "$work" "$here"/*.java "$here"/tolm/vux/qivo/*.java
+javac -encoding UTF-8 -d "$work/app" "$here"/*.java "$here"/tolm/vux/qivo/*.java
+javac -d "$work/launcher" "$here"/launcher/*.java
 
 # The JVM uses SIGSEGV itself. Its chaining library keeps its handler ahead of the crash handler, as Android does.
 java=$(readlink -f "$(command -v java)")
@@ -26,6 +27,8 @@ if asan=$(ldd "$binaries/libqivo.so" | grep -o '/\S*libasan\S*'); then
     export ASAN_OPTIONS=detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:detect_odr_violation=0
 fi
 
+# The application's classes come through a loader of their own, as on a phone.
 LD_PRELOAD=${preload[*]} "$java" -Xcheck:jni -Xss8m -XX:-UsePerfData -XX:ErrorFile="$work/crash.log" \
-    -Djava.library.path="$binaries" -cp "$work" BridgeTest "$binaries/.." "$work" 2>&1 | tee "$work/output"
+    -Djava.library.path="$binaries" -cp "$work/launcher" \
+    InOwnLoader "$work/app" BridgeTest "$binaries/.." "$work" 2>&1 | tee "$work/output"
 ! grep -qi warning "$work/output"
