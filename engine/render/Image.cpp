@@ -127,10 +127,8 @@ void Image::copy(int x, int y, const Image& source, const PixelRect& from) {
 }
 
 void Image::flipVertically() {
-    Image flipped(width_, height_);
-    for (int y = 0; y < height_; ++y)
-        flipped.copy(0, height_ - 1 - y, *this, {0, y, width_, 1});
-    pixels_ = std::move(flipped.pixels_);
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom)
+        std::ranges::swap_ranges(row(top), row(bottom));
     encoded_.clear();
 }
 

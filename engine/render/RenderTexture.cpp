@@ -29,8 +29,8 @@ void RenderTexture::render(const std::function<void()>& draw, ColorRGBA clearCol
         draw();
         if (transient_)
             return;
-        texture_->image_ = renderer.readPixels();
-        texture_->image_.flipVertically();
+        // A texture's first row is the one at the bottom, as GL reads them.
+        texture_->image_ = renderer.readPixels(Renderer::RowOrder::BottomFirst);
     });
     // Mipmaps are made from the new picture.
     texture_->samplingChanged_ = true;

@@ -189,14 +189,15 @@ void Renderer::flush() {
     stats_.drawCalls += queue_->flush();
 }
 
-Image Renderer::readPixels() {
+Image Renderer::readPixels(RowOrder order) {
     flush();
     const PixelRect whole = wholeOf(surface_.pixelSize);
     Image image(whole.width, whole.height);
     if (image.width() == 0)
         return image;
     glReadPixels(0, 0, whole.width, whole.height, GL_RGBA, GL_UNSIGNED_BYTE, image.row(0).data());
-    image.flipVertically();
+    if (order == RowOrder::TopFirst)
+        image.flipVertically();
     return image;
 }
 

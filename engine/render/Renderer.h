@@ -64,8 +64,10 @@ public:
     /// Sends what has been submitted so far.
     void flush();
 
-    /// The pixels drawn so far, top row first. Read a finished frame before the host presents it.
-    Image readPixels();
+    enum class RowOrder { TopFirst, BottomFirst };
+    /// The pixels drawn so far, top row first unless asked otherwise. Read a finished frame before the host presents
+    /// it.
+    Image readPixels(RowOrder order = RowOrder::TopFirst);
 
     const RenderStats& stats() const { return stats_; }
 

@@ -7,6 +7,7 @@
 #include "render/ParticleSystem.h"
 #include "render/Renderer.h"
 #include "render/SpriteFrameCache.h"
+#include "render/Texture.h"
 #include "scene/Director.h"
 #include "social/friends/FriendMessages.h"
 #include "social/team/TeamMessages.h"
@@ -324,6 +325,26 @@ TEST_F(HudJourney, TheMapWindowWalksToADestinationOrATappedPoint) {
 
     press("onCloseBtn");
     EXPECT_FALSE(isUiOpen(kUiWorldMap));
+}
+
+TEST_F(HudJourney, TheMapWindowShowsThePictureOfTheMapThatItOpensOn) {
+    enterStillWorld();
+    const auto picturesShown = [] {
+        return std::ranges::count_if(screen::nodes(), [](const screen::Sighting& seen) {
+            const auto* sprite = dynamic_cast<Sprite*>(seen.node);
+            return sprite && sprite->texture() == miniMap().getBackgroundTexture();
+        });
+    };
+    const auto withoutWindow = picturesShown();
+    press("mapPressed");
+    EXPECT_EQ(picturesShown(), withoutWindow + 1);
+    const Ref<engine::Texture> town = miniMap().getBackgroundTexture();
+    press("onCloseBtn");
+
+    travelTo(kSampleField, {600, 640});
+    EXPECT_NE(miniMap().getBackgroundTexture(), town.get());
+    press("mapPressed");
+    EXPECT_EQ(picturesShown(), withoutWindow + 1) << "the window shows the field, as the mini map does";
 }
 
 TEST_F(HudJourney, TheMapWindowNamesTheTeammatesOnThisMap) {

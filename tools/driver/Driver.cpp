@@ -112,6 +112,9 @@ float Driver::passTime(float frameSeconds) {
 void Driver::draw(bool rasterizing) {
     Renderer::instance().setRasterizing(rasterizing);
     Director::instance().draw();
+    // Offscreen, nothing presents the frame: the software GL driver would go on collecting the draws of frame after
+    // frame, with the textures that they use, for as long as tens of megabytes allow.
+    session_.window().finishDrawing();
 }
 
 bool Driver::wait(float seconds) {
@@ -287,7 +290,6 @@ Driver::FrameStats Driver::measureFrames() {
         const steady_clock::time_point start = steady_clock::now();
         Director::instance().advance(seconds);
         draw(/*rasterizing=*/true);
-        session_.window().finishDrawing();
         const double milliseconds = std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
         stats.meanMilliseconds += milliseconds / kMeasuredFrames;
         stats.worstMilliseconds = std::max(stats.worstMilliseconds, milliseconds);

@@ -66,13 +66,17 @@ Database copyIntoMemory(Database file, const std::string& path, const std::share
     const Database memory = openDatabase(":memory:", vfs);
     if (!memory)
         return nullptr;
-    executeForEach(file, "SELECT sql FROM sqlite_master WHERE sql NOT NULL", memory,
-                   [](const std::string& sql) { return sql; });
+    // SQLite makes its own tables (counters, statistics) by itself and refuses them by name, so they are left out here.
+    executeForEach(file, R"(SELECT sql FROM sqlite_master WHERE sql NOT NULL AND name NOT LIKE 'sqlite\_%' ESCAPE '\')",
+                   memory, [](const std::string& sql) { return sql; });
     file.reset();
     if (!attachOrigin(memory, path))
         return nullptr;
+    // Only the tables that the copy has: SQLite's statistics are not among them.
     executeForEach(
-        memory, "SELECT name FROM origin.sqlite_master WHERE type='table'", memory, [](const std::string& table) {
+        memory,
+        "SELECT name FROM origin.sqlite_master WHERE type='table' AND name IN (SELECT name FROM main.sqlite_master)",
+        memory, [](const std::string& table) {
             return fmt::format(R"(INSERT INTO main."{0}" SELECT * FROM origin."{0}")", replaceAll(table, "\"", "\"\""));
         });
     return memory;

@@ -26,7 +26,9 @@ struct [[gnu::packed]] WirePoint {
     WirePoint() = default;
     WirePoint(engine::Vec2 point) : x(point.x), height(0), y(point.y) {}
 
-    /// Always finite and small enough to become an int, whatever the peer sent.
+    /// Always finite and small enough to become an int, whatever the peer sent: a coordinate that is no number reads as
+    /// 0, an infinite or huge one as the nearest of +-1e6. Where such a point must be told apart from a real one, look
+    /// at x and y themselves first.
     engine::Vec2 toVec2() const;
     operator engine::Vec2() const { return toVec2(); }
 };

@@ -160,9 +160,9 @@ void WorldMapUiLayer::setUpFilter(int tag, bool checked) {
 }
 
 void WorldMapUiLayer::setUpPicture() {
-    MiniMapGenerate generator;
-    generator.setTMXLayer(MapManager::getInstance()->getBlockLayer(), kScale, true);
-    picture_ = Sprite::create(SpriteFrame::create(generator.getTexture(), generator.getRect()));
+    const MiniMapGenerate* generator = MapManager::getInstance()->blockPicture(kScale);
+    picture_ = generator ? Sprite::create(SpriteFrame::create(generator->getTexture(), generator->getRect()))
+                         : Sprite::create();
     picture_->setFlipY(true);
     marks_ = MapMarks::create(kMarkScale / mapArea_->scaleX());
     picture_->addChild(marks_);

@@ -213,9 +213,17 @@ void MapManager::setupMiniMap(float scale) {
     MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
     if (!miniMap || !map_)
         return;
-    MiniMapGenerate picture;
-    picture.setTMXLayer(getBlockLayer(), scale, true);
-    miniMap->setBackgroundTexture(picture.getTexture());
+    if (const MiniMapGenerate* picture = blockPicture(scale))
+        miniMap->setBackgroundTexture(picture->getTexture());
+}
+
+const MiniMapGenerate* MapManager::blockPicture(float scale) {
+    if (!blockPicture_ || blockPictureScale_ != scale) {
+        blockPicture_.emplace();
+        blockPicture_->setTMXLayer(getBlockLayer(), scale, true);
+        blockPictureScale_ = scale;
+    }
+    return blockPicture_->getTexture() ? &*blockPicture_ : nullptr;
 }
 
 void MapManager::runClickAnims(Vec2 point) {

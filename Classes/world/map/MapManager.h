@@ -4,12 +4,14 @@
 
 #include "foundation/EngineNames.h"
 #include "foundation/GameTypes.h"
+#include "world/hud/MiniMapGenerate.h"
 #include "world/map/MapCatalogue.h"
 #include "world/map/MapRoutes.h"
 
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,9 @@ public:
     /// Keeps the role in the middle of the screen, as far as the map's edges allow.
     void setFollowRole(Role* role);
     void setupMiniMap(float scale);
+    /// The picture of where one can walk (MiniMapGenerate, in power-of-two sides), drawn once for each map and scale
+    /// and shared by the mini map and the map window. Null without a block layer.
+    const MiniMapGenerate* blockPicture(float scale);
     void runClickAnims(Vec2 point);
     /// Covers the ground for a while. The bytes of `color` are, from the lowest, red, green, blue and alpha.
     void hideMap(float seconds, uint32_t color);
@@ -204,6 +209,8 @@ private:
     std::unique_ptr<DenseFog> fog_;
     std::unique_ptr<Weather> weather_;
     bool lampSheetLoaded_ = false;
+    std::optional<MiniMapGenerate> blockPicture_;
+    float blockPictureScale_ = 0;
 
     float secondsSinceTrigger_ = 0;
     bool triggerSent_ = false;

@@ -101,6 +101,7 @@ void MapManager::closeMap() {
         player->removeFromMap();
     if (map_)
         std::exchange(map_, nullptr)->removeFromParent();
+    blockPicture_.reset();
     if (std::exchange(lampSheetLoaded_, false))
         engine::SpriteFrameCache::instance().removeSheet(artPath("Scene", kLampSheet));
 }

@@ -54,6 +54,35 @@ TEST(Database, TheMemoryCopyNeedsNoFileAndTakesAnyPath) {
     EXPECT_EQ(probeTexts().size(), 300u);
 }
 
+TEST(Database, TheMemoryCopyHoldsEveryTableOfAFileWithCountersAndStatistics) {
+    // SQLite keeps its own tables beside an AUTOINCREMENT table and after ANALYZE; they cannot be created by name.
+    // The file stays attached, so the tables are named with their database.
+    TestPlatform platform;
+    const std::string path = platform.addWritable("plain.db", "");
+    ASSERT_TRUE(database().create_a_connection(path, ""));
+    for (const char* sql :
+         {"CREATE TABLE Counted (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT)",
+          "CREATE TABLE Later (id INTEGER, name TEXT)", "CREATE INDEX LaterById ON Later (id)",
+          "INSERT INTO Counted (name) VALUES ('a'), ('b')", "INSERT INTO Later VALUES (7, 'x')", "ANALYZE",
+          "CREATE TABLE Last (id INTEGER, name TEXT)", "INSERT INTO Last VALUES (9, 'z')"}) {
+        Query statement(sql);
+        statement.next();
+        ASSERT_FALSE(statement.failed()) << sql;
+    }
+    ASSERT_TRUE(database().create_a_connection(path, "", true));
+    std::remove(path.c_str());
+    std::string names;
+    for (const char* table : {"Counted", "Later", "Last"}) {
+        for (const Row& row : Query(fmt::format("SELECT name FROM main.{} ORDER BY id", table)))
+            names += row.text(0);
+    }
+    EXPECT_EQ(names, "abxz");
+    Query counter("SELECT seq FROM main.sqlite_sequence WHERE name = 'Counted'");
+    const Row* row = counter.next();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->integer(0), 2);
+}
+
 TEST(Database, AWrongKeyOrABadFileGivesSilentlyFailedQueries) {
     const LogCapture log;
     TestPlatform platform;

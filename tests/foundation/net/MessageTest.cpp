@@ -129,3 +129,41 @@ TEST(Message, AHandlerListCanBeAddedAndClearedRepeatedlyAndFromAHandler) {
 }
 
 } // namespace
+
+namespace {
+
+struct RawListener {
+    unsigned first(s_net_cmd*) {
+        calls += 'a';
+        return 0;
+    }
+    unsigned second(s_net_cmd*) {
+        calls += 'b';
+        return 0;
+    }
+    std::string calls;
+};
+
+TEST(Message, RawHandlersOfTheEmptyNameAreCalledOncePerRegistration) {
+    c_tcp_client& client = *c_tcp_client::getSingleton();
+    RawListener listener;
+    client.register_net_cmd("", &listener, &RawListener::first);
+    client.register_net_cmd("", &listener, &RawListener::second);
+    client.register_net_cmd("", &listener, &RawListener::first);
+    const MessageWriter message(0xFFFFFFFF);
+    const auto received = [&] {
+        receive(message);
+        return std::exchange(listener.calls, {});
+    };
+    EXPECT_EQ(received(), "aba");
+    client.unregister_net_cmd("", &listener, &RawListener::first);
+    EXPECT_EQ(received(), "ba");
+    client.unregister_net_cmd("", &listener, &RawListener::second);
+    client.unregister_net_cmd("", &listener, &RawListener::second);
+    EXPECT_EQ(received(), "a");
+    client.unregister_net_cmd("", &listener, &RawListener::first);
+    EXPECT_EQ(received(), "");
+    EXPECT_THAT(client.registeredMessages(), IsEmpty());
+}
+
+} // namespace

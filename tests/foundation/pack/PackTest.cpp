@@ -30,6 +30,7 @@ protected:
 TEST_F(PackTest, ThePackOverridesThePackageFileByFile) {
     platform.addAsset("a", "package a");
     platform.addAsset("e", "package e");
+    const LogCapture log;
     PackFileUtils files;
     for (const char* name : {"图/b", "/图/b", "assets/图/b"}) {
         EXPECT_EQ(read(files, name), "B");
@@ -45,6 +46,11 @@ TEST_F(PackTest, ThePackOverridesThePackageFileByFile) {
     EXPECT_EQ(read(files, "a"), "package a");
     EXPECT_FALSE(files.isFileExist("图/b"));
     EXPECT_FALSE(files.patchResource(platform.addWritable("patch", samplePatch())));
+    // The log's own texts, as they stand.
+    EXPECT_THAT(log.lines(),
+                testing::IsSupersetOf(std::vector<std::string>{"new c_opk_archive\n", "open Opk successed\n",
+                                                               "get fileData from opk : file = /图/b \n",
+                                                               "can't open opk file : " + packPath + " \n"}));
 }
 
 TEST_F(PackTest, TextModeAddsATerminatorAndAMissLeavesTheStream) {
