@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-/// The equipment that a role wears is rated in stars, each worth so much of the summed value of the pieces.
+/// A role's equipment is rated in stars of so much each, from one to ten: the inspection counts the summed worth of the
+/// pieces, the head bar the fight power.
 inline constexpr int kWorthPerEquipStar = 10328;
 inline constexpr int kFewestEquipStars = 1;
 inline constexpr int kMostEquipStars = 10;
