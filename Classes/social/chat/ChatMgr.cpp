@@ -1,5 +1,6 @@
 #include "social/chat/ChatMgr.h"
 
+#include "foundation/base/Lists.h"
 #include "foundation/time/Clock.h"
 #include "social/chat/ChatMessages.h"
 #include "social/chat/ChatTexts.h"
@@ -172,14 +173,13 @@ void ChatMgr::fileAndShow(s_receive_chat_info line) {
 }
 
 void ChatMgr::onGetName(RoleId id, const std::string& name) {
-    for (s_receive_chat_info& line : std::exchange(awaitingName_, {})) {
-        if (line.senderId != id) {
-            awaitingName_.push_back(std::move(line));
-        } else if (isPublic(line.channel)) {
-            line.senderName = name;
-            fileAndShow(std::move(line));
-        }
-    }
+    const auto isFrom = [id](const s_receive_chat_info& line) { return line.senderId == id; };
+    takeMatching(awaitingName_, isFrom, [this, &name](s_receive_chat_info line) {
+        if (!isPublic(line.channel))
+            return;
+        line.senderName = name;
+        fileAndShow(std::move(line));
+    });
 }
 
 unsigned ChatMgr::onServer_Receive_Chat_Info(const NET_SIS_role_char& msg, MessageReader& tail) {

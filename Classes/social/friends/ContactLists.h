@@ -1,22 +1,19 @@
 // What the social manager does alike to each of its lists.
 #pragma once
 
+#include "foundation/base/Lists.h"
 #include "social/friends/FriendRecords.h"
 #include "world/roles/names/NameMgr2.h"
 
-#include <algorithm>
-
-/// The first row of a role, or null.
+/// The first row of a role, or null. The rows are packed, so their ids are compared by value.
 template <class List>
 auto* findContact(List& list, RoleId id) {
-    const auto row = std::ranges::find_if(list, [id](const auto& contact) { return contact.roleId == id; });
-    return row == list.end() ? nullptr : &*row;
+    return findIf(list, [id](const auto& contact) { return contact.roleId == id; });
 }
 
 template <class List>
 void eraseContact(List& list, RoleId id) {
-    if (const auto* row = findContact(list, id))
-        list.erase(list.begin() + (row - list.data()));
+    eraseElement(list, findContact(list, id));
 }
 
 /// Empty for a name that has yet to be fetched.
