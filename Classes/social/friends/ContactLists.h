@@ -22,3 +22,14 @@ inline std::string cachedName(RoleId id) {
     NameMgr2::getInstance()->queryName(id, name);
     return name;
 }
+
+/// A row of the friends from either record that describes one: the list's entry or the answer to befriending.
+template <class Record>
+tagFriendInfo_ toFriendRow(const Record& record, const std::string& name) {
+    return {.roleId = record.roleId,
+            .online = record.online,
+            .level = record.level,
+            .classType = record.classType,
+            .sex = record.sex,
+            .name = toContactName(name)};
+}
