@@ -94,14 +94,10 @@ void ChatMgr::Destroy() {
 void ChatMgr::Update() {
     Lines& lines = received_[*listOf(Loudspeaker)];
     const auto expired = std::ranges::find_if(lines, [](const s_receive_chat_info& line) {
-        return currentTime() - line.receiveTime >= kLoudspeakerLifeMilliseconds;
+        return Clock::unixMilliseconds() - line.receiveTime >= kLoudspeakerLifeMilliseconds;
     });
     if (expired != lines.end())
         lines.erase(expired);
-}
-
-uint32_t ChatMgr::currentTime() {
-    return static_cast<uint32_t>(Clock::unixTime()) * std::milli::den;
 }
 
 std::optional<size_t> ChatMgr::listOf(ESendChatChannel channel) {
@@ -160,7 +156,7 @@ void ChatMgr::fileAndShow(s_receive_chat_info line) {
     if (!index)
         return;
     if (line.channel == Loudspeaker)
-        line.receiveTime = currentTime();
+        line.receiveTime = Clock::unixMilliseconds();
 
     Lines& lines = received_[*index];
     if (lines.size() >= capacityOf(line.channel)) {

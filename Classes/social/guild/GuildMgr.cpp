@@ -22,7 +22,6 @@ constexpr int kBaseMemberLimit = 40;
 constexpr int kOwnMembersPerLevel = 15;
 constexpr int kListedMembersPerLevel = 10;
 constexpr unsigned kMostTextBytes = 512;
-constexpr uint32_t kMillisecondsPerSecond = 1000;
 constexpr uint32_t kRefreshIntervalMilliseconds = 3000;
 
 /// The names of the other posts follow it.
@@ -143,7 +142,7 @@ void GuildMgr::showWindowPage(GuildPage page) {
 }
 
 void GuildMgr::refreshThrottled() {
-    const uint32_t now = static_cast<uint32_t>(Clock::unixTime()) * kMillisecondsPerSecond;
+    const uint32_t now = Clock::unixMilliseconds();
     if (now - lastRefreshMilliseconds_ > kRefreshIntervalMilliseconds) {
         GuildFrameUi::updateDisplay();
         lastRefreshMilliseconds_ = now;
