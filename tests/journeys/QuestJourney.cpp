@@ -319,19 +319,27 @@ TEST_F(QuestJourney, RingsOfferOneQuestAfterAnotherAndStartAgainEachDay) {
     EXPECT_THAT(tracedQuests(), ElementsAre(102, 152));
     send(NET_SIS_delete_quest{});
     EXPECT_THAT(tracedQuests(), ElementsAre(21, 117, 151));
+
+    // The short ring ends with its last, partial block.
+    send(NET_SIS_complete_quest{.questId = 117});
+    EXPECT_THAT(tracedQuests(), ElementsAre(21, 118, 151));
+    send(NET_SIS_complete_quest{.questId = 118});
+    EXPECT_THAT(tracedQuests(), ElementsAre(21, 151));
 }
 
 TEST_F(QuestJourney, TheStoryIsAnnouncedOnTopBeforeItsLevel) {
     enterWorldAfter({kNoQuests, addQuests(1, 2, eQuestType::Side), addQuests(8, 8, eQuestType::Main),
-                     addQuests(9, 9, eQuestType::Main, 31)});
+                     addQuests(9, 9, eQuestType::Main, 31), "UPDATE QuestInfo SET accept_id = 1000005 WHERE qid = 9"});
     send(NET_SIS_complete_quest{.questId = 8});
     EXPECT_GT(tracker().findTaskTraceItem(9)->getPosition().y, tracker().findTaskTraceItem(1)->getPosition().y);
     const Vec2 start = localPlayer()->getPosition();
     tapPart("Q9(31级可接)");
     wait(1);
     EXPECT_EQ(localPlayer()->getPosition(), start);
+    EXPECT_EQ(quests().getNpcShowState(kGuard), QuestState::NotListed) << "no NPC offers it yet";
     world().setLevel(31);
     waitText("Q9(可接)");
+    EXPECT_EQ(quests().getNpcShowState(kGuard), QuestState::Acceptable);
 }
 
 TEST_F(QuestJourney, RefusalsAreExplained) {
