@@ -251,8 +251,7 @@ TEST_F(NpcJourney, TheQuantityDialogAnswersOnceWithTheTypedNumber) {
     dialog.open();
     dialog.btnSignal()->connect([&](bool confirmed, int number) { answers.emplace_back(confirmed, number); });
     press("onCancelBtnPressed");
-    EXPECT_THAT(answers,
-                ElementsAre(Pair(true, 20), Pair(false, 3), Pair(false, -4), Pair(false, 4)));
+    EXPECT_THAT(answers, ElementsAre(Pair(true, 20), Pair(false, 3), Pair(false, -4), Pair(false, 4)));
 }
 
 } // namespace
