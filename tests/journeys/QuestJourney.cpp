@@ -186,6 +186,24 @@ TEST_F(QuestJourney, ADailyQuestIsCompletedWithATokenOrReachedByPosthouse) {
     waitUntil([] { return AutoActionMgr::getInstance()->isAutoAction(); }, "the hunt");
 }
 
+TEST_F(QuestJourney, TheOneKeyAnswerOutlastsTheEndOfTheTravel) {
+    progress().finished = {11, 12, 13, 21};
+    enterWorld();
+    inventory().give(QuestMgr::kOneKeyToken, 1, ObtainReason::Silent);
+    press("onHookPressed");
+    ASSERT_TRUE(AutoActionMgr::getInstance()->isAutoAction());
+    // The touch switches automatic play off, and that ends the travel that offered the box.
+    tapPart("日常·护商(可接)");
+    server().holdAnswer<NET_SIC_npc_accept_quest>();
+    tapText("完成");
+    EXPECT_EQ(expectRequest<NET_SIC_npc_accept_quest>().questId, 31);
+    // So does a walk before the acceptance arrives.
+    tap(Vec2(400, 100));
+    server().releaseAnswer<NET_SIC_npc_accept_quest>();
+    EXPECT_EQ(expectRequest<NET_SIC_quest_oneKey_complete>().questId, 31U);
+    waitText("日常·除妖(可接)");
+}
+
 TEST_F(QuestJourney, AWalkThatEndsShortOfItsTargetWaitsForTheNextArrival) {
     enterWorld();
     const Vec2 start = world().player().position;
