@@ -102,6 +102,7 @@ TEST_F(NodeTest, FindsDirectChildrenByTagAndType) {
     scene().addChild(plain, 0, 7);
     scene().addChild(Scene::create(), 0, 7);
     plain->addChild(Node::create(), 0, 8);
+    EXPECT_EQ(Node::create()->tag(), -1);
 
     EXPECT_EQ(scene().childByTag(7), plain.get());
     EXPECT_EQ(scene().childByTag<Scene>(7), nullptr);
