@@ -144,7 +144,8 @@ void Node::addChild(Node* child, int zOrder) {
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-    if (!ensure(child && child != this && !child->parent_))
+    // A parentless child may still be this node's own root, which would close a loop.
+    if (!ensure(child && !child->parent_ && !isInTreeOf(*child)))
         return;
     const Ref<Node> held = child;
     child->zOrder_ = zOrder;
@@ -156,6 +157,14 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     children_.push_back(held);
     if (running_ && !child->running_)
         child->onEnter();
+}
+
+bool Node::isInTreeOf(const Node& node) const {
+    for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) {
+        if (ancestor == &node)
+            return true;
+    }
+    return false;
 }
 
 void Node::removeChild(Node* child, bool cleanUp) {

@@ -112,13 +112,22 @@ TEST_F(NodeTest, FindsDirectChildrenByTagAndType) {
     EXPECT_NE(scene().childByTag<Scene>(7), nullptr);
 }
 
-TEST_F(NodeTest, RefusesANullChildAndASecondParent) {
+TEST_F(NodeTest, RefusesANullChildASecondParentAndALoop) {
     Node* first = show(Node::create());
     Node* second = show(Node::create());
     first->addChild(nullptr);
     first->addChild(second);
-    EXPECT_EQ(takeErrors().size(), 2U);
+    first->addChild(first);
+    EXPECT_EQ(takeErrors().size(), 3U);
     EXPECT_TRUE(first->children().empty());
+
+    const Ref<Node> root = Node::create();
+    const Ref<Node> leaf = Node::create();
+    root->addChild(leaf);
+    leaf->addChild(root);
+    EXPECT_EQ(takeErrors().size(), 1U);
+    EXPECT_TRUE(leaf->children().empty());
+    EXPECT_EQ(root->parent(), nullptr);
 }
 
 TEST_F(NodeTest, EntersAndExitsOnceEachWhateverTheHooksDoToTheTree) {
