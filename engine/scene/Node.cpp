@@ -195,11 +195,13 @@ void Node::removeFromParent(bool cleanUp) {
 }
 
 Node* Node::childByTag(int tag) const {
+    // The children are sorted only when drawn, so the order of the list cannot tell which comes first.
+    Node* first = nullptr;
     for (const Ref<Node>& child : children_) {
-        if (child->tag_ == tag)
-            return child;
+        if (child->tag_ == tag && (!first || drawsBefore(*child, *first)))
+            first = child;
     }
-    return nullptr;
+    return first;
 }
 
 void Node::setZOrder(int zOrder) {
@@ -211,10 +213,12 @@ void Node::setZOrder(int zOrder) {
 }
 
 void Node::sortChildren() {
-    std::ranges::sort(children_, [](const Ref<Node>& a, const Ref<Node>& b) {
-        return a->zOrder_ != b->zOrder_ ? a->zOrder_ < b->zOrder_ : a->arrival_ < b->arrival_;
-    });
+    std::ranges::sort(children_, [](const Ref<Node>& a, const Ref<Node>& b) { return drawsBefore(*a, *b); });
     childrenUnsorted_ = false;
+}
+
+bool Node::drawsBefore(const Node& a, const Node& b) {
+    return a.zOrder_ != b.zOrder_ ? a.zOrder_ < b.zOrder_ : a.arrival_ < b.arrival_;
 }
 
 void Node::onEnter() {

@@ -125,7 +125,7 @@ public:
     void removeAllChildren(bool cleanUp = true);
     void removeFromParent(bool cleanUp = true);
 
-    /// The first direct child with the tag; null when there is none, or when it is not a T.
+    /// The first direct child with the tag in drawing order; null when there is none, or when it is not a T.
     Node* childByTag(int tag) const;
     template <class T>
     T* childByTag(int tag) const {
@@ -203,6 +203,8 @@ private:
 
     /// Whether `node` is this node or one of its ancestors.
     bool isInTreeOf(const Node& node) const;
+    /// Whether sibling `a` is drawn before sibling `b`.
+    static bool drawsBefore(const Node& a, const Node& b);
     void sortChildren();
     Transform computeNodeToParent() const;
     Transform eyeTransform() const;

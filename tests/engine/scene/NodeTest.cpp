@@ -110,6 +110,16 @@ TEST_F(NodeTest, FindsDirectChildrenByTagAndType) {
     scene().removeChildByTag(8);
     scene().removeChildByTag(7);
     EXPECT_NE(scene().childByTag<Scene>(7), nullptr);
+
+    const Ref<Node> front = Node::create();
+    const Ref<Node> back = Node::create();
+    scene().addChild(front, 5, 9);
+    scene().addChild(back, 0, 9);
+    EXPECT_EQ(scene().childByTag(9), back.get());
+    render();
+    EXPECT_EQ(scene().childByTag(9), back.get());
+    back->setZOrder(6);
+    EXPECT_EQ(scene().childByTag(9), front.get());
 }
 
 TEST_F(NodeTest, RefusesANullChildASecondParentAndALoop) {
