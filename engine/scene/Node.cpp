@@ -144,7 +144,8 @@ void Node::addChild(Node* child, int zOrder) {
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-    if (!ensure(child && child != this && !child->parent_))
+    // A parentless child may still be this node's own root, which would close a loop.
+    if (!ensure(child && !child->parent_ && !isInTreeOf(*child)))
         return;
     const Ref<Node> held = child;
     child->zOrder_ = zOrder;
@@ -156,6 +157,14 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     children_.push_back(held);
     if (running_ && !child->running_)
         child->onEnter();
+}
+
+bool Node::isInTreeOf(const Node& node) const {
+    for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) {
+        if (ancestor == &node)
+            return true;
+    }
+    return false;
 }
 
 void Node::removeChild(Node* child, bool cleanUp) {
@@ -186,11 +195,13 @@ void Node::removeFromParent(bool cleanUp) {
 }
 
 Node* Node::childByTag(int tag) const {
+    // The children are sorted only when drawn, so the order of the list cannot tell which comes first.
+    Node* first = nullptr;
     for (const Ref<Node>& child : children_) {
-        if (child->tag_ == tag)
-            return child;
+        if (child->tag_ == tag && (!first || drawsBefore(*child, *first)))
+            first = child;
     }
-    return nullptr;
+    return first;
 }
 
 void Node::setZOrder(int zOrder) {
@@ -202,10 +213,12 @@ void Node::setZOrder(int zOrder) {
 }
 
 void Node::sortChildren() {
-    std::ranges::sort(children_, [](const Ref<Node>& a, const Ref<Node>& b) {
-        return a->zOrder_ != b->zOrder_ ? a->zOrder_ < b->zOrder_ : a->arrival_ < b->arrival_;
-    });
+    std::ranges::sort(children_, [](const Ref<Node>& a, const Ref<Node>& b) { return drawsBefore(*a, *b); });
     childrenUnsorted_ = false;
+}
+
+bool Node::drawsBefore(const Node& a, const Node& b) {
+    return a.zOrder_ != b.zOrder_ ? a.zOrder_ < b.zOrder_ : a.arrival_ < b.arrival_;
 }
 
 void Node::onEnter() {

@@ -117,7 +117,8 @@ public:
     /// Copy the list before a loop that adds or removes children.
     const std::vector<Ref<Node>>& children() const { return children_; }
 
-    /// The child keeps the z order or tag that is not given. A null child, or one that has a parent, is an error line.
+    /// The child keeps the z order or tag that is not given. A null child, one that has a parent, and the node itself
+    /// or its root are an error line.
     void addChild(Node* child);
     void addChild(Node* child, int zOrder);
     void addChild(Node* child, int zOrder, int tag);
@@ -128,7 +129,7 @@ public:
     void removeAllChildren(bool cleanUp = true);
     void removeFromParent(bool cleanUp = true);
 
-    /// The first direct child with the tag; null when there is none, or when it is not a T.
+    /// The first direct child with the tag in drawing order; null when there is none, or when it is not a T.
     Node* childByTag(int tag) const;
     template <class T>
     T* childByTag(int tag) const {
@@ -204,6 +205,10 @@ protected:
 private:
     friend class ActionRunner;
 
+    /// Whether `node` is this node or one of its ancestors.
+    bool isInTreeOf(const Node& node) const;
+    /// Whether sibling `a` is drawn before sibling `b`.
+    static bool drawsBefore(const Node& a, const Node& b);
     void sortChildren();
     Transform computeNodeToParent() const;
     Transform eyeTransform() const;

@@ -1,4 +1,5 @@
 #include "items/inventory/PackageManager.h"
+#include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/QuestJourney.h"
 #include "quests/log/QuestMgr.h"
@@ -47,13 +48,17 @@ TEST_F(NpcJourney, TheMenuLeadsToAQuestWhoseItemRewardsHaveTips) {
     EXPECT_FALSE(NPCTalkUi::isOpen());
 }
 
-TEST_F(NpcJourney, TheUnfinishedQuestsPageHasNothingToPress) {
+TEST_F(NpcJourney, AnUnfinishedQuestsPageShowsItsRewardsButHasNothingToPress) {
     progress() = {.finished = {11}, .open = {{12, 1}}};
     enterWorld();
     talkTo(kShopkeeper);
     QuestMgr::getInstance()->onSelect(12);
     waitText("说来气人");
     waitText("未完成");
+    tap(Vec2(296 + 2 * 89, 164));
+    waitUntil([] { return EquipTipUi::isOpen(); }, "the tip of the equipment reward");
+    EXPECT_FALSE(isUiOpen(kUiItemTip));
+    EquipTipUi::getInstance()->close();
     tap(NPCTalkUi::getTaskBtnPos().center());
     wait(0.5F);
     EXPECT_TRUE(NPCTalkUi::isOpen());
@@ -132,6 +137,11 @@ TEST_F(NpcJourney, GoodsArePagedAndTheKeypadClosesWithTheWindow) {
     talkTo(kShopkeeper);
     tapText("购买商品");
     EXPECT_TRUE(ShopMgr::getInstance()->get_shop_data(1)->goods[10].typeId == kNoId);
+    // The edge of the next page's first goods lies within the window, but beyond the list.
+    const Vec2 nextPagesIconEdge{598, 330};
+    tap(nextPagesIconEdge);
+    wait(0.2F);
+    EXPECT_FALSE(isUiOpen(kUiItemTip));
     for (const char* goods : {"中金创药", "如意令"}) {
         EXPECT_FALSE(hasText(goods));
         press("onNextpageBtn");
@@ -172,6 +182,10 @@ TEST_F(NpcJourney, BuyingNeedsTheMoneyAndAFreeCell) {
     buy({kPotion, 1}, 1);
     waitText("背包已满");
     expectNoRequest<NET_SIC_buy_shop_item>();
+    waitTextGone("背包已满");
+    buy({9101001, 1}, 1);
+    waitText("背包已满");
+    expectNoRequest<NET_SIC_buy_shop_equip>();
 }
 
 TEST_F(NpcJourney, ARefusedSaleUnlocksTheItemAndJunkIsSoldAtOnce) {
@@ -229,7 +243,15 @@ TEST_F(NpcJourney, TheQuantityDialogAnswersOnceWithTheTypedNumber) {
     dialog.close();
     EXPECT_FALSE(NumKeypad::isOpen());
     EXPECT_EQ(dialog.getDataId(), 0U);
-    EXPECT_THAT(answers, ElementsAre(Pair(true, 20), Pair(false, 3)));
+
+    // Opening it again while it is open keeps the first answer's listener.
+    dialog.open();
+    dialog.setNum(4);
+    dialog.btnSignal()->connect([&](bool confirmed, int number) { answers.emplace_back(confirmed, -number); });
+    dialog.open();
+    dialog.btnSignal()->connect([&](bool confirmed, int number) { answers.emplace_back(confirmed, number); });
+    press("onCancelBtnPressed");
+    EXPECT_THAT(answers, ElementsAre(Pair(true, 20), Pair(false, 3), Pair(false, -4), Pair(false, 4)));
 }
 
 } // namespace

@@ -186,6 +186,24 @@ TEST_F(QuestJourney, ADailyQuestIsCompletedWithATokenOrReachedByPosthouse) {
     waitUntil([] { return AutoActionMgr::getInstance()->isAutoAction(); }, "the hunt");
 }
 
+TEST_F(QuestJourney, TheOneKeyAnswerOutlastsTheEndOfTheTravel) {
+    progress().finished = {11, 12, 13, 21};
+    enterWorld();
+    inventory().give(QuestMgr::kOneKeyToken, 1, ObtainReason::Silent);
+    press("onHookPressed");
+    ASSERT_TRUE(AutoActionMgr::getInstance()->isAutoAction());
+    // The touch switches automatic play off, and that ends the travel that offered the box.
+    tapPart("日常·护商(可接)");
+    server().holdAnswer<NET_SIC_npc_accept_quest>();
+    tapText("完成");
+    EXPECT_EQ(expectRequest<NET_SIC_npc_accept_quest>().questId, 31);
+    // So does a walk before the acceptance arrives.
+    tap(Vec2(400, 100));
+    server().releaseAnswer<NET_SIC_npc_accept_quest>();
+    EXPECT_EQ(expectRequest<NET_SIC_quest_oneKey_complete>().questId, 31U);
+    waitText("日常·除妖(可接)");
+}
+
 TEST_F(QuestJourney, AWalkThatEndsShortOfItsTargetWaitsForTheNextArrival) {
     enterWorld();
     const Vec2 start = world().player().position;
@@ -319,19 +337,27 @@ TEST_F(QuestJourney, RingsOfferOneQuestAfterAnotherAndStartAgainEachDay) {
     EXPECT_THAT(tracedQuests(), ElementsAre(102, 152));
     send(NET_SIS_delete_quest{});
     EXPECT_THAT(tracedQuests(), ElementsAre(21, 117, 151));
+
+    // The short ring ends with its last, partial block.
+    send(NET_SIS_complete_quest{.questId = 117});
+    EXPECT_THAT(tracedQuests(), ElementsAre(21, 118, 151));
+    send(NET_SIS_complete_quest{.questId = 118});
+    EXPECT_THAT(tracedQuests(), ElementsAre(21, 151));
 }
 
 TEST_F(QuestJourney, TheStoryIsAnnouncedOnTopBeforeItsLevel) {
     enterWorldAfter({kNoQuests, addQuests(1, 2, eQuestType::Side), addQuests(8, 8, eQuestType::Main),
-                     addQuests(9, 9, eQuestType::Main, 31)});
+                     addQuests(9, 9, eQuestType::Main, 31), "UPDATE QuestInfo SET accept_id = 1000005 WHERE qid = 9"});
     send(NET_SIS_complete_quest{.questId = 8});
     EXPECT_GT(tracker().findTaskTraceItem(9)->getPosition().y, tracker().findTaskTraceItem(1)->getPosition().y);
     const Vec2 start = localPlayer()->getPosition();
     tapPart("Q9(31级可接)");
     wait(1);
     EXPECT_EQ(localPlayer()->getPosition(), start);
+    EXPECT_EQ(quests().getNpcShowState(kGuard), QuestState::NotListed) << "no NPC offers it yet";
     world().setLevel(31);
     waitText("Q9(可接)");
+    EXPECT_EQ(quests().getNpcShowState(kGuard), QuestState::Acceptable);
 }
 
 TEST_F(QuestJourney, RefusalsAreExplained) {

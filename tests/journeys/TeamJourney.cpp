@@ -1,8 +1,8 @@
 #include "journeys/SocialJourney.h"
 
 #include "app/loading/CrossSceneUI.h"
-#include "platform/FileUtils.h"
 #include "foundation/config/CFGReader.h"
+#include "platform/FileUtils.h"
 #include "social/friends/FriendAnswers.h"
 #include "social/team/TeamAnswers.h"
 #include "ui/windows/UiMgr.h"

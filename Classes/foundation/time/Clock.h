@@ -2,7 +2,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
+#include <ratio>
 
 /// Tables and the server count durations in milliseconds, and the game in seconds.
 inline constexpr float kMillisecondsInASecond = 1000;
@@ -19,6 +21,9 @@ public:
     /// The device's calendar clock, which its owner may set back or forward.
     static std::time_t unixTime();
     static std::tm localTime();
+    /// The calendar clock's whole seconds as milliseconds in 32 bits, the stamps that chat pacing and refresh throttles
+    /// keep. It wraps, so only differences mean anything.
+    static uint32_t unixMilliseconds() { return static_cast<uint32_t>(unixTime()) * std::milli::den; }
 
     /// Stops following the real clocks: from now on time passes only through advance().
     static void freeze();

@@ -201,8 +201,11 @@ unsigned QuestMgr::onAccepted(const NET_SIS_accept_quest& msg) {
     }
     if (const s_quest_detail* quest = findQuest(msg.questId)) {
         markAccepted(*quest);
-        if (quest->isRing() && completesAtOnce)
+        // The travel, and with it the quest to complete, may have ended while the acceptance was on its way.
+        if (quest->isRing() && completesAtOnce) {
+            oneKeyQuest_ = quest->qid;
             sendMeRiRenWu();
+        }
         if (insertQuestToTrace(*quest)) {
             World::getInstance()->runAcceptTaskEffect();
             NewPlayerGuider::getInstance()->onAcceptQuest(msg.questId);

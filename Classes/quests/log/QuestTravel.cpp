@@ -180,9 +180,13 @@ bool QuestMgr::offerOneKey(const s_quest_detail& quest) {
     if (!quest.isRing() || !isOpen || !findToken())
         return false;
     oneKeyQuest_ = quest.qid;
-    showConfirmBox(uiText(kTextOfferOneKey), kCaptionNotice, "完成").onOk([this] { MeRiRenWu(); }).onCancel([this] {
-        MeRiRenWuNo();
-    });
+    // The touch that offered the box may switch automatic play off, which forgets the quest.
+    showConfirmBox(uiText(kTextOfferOneKey), kCaptionNotice, "完成")
+        .onOk([this, qid = quest.qid] {
+            oneKeyQuest_ = qid;
+            MeRiRenWu();
+        })
+        .onCancel([this] { MeRiRenWuNo(); });
     return true;
 }
 

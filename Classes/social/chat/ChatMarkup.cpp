@@ -1,3 +1,4 @@
+#include "foundation/base/Lists.h"
 #include "foundation/config/CFGReader.h"
 #include "foundation/db/Query.h"
 #include "foundation/text/StringMgr.h"
@@ -44,8 +45,8 @@ constexpr ChannelLook kLooks[] = {
 };
 
 const ChannelLook& lookOf(ESendChatChannel channel) {
-    const auto* found = std::ranges::find(kLooks, channel, &ChannelLook::channel);
-    return found == std::end(kLooks) ? kOtherLook : *found;
+    const ChannelLook* found = findIn(kLooks, channel, &ChannelLook::channel);
+    return found ? *found : kOtherLook;
 }
 
 std::string colored(std::string_view markup, std::string_view color) {

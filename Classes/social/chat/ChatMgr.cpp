@@ -1,5 +1,6 @@
 #include "social/chat/ChatMgr.h"
 
+#include "foundation/base/Lists.h"
 #include "foundation/time/Clock.h"
 #include "social/chat/ChatMessages.h"
 #include "social/chat/ChatTexts.h"
@@ -93,14 +94,10 @@ void ChatMgr::Destroy() {
 void ChatMgr::Update() {
     Lines& lines = received_[*listOf(Loudspeaker)];
     const auto expired = std::ranges::find_if(lines, [](const s_receive_chat_info& line) {
-        return currentTime() - line.receiveTime >= kLoudspeakerLifeMilliseconds;
+        return Clock::unixMilliseconds() - line.receiveTime >= kLoudspeakerLifeMilliseconds;
     });
     if (expired != lines.end())
         lines.erase(expired);
-}
-
-uint32_t ChatMgr::currentTime() {
-    return static_cast<uint32_t>(Clock::unixTime()) * std::milli::den;
 }
 
 std::optional<size_t> ChatMgr::listOf(ESendChatChannel channel) {
@@ -159,7 +156,7 @@ void ChatMgr::fileAndShow(s_receive_chat_info line) {
     if (!index)
         return;
     if (line.channel == Loudspeaker)
-        line.receiveTime = currentTime();
+        line.receiveTime = Clock::unixMilliseconds();
 
     Lines& lines = received_[*index];
     if (lines.size() >= capacityOf(line.channel)) {
@@ -172,14 +169,13 @@ void ChatMgr::fileAndShow(s_receive_chat_info line) {
 }
 
 void ChatMgr::onGetName(RoleId id, const std::string& name) {
-    for (s_receive_chat_info& line : std::exchange(awaitingName_, {})) {
-        if (line.senderId != id) {
-            awaitingName_.push_back(std::move(line));
-        } else if (isPublic(line.channel)) {
-            line.senderName = name;
-            fileAndShow(std::move(line));
-        }
-    }
+    const auto isFrom = [id](const s_receive_chat_info& line) { return line.senderId == id; };
+    takeMatching(awaitingName_, isFrom, [this, &name](s_receive_chat_info line) {
+        if (!isPublic(line.channel))
+            return;
+        line.senderName = name;
+        fileAndShow(std::move(line));
+    });
 }
 
 unsigned ChatMgr::onServer_Receive_Chat_Info(const NET_SIS_role_char& msg, MessageReader& tail) {

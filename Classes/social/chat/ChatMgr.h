@@ -86,8 +86,6 @@ public:
 private:
     static constexpr size_t kListCount = static_cast<size_t>(EReceiveChatChannel::Spare) + 1;
 
-    /// The calendar's whole seconds as milliseconds. It wraps, so only differences mean anything.
-    static uint32_t currentTime();
     /// The index of the list that holds a channel's lines.
     static std::optional<size_t> listOf(ESendChatChannel channel);
 

@@ -1,6 +1,7 @@
 #include "social/chat/ChatMsgNode.h"
 
 #include "controls/ScrollView.h"
+#include "foundation/base/Lists.h"
 #include "ui/WindowKit.h"
 
 #include <algorithm>
@@ -82,6 +83,6 @@ bool ChatMsgNode::isChatInfoEqual(const s_receive_chat_info& a, const s_receive_
 }
 
 int ChatMsgNode::channelConvertToBtnTag(ESendChatChannel channel) {
-    const auto* found = std::ranges::find(kChannelButtons, channel, &ChannelButton::channel);
-    return found == std::end(kChannelButtons) ? engine::kNoTag : found->tag;
+    const ChannelButton* found = findIn(kChannelButtons, channel, &ChannelButton::channel);
+    return found ? found->tag : engine::kNoTag;
 }

@@ -2,6 +2,7 @@
 #include "foundation/text/FilterMgr.h"
 #include "foundation/text/StringMgr.h"
 #include "foundation/text/Utf.h"
+#include "foundation/time/Clock.h"
 #include "items/inventory/PackageManager.h"
 #include "social/chat/ChatMessages.h"
 #include "social/chat/ChatMgr.h"
@@ -95,10 +96,10 @@ void ChatMgr::Send_Private_Chat(const std::string& text, RoleId target) {
 }
 
 void ChatMgr::sendPaced(const std::string& text, ESendChatChannel channel, uint32_t& lastTime) {
-    if (currentTime() - lastTime <= kPauseMilliseconds)
+    if (Clock::unixMilliseconds() - lastTime <= kPauseMilliseconds)
         return showTipText(kTextChatTooSoon);
     Send_ChatMsg2Server(text, channel);
-    lastTime = currentTime();
+    lastTime = Clock::unixMilliseconds();
 }
 
 void ChatMgr::sendPaid(const std::string& text, ESendChatChannel channel, ItemTypeId price, int offerTextId) {
@@ -161,6 +162,6 @@ void ChatMgr::pushChatRecord(const std::string& text, uint32_t time, ESendChatCh
 bool ChatMgr::is_resaid(const std::string& text, ESendChatChannel channel) const {
     const auto index = listOf(channel);
     return index && std::ranges::any_of(sent_[*index], [&](const s_send_chat_info& said) {
-               return said.text == text && currentTime() - said.sendTime <= kPauseMilliseconds;
+               return said.text == text && Clock::unixMilliseconds() - said.sendTime <= kPauseMilliseconds;
            });
 }

@@ -1,5 +1,6 @@
 #include "social/chat/HearSayMgr.h"
 
+#include "foundation/base/Lists.h"
 #include "foundation/text/StringMgr.h"
 #include "social/chat/ChatLine.h"
 #include "social/chat/HearSayLine.h"
@@ -114,12 +115,8 @@ std::optional<s_hearsay_info> HearSayMgr::awaitBothNames(Info info) {
 }
 
 void HearSayMgr::onGetName(RoleId id, const std::string&) {
-    for (Info& info : std::exchange(waiting_, {})) {
-        if (concerns(info, id))
-            parse(info);
-        else
-            waiting_.push_back(std::move(info));
-    }
+    takeMatching(
+        waiting_, [id](const Info& info) { return concerns(info, id); }, [this](const Info& info) { parse(info); });
 }
 
 unsigned HearSayMgr::OnServerReceiveHearSay(const NET_SIS_HearSayChannel& msg, MessageReader& tail) {

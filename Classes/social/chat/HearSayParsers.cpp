@@ -1,3 +1,4 @@
+#include "foundation/base/Lists.h"
 #include "foundation/db/Query.h"
 #include "foundation/text/StringMgr.h"
 #include "items/cells/ItemDisplay.h"
@@ -68,14 +69,12 @@ constexpr KillPraise kKillCountPraises[] = {{3, 5, 2148}, {6, 9, 2149}, {10, kAn
 constexpr std::array kStreakMaps{MapId{0xAF1FE6CC}, MapId{0xDFF4BB1F}};
 
 const KillPraise* praiseFor(std::span<const KillPraise> praises, int64_t kills) {
-    const auto found = std::ranges::find_if(
-        praises, [kills](const KillPraise& praise) { return kills >= praise.least && kills <= praise.most; });
-    return found == praises.end() ? nullptr : &*found;
+    return findIf(praises, [kills](const KillPraise& praise) { return kills >= praise.least && kills <= praise.most; });
 }
 
 std::optional<int> choose(Choices choices, int value) {
-    const auto* found = std::ranges::find(choices, value, &std::pair<int, int>::first);
-    return found == choices.end() ? std::nullopt : std::optional(found->second);
+    const auto* found = findIn(choices, value, &std::pair<int, int>::first);
+    return found ? std::optional(found->second) : std::nullopt;
 }
 
 std::string lookUp(std::string_view sql, int id, const char* column) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/net/Message.h"
+#include "social/profile/RoleSocialInfo.h"
 
 // Friends.
 
@@ -125,9 +126,9 @@ static_assert(sizeof(NET_SIS_delete_black_list) == 16);
 struct [[gnu::packed]] NET_SIC_set_role_card : s_net_cmd {
     RoleId roleId;
     uint8_t constellation;
-    Utf16Field<7> address;
+    Utf16Field<kCardAddressUnits> address;
     uint8_t signatureBytes; ///< Always the whole field.
-    Utf16Field<31> signature;
+    Utf16Field<kCardSignatureUnits> signature;
 };
 static_assert(offsetof(NET_SIC_set_role_card, signatureBytes) == 27 && sizeof(NET_SIC_set_role_card) == 90);
 

@@ -71,12 +71,7 @@ unsigned SocialMgr::onServerAddFriend(const NET_SIS_role_make_friend& msg) {
         return 0;
     }
     const std::string name = requestedName(msg.roleId);
-    friends_.push_back({.roleId = msg.roleId,
-                        .online = msg.online,
-                        .level = msg.level,
-                        .classType = msg.classType,
-                        .sex = msg.sex,
-                        .name = toContactName(name)});
+    friends_.push_back(toFriendRow(msg, name));
     notifyUi(&FriendUi::updateUiData);
     showTip(name + uiText(kTextIsYourFriendNow));
     return 0;

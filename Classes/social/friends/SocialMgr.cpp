@@ -189,14 +189,8 @@ unsigned SocialMgr::onServerInitFriendInfo(const NET_SIS_send_friend_list& msg, 
     if (!tail.ok())
         return 0;
     friends_.clear();
-    for (const WireFriend& entry : entries) {
-        friends_.push_back({.roleId = entry.roleId,
-                            .online = entry.online,
-                            .level = entry.level,
-                            .classType = entry.classType,
-                            .sex = entry.sex,
-                            .name = toContactName(cachedName(entry.roleId))});
-    }
+    for (const WireFriend& entry : entries)
+        friends_.push_back(toFriendRow(entry, cachedName(entry.roleId)));
     notifyUi(&FriendUi::updateUiData);
     return 0;
 }

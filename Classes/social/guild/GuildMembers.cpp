@@ -1,6 +1,7 @@
 // The guild manager's member list: who is in the guild, in which post, and who joins and leaves.
 #include "social/guild/GuildMgr.h"
 
+#include "foundation/base/Lists.h"
 #include "foundation/net/InitialState.h"
 #include "social/chat/ChatMgr.h"
 #include "social/friends/SocialMgr.h"
@@ -93,8 +94,7 @@ unsigned GuildMgr::onLeaveGuild(const NET_SIS_guild_leave_broad& msg) {
 }
 
 unsigned GuildMgr::onGuildFire(const NET_SIS_guild_kick_broad& msg) {
-    if (const GuildMemberInfo* member = findMember(msg.roleId)) {
-        members_.erase(members_.begin() + (member - members_.data()));
+    if (eraseElement(members_, findMember(msg.roleId))) {
         // A name that no longer matters must not hold the window's refreshes back.
         awaitedNames_.erase(msg.roleId);
     }

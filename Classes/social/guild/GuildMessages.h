@@ -12,14 +12,17 @@ struct [[gnu::packed]] NET_SIC_get_all_guild_info : s_net_cmd {
 static_assert(sizeof(NET_SIC_get_all_guild_info) == 12);
 
 struct [[gnu::packed]] WireGuild {
+    /// Of the guild's name and of its leader's.
+    static constexpr size_t kNameUnits = 32;
+
     uint32_t guildId;
     uint8_t level;
     int32_t memberCount;
     int32_t listNumber;
     int32_t extra;
     int32_t signedUpForSiege;
-    Utf16Field<32> name;
-    Utf16Field<32> leaderName;
+    Utf16Field<kNameUnits> name;
+    Utf16Field<kNameUnits> leaderName;
 };
 static_assert(offsetof(WireGuild, name) == 21 && sizeof(WireGuild) == 149);
 

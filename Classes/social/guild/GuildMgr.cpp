@@ -1,5 +1,6 @@
 #include "social/guild/GuildMgr.h"
 
+#include "foundation/base/Lists.h"
 #include "foundation/text/CutText.h"
 #include "foundation/text/StringMgr.h"
 #include "foundation/time/Clock.h"
@@ -21,7 +22,6 @@ constexpr int kBaseMemberLimit = 40;
 constexpr int kOwnMembersPerLevel = 15;
 constexpr int kListedMembersPerLevel = 10;
 constexpr unsigned kMostTextBytes = 512;
-constexpr uint32_t kMillisecondsPerSecond = 1000;
 constexpr uint32_t kRefreshIntervalMilliseconds = 3000;
 
 /// The names of the other posts follow it.
@@ -100,18 +100,16 @@ void GuildMgr::getStateAskFor(std::vector<GuildInfo>& out) const {
 }
 
 GuildInfo GuildMgr::findGuildDate(uint32_t guildId) const {
-    const auto guild = std::ranges::find(guilds_, guildId, &GuildInfo::guildId);
-    return guild == guilds_.end() ? GuildInfo{} : *guild;
+    const GuildInfo* guild = findIn(guilds_, guildId, &GuildInfo::guildId);
+    return guild ? *guild : GuildInfo{};
 }
 
 const GuildMemberInfo* GuildMgr::findMember(RoleId roleId) const {
-    const auto member = std::ranges::find(members_, roleId, &GuildMemberInfo::roleId);
-    return member == members_.end() ? nullptr : &*member;
+    return findIn(members_, roleId, &GuildMemberInfo::roleId);
 }
 
 guildRecrguitInfo* GuildMgr::findJoinRequest(RoleId roleId) {
-    const auto request = std::ranges::find(joinRequests_, roleId, &guildRecrguitInfo::roleId);
-    return request == joinRequests_.end() ? nullptr : &*request;
+    return findIn(joinRequests_, roleId, &guildRecrguitInfo::roleId);
 }
 
 GuildMemberInfo GuildMgr::findGuildMember(RoleId roleId) const {
@@ -124,8 +122,8 @@ GuildMemberInfo GuildMgr::getLocalPlayerInfo() const {
 }
 
 RoleId GuildMgr::get_Member(EGuildMemberPos position) const {
-    const auto member = std::ranges::find(members_, position, &GuildMemberInfo::position);
-    return member == members_.end() ? kNoId : member->roleId;
+    const GuildMemberInfo* member = findIn(members_, position, &GuildMemberInfo::position);
+    return member ? member->roleId : kNoId;
 }
 
 std::string GuildMgr::getPosStrByIndex(EGuildMemberPos position) {
@@ -144,7 +142,7 @@ void GuildMgr::showWindowPage(GuildPage page) {
 }
 
 void GuildMgr::refreshThrottled() {
-    const uint32_t now = static_cast<uint32_t>(Clock::unixTime()) * kMillisecondsPerSecond;
+    const uint32_t now = Clock::unixMilliseconds();
     if (now - lastRefreshMilliseconds_ > kRefreshIntervalMilliseconds) {
         GuildFrameUi::updateDisplay();
         lastRefreshMilliseconds_ = now;
@@ -158,7 +156,7 @@ void GuildMgr::onGetName(RoleId roleId, const std::string& name) {
     }
     if (roleId == own_.leaderId)
         own_.leaderName = name;
-    if (const auto member = std::ranges::find(members_, roleId, &GuildMemberInfo::roleId); member != members_.end()) {
+    if (GuildMemberInfo* member = findIn(members_, roleId, &GuildMemberInfo::roleId)) {
         member->name = name;
         awaitedNames_.erase(roleId);
         if (awaitedNames_.empty())

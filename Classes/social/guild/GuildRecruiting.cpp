@@ -1,6 +1,7 @@
 // The guild manager's answers about the two ways into a guild: applications and invitations.
 #include "social/guild/GuildMgr.h"
 
+#include "foundation/base/Lists.h"
 #include "foundation/text/StringMgr.h"
 #include "social/guild/GuildFrameUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
@@ -11,8 +12,6 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/names/NameMgr2.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -59,8 +58,7 @@ const char* applicationRefusal(int result) {
 }
 
 void explainAdmission(const guildRecrguitInfo& applicant, int result) {
-    const auto obstacle = std::ranges::find(kApplicantObstacles, result, &CodeText::code);
-    if (obstacle != std::end(kApplicantObstacles))
+    if (const CodeText* obstacle = findIn(kApplicantObstacles, result, &CodeText::code))
         showTip(applicant.name + uiText(obstacle->textId));
     else
         showCodeTip(kAdmissionRefusals, result);
@@ -115,10 +113,7 @@ unsigned GuildMgr::onWantJoinList(const NET_SIS_query_guild_recruit& msg, Messag
 }
 
 bool GuildMgr::removeJoinRequest(RoleId roleId) {
-    const guildRecrguitInfo* request = findJoinRequest(roleId);
-    if (request)
-        joinRequests_.erase(joinRequests_.begin() + (request - joinRequests_.data()));
-    return request != nullptr;
+    return eraseElement(joinRequests_, findJoinRequest(roleId));
 }
 
 unsigned GuildMgr::onNewMemberJoin(const NET_SIS_agree_join& msg) {

@@ -44,7 +44,9 @@ struct [[gnu::packed]] NET_SIC_invite_reply : s_net_cmd {
 static_assert(sizeof(NET_SIC_invite_reply) == 16);
 
 struct [[gnu::packed]] NET_SIS_invite_reply : s_net_cmd {
-    WireArray<RoleId, 5> roleIds; ///< The team up to the first kNoId, or the inviter and the one who refused.
+    static constexpr size_t kIdCount = 5;
+
+    WireArray<RoleId, kIdCount> roleIds; ///< The team up to the first kNoId, or the inviter and the one who refused.
     TeamAnswer answer;
     TeamResult result;
 };

@@ -1,5 +1,6 @@
 #include "social/team/TeamMgr.h"
 
+#include "foundation/base/Lists.h"
 #include "social/team/TeamViews.h"
 #include "world/WorldEventMessages.h"
 #include "world/roles/LocalPlayer.h"
@@ -80,8 +81,7 @@ void TeamMgr::Refresh_GroupInfo() {
 }
 
 const tagTeammateData* TeamMgr::get_teammate_data(RoleId roleId) const {
-    const auto member = std::ranges::find(members_, roleId, &tagTeammateData::roleId);
-    return roleId == kNoId || member == members_.end() ? nullptr : &*member;
+    return roleId == kNoId ? nullptr : findIn(members_, roleId, &tagTeammateData::roleId);
 }
 
 const tagTeammateData& TeamMgr::getTeamMemberData(RoleId roleId) const {
@@ -90,7 +90,7 @@ const tagTeammateData& TeamMgr::getTeamMemberData(RoleId roleId) const {
 }
 
 tagTeammateData* TeamMgr::findMember(RoleId roleId) {
-    return const_cast<tagTeammateData*>(get_teammate_data(roleId));
+    return roleId == kNoId ? nullptr : findIn(members_, roleId, &tagTeammateData::roleId);
 }
 
 tagTeammateData* TeamMgr::findOtherMember(RoleId roleId) {
@@ -109,12 +109,9 @@ void TeamMgr::onGetName(RoleId roleId, const std::string& name) {
         member->name = name;
         showIfKnown(*member);
     }
-    for (const Approach& approach : std::exchange(awaitingName_, {})) {
-        if (approach.roleId == roleId)
-            presentWithName(approach, name, true);
-        else
-            awaitingName_.push_back(approach);
-    }
+    takeMatching(
+        awaitingName_, [roleId](const Approach& approach) { return approach.roleId == roleId; },
+        [this, &name](const Approach& approach) { presentWithName(approach, name, true); });
 }
 
 unsigned TeamMgr::onServerGetTeamID(const NET_SIS_get_team_id& msg) {

@@ -1,6 +1,7 @@
 // The team manager's roster: who joins, leads, leaves, and comes and goes online.
 #include "social/team/TeamMgr.h"
 
+#include "foundation/base/Lists.h"
 #include "foundation/text/StringMgr.h"
 #include "quests/ladder/LadderUi.h"
 #include "social/prentice/MasterPrenticeMgr.h"
@@ -121,7 +122,7 @@ void TeamMgr::removeMember(RoleId roleId, int textId) {
     if (!member)
         return;
     showTip(member->name + uiText(textId));
-    members_.erase(members_.begin() + (member - members_.data()));
+    eraseElement(members_, member);
     team_views::remove(roleId);
 }
 

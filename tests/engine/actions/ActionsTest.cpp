@@ -67,6 +67,20 @@ TEST_F(ActionsTest, ChangesScaleColourAndOpacity) {
     EXPECT_EQ(node->opacity(), 155);
 }
 
+TEST_F(ActionsTest, PlaceShowAndHideActInTheirFrameAndHideReversedShows) {
+    node->runAction(sequence({place({3, 4}), hide(), delay(1), engine::show()}));
+    step();
+    EXPECT_EQ(node->position(), Vec2(3, 4));
+    EXPECT_FALSE(node->isVisible());
+    step(1);
+    EXPECT_TRUE(node->isVisible());
+
+    node->setVisible(false);
+    node->runAction(hide()->reversed());
+    step();
+    EXPECT_TRUE(node->isVisible());
+}
+
 TEST_F(ActionsTest, ABlinkThatIsStoppedLeavesTheNodeVisible) {
     node->runAction(blink(4, 2), 5);
     for (const bool visible : {false, true, false}) {

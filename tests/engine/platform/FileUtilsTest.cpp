@@ -1,5 +1,7 @@
 #include "platform/FileUtils.h"
 
+#include "platform/InstallationSecret.h"
+#include "platform/TemporaryFolder.h"
 #include "platform/ZipArchive.h"
 #include "support/TestPlatform.h"
 
@@ -45,6 +47,22 @@ TEST(FileUtils, ReplacingLeavesNoTemporaryFileWhetherItWorksOrNot) {
     std::filesystem::create_directory(folder.path() + "folder");
     EXPECT_FALSE(replaceFile(folder.path() + "folder", asBytes("x")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(FileUtils, TheSecretIsMadeOnceKeptToTheOwnerAndRemadeWhenCut) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "keys/secret";
+    const Bytes secret = loadOrCreateSecret(path);
+    ASSERT_EQ(secret.size(), 32U);
+    EXPECT_NE(secret, Bytes(32));
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+    EXPECT_EQ(loadOrCreateSecret(path), secret);
+
+    ASSERT_TRUE(replaceFile(path, Bytes(secret.begin(), secret.begin() + 5)));
+    const Bytes remade = loadOrCreateSecret(path);
+    EXPECT_EQ(remade.size(), 32U);
+    EXPECT_NE(remade, secret);
+    EXPECT_EQ(loadOrCreateSecret(path), remade);
 }
 
 TEST(ZipArchive, ReadsSoundMembersOnly) {

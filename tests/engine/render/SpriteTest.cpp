@@ -42,6 +42,21 @@ TEST_F(SpriteTest, FlippingMirrorsThePictureAndItsOffset) {
     EXPECT_EQ(colorAt({225, 220}), kBlack);
 }
 
+TEST_F(SpriteTest, NeitherOpacityNorTintPassesToChildrenAndAFrameSetLaterSizesTheSprite) {
+    Sprite* parent = show(cornerSprite(plainTexture(kRed, 10)));
+    parent->setOpacity(0);
+    parent->setColor(kBlack);
+    const Ref<Sprite> child = Sprite::create();
+    child->setAnchor(kAnchorBottomLeft);
+    child->setPosition({20, 0});
+    child->setFrame(SpriteFrame::create(plainTexture(kWhite, 10)));
+    parent->addChild(child);
+    EXPECT_EQ(child->contentSize(), (Size{10, 10}));
+    render();
+    EXPECT_THAT(colorAt({5, 5}), IsColor(kBlack));
+    EXPECT_THAT(colorAt({25, 5}), IsColor(kWhite));
+}
+
 TEST_F(SpriteTest, TintOpacityAndBlendFactorsMixWithTheBackground) {
     const struct {
         uint8_t textureAlpha;

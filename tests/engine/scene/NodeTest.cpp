@@ -102,6 +102,7 @@ TEST_F(NodeTest, FindsDirectChildrenByTagAndType) {
     scene().addChild(plain, 0, 7);
     scene().addChild(Scene::create(), 0, 7);
     plain->addChild(Node::create(), 0, 8);
+    EXPECT_EQ(Node::create()->tag(), -1);
 
     EXPECT_EQ(scene().childByTag(7), plain.get());
     EXPECT_EQ(scene().childByTag<Scene>(7), nullptr);
@@ -109,15 +110,34 @@ TEST_F(NodeTest, FindsDirectChildrenByTagAndType) {
     scene().removeChildByTag(8);
     scene().removeChildByTag(7);
     EXPECT_NE(scene().childByTag<Scene>(7), nullptr);
+
+    const Ref<Node> front = Node::create();
+    const Ref<Node> back = Node::create();
+    scene().addChild(front, 5, 9);
+    scene().addChild(back, 0, 9);
+    EXPECT_EQ(scene().childByTag(9), back.get());
+    render();
+    EXPECT_EQ(scene().childByTag(9), back.get());
+    back->setZOrder(6);
+    EXPECT_EQ(scene().childByTag(9), front.get());
 }
 
-TEST_F(NodeTest, RefusesANullChildAndASecondParent) {
+TEST_F(NodeTest, RefusesANullChildASecondParentAndALoop) {
     Node* first = show(Node::create());
     Node* second = show(Node::create());
     first->addChild(nullptr);
     first->addChild(second);
-    EXPECT_EQ(takeErrors().size(), 2U);
+    first->addChild(first);
+    EXPECT_EQ(takeErrors().size(), 3U);
     EXPECT_TRUE(first->children().empty());
+
+    const Ref<Node> root = Node::create();
+    const Ref<Node> leaf = Node::create();
+    root->addChild(leaf);
+    leaf->addChild(root);
+    EXPECT_EQ(takeErrors().size(), 1U);
+    EXPECT_TRUE(leaf->children().empty());
+    EXPECT_EQ(root->parent(), nullptr);
 }
 
 TEST_F(NodeTest, EntersAndExitsOnceEachWhateverTheHooksDoToTheTree) {

@@ -51,6 +51,15 @@ TEST_F(SchedulerTest, ATimerWaitsOneIntervalKeepsItsBeatAndIsNeverDoubled) {
     EXPECT_EQ(calls.size(), 4U);
 }
 
+TEST_F(SchedulerTest, ASecondCallOnceStartsTheDelayAgainAndCallsOnce) {
+    scheduler.scheduleOnce(owner, "once", 1, [&] { trace += "a"; });
+    EXPECT_EQ(runFrame(0.75F), "");
+    scheduler.scheduleOnce(owner, "once", 1, [&] { trace += "b"; });
+    EXPECT_EQ(runFrame(0.75F), "");
+    EXPECT_EQ(runFrame(0.25F), "b");
+    EXPECT_EQ(runFrame(5), "");
+}
+
 TEST_F(SchedulerTest, ACallbackMayStopOrRestartAnything) {
     scheduler.scheduleOnce(owner, "once", 1, [&] {
         trace += "1";

@@ -1,4 +1,5 @@
 #include "engine/text/TextTest.h"
+#include "text/TextLayout.h"
 
 #include <random>
 
@@ -114,6 +115,32 @@ TEST_F(MarkupTest, LaysOutTables) {
                 ElementsAre(IsRect(80, 8, 20, 24)));
     EXPECT_THAT(linkAreas(table("<td>一二三四五六</td><td valign='top'><a>七</a></td>"), 200),
                 ElementsAre(IsRect(100, 24, 20, 24)));
+}
+
+TEST_F(MarkupTest, ReadsColoursInEitherCaseWithOrWithoutAlphaAndKeepsTheOuterOneForAnEmptyOrBadOne) {
+    const ColorRGBA outer{1, 2, 3, kOpaque};
+    const std::pair<std::string, ColorRGBA> cases[] = {
+        {"<font color=\"#a0B1c2\">x</font>", {0xa0, 0xb1, 0xc2, kOpaque}},
+        {"<font color='#A0b1C2d3'>x</font>", {0xa0, 0xb1, 0xc2, 0xd3}},
+        {"<font color=''>x</font>", outer},
+        {"<font color=#12>x</font>", outer},
+        {"<font color='#gg0000'>x</font>", outer},
+        {"<font color='#+12345'>x</font>", outer},
+    };
+    for (const auto& [inner, color] : cases) {
+        const TextLayout layout = typeset("<font face='font20' color='#010203'>" + inner + "</font>", {});
+        ASSERT_EQ(layout.items.size(), 1U) << inner;
+        EXPECT_EQ(layout.items.front().color, color) << inner;
+    }
+}
+
+TEST_F(MarkupTest, ReadsAttributesWithoutBlanksBetweenThem) {
+    const TextLayout layout = typeset("<a id =\"3\"bgcolor='#0000ff80'name=x>一</a>", {.font = "font20"});
+    ASSERT_EQ(layout.links.size(), 1U);
+    EXPECT_EQ(layout.links.front().id, 3);
+    EXPECT_EQ(layout.links.front().name, "x");
+    ASSERT_EQ(layout.backgrounds.size(), 1U);
+    EXPECT_EQ(layout.backgrounds.front().color, (ColorRGBA{0, 0, 0xff, 0x80}));
 }
 
 TEST_F(MarkupTest, DrawsPartOfAnImageAndBackgrounds) {
