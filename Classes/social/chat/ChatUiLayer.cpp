@@ -43,7 +43,6 @@ constexpr std::string_view kDebugCommand = "~gm " QIVO_DEBUG_WORD;
 constexpr Size kCollapsedInputSize{260, 45};
 constexpr Size kExpandedInputSize{200, 45};
 constexpr float kInputRise = 4;
-constexpr Vec2 kAnchorLeft{0, 0.5F};
 constexpr float kHiddenY = -70;
 constexpr int kSlideOutMode = 1;
 constexpr int kSlideInMode = 2;
@@ -115,7 +114,7 @@ void ChatUiLayer::onNodeLoaded() {
 void ChatUiLayer::createInput() {
     inputArea_->setPositionY(inputArea_->position().y + kInputRise);
     const auto addToArea = [this](Node* label) {
-        label->setAnchor(kAnchorLeft);
+        label->setAnchor(engine::kAnchorMiddleLeft);
         label->setPosition({0, inputArea_->contentSize().height / 2});
         inputArea_->addChild(label);
     };

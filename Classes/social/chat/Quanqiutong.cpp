@@ -10,7 +10,6 @@
 namespace {
 
 constexpr Color kNameColor{16, 205, 205};
-constexpr Vec2 kAnchorLeft{0, 0.5F};
 constexpr float kShareOfScreen = 0.65F;
 constexpr float kDepth = 120;
 constexpr float kHeight = 30;
@@ -47,13 +46,13 @@ void Quanqiutong::run() {
 
     const auto name =
         MarkupLabel::createWithFontDefinition(line.senderName, {.fontSize = kFontNormal, .fillColor = kNameColor});
-    name->setAnchor(kAnchorLeft);
+    name->setAnchor(engine::kAnchorMiddleLeft);
 
     const Size screen = engine::screenSize();
     const float clipX = name->contentSize().width + kNameGap;
     const float clipWidth = std::max(kShareOfScreen * screen.width - clipX, 0.0F);
     const auto clip = ClippingNode::create();
-    clip->setAnchor(kAnchorLeft);
+    clip->setAnchor(engine::kAnchorMiddleLeft);
     clip->setContentSize({clipWidth, kHeight});
     clip->setPositionX(clipX);
 
@@ -61,7 +60,7 @@ void Quanqiutong::run() {
     const Vec2 start{clipWidth, kHeight / 2};
     const Vec2 end{-text->contentSize().width, start.y};
     const float seconds = (start.x - end.x) / kPointsPerSecond;
-    text->setAnchor(kAnchorLeft);
+    text->setAnchor(engine::kAnchorMiddleLeft);
     text->setScale(kTextScale);
     text->setPosition(start);
     text->runAction(engine::repeat(engine::sequence({engine::place(start), engine::moveTo(seconds, end)}), kPasses));

@@ -72,7 +72,7 @@ void SystemMsg::showNext(Banner& banner) {
 
     const Vec2 start{kClipSize.width, kClipSize.height / 2};
     const Vec2 end{-kTextScale * label->contentSize().width, start.y};
-    label->setAnchor({0, 0.5F});
+    label->setAnchor(engine::kAnchorMiddleLeft);
     label->setScale(kTextScale);
     label->setPosition(start);
     banner.clip->addChild(label);
