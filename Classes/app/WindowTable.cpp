@@ -6,6 +6,7 @@
 #include "items/character/RoleAttrUi.h"
 #include "items/character/RoleLookUi.h"
 #include "items/character/RoleUi.h"
+#include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
@@ -60,6 +61,7 @@ void registerGameWindows(UiMgr& registry) {
     add<StorageUi>(registry);
     add<TradeUi>(registry);
     add<StallUi>(registry);
+    add<StrengthenUi>(registry);
     add<RoleUi>(registry);
     add<RoleAttrUi>(registry);
     add<RoleLookUi>(registry);

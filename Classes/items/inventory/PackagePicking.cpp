@@ -33,13 +33,6 @@ int64_t silverForNextStar(int stars, int equipmentLevel) {
     return int64_t{stars} * 1000 + int64_t{equipmentLevel} * 500;
 }
 
-bool isStarterEquipment(ItemTypeId typeId) {
-    constexpr ItemTypeId kFirstOfEachClass[] = {9001001, 9002001, 9003001};
-    constexpr ItemTypeId kPerClass = 5;
-    return std::ranges::any_of(kFirstOfEachClass,
-                               [&](ItemTypeId first) { return typeId >= first && typeId < first + kPerClass; });
-}
-
 bool anyEquipment(const ItemContainer& items, const std::function<bool(const f_equipment&)>& matches) {
     return std::ranges::any_of(items, [&](const auto& entry) {
         const f_equipment* equipment = entry.second->asEquipment();
@@ -52,6 +45,13 @@ ItemSerial serialAt(const std::vector<ItemSerial>& serials, int index) {
 }
 
 } // namespace
+
+bool isStarterEquipment(ItemTypeId typeId) {
+    constexpr ItemTypeId kFirstOfEachClass[] = {9001001, 9002001, 9003001};
+    constexpr ItemTypeId kPerClass = 5;
+    return std::ranges::any_of(kFirstOfEachClass,
+                               [&](ItemTypeId first) { return typeId >= first && typeId < first + kPerClass; });
+}
 
 bool PackageManager::isForgeable(const f_item& item) const {
     return getItemTypeData(item.typeId()).category == ItemCategory::Forgeable;

@@ -36,3 +36,16 @@ void NewPlayerGuider::onHooksetUseBtn() {}
 void NewPlayerGuider::onHooksetSelectItem() {}
 void NewPlayerGuider::onSkillLevelUp() {}
 void NewPlayerGuider::onMinimapBtngroupShow() {}
+uint16_t NewPlayerGuider::tracedQuest() const {
+    return 0;
+}
+void NewPlayerGuider::onStrengthuiTabChanged() {}
+void NewPlayerGuider::onQianghuaEquipPut() {}
+void NewPlayerGuider::onQianghuaSuccess() {}
+void NewPlayerGuider::onXiangqianPutEquip() {}
+void NewPlayerGuider::onXiangqianPutStone() {}
+void NewPlayerGuider::onJiandingEquipPut() {}
+void NewPlayerGuider::onJiandingStuffPut() {}
+void NewPlayerGuider::onJiandingSuccess() {}
+void NewPlayerGuider::onEquipLevelupEquipPut() {}
+void NewPlayerGuider::onEquipLevelupSuccess() {}
