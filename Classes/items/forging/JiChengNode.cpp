@@ -92,8 +92,8 @@ void JiChengNode::onJIChengBtn() {
     if (inventory().bagGold() < amethysts && inventory().baibaoGold() < diamonds)
         return showTipText(kCannotAffordInheriting);
     // The box goes with the window, so that its answer never reaches a tab that has gone.
-    priceBox_ = showConfirmBox(
-                    fmt::format("{}{}{}{}{}", kInheritPriceLead, diamonds, kInheritPriceOr, amethysts, kInheritPriceTail))
+    priceBox_ = showConfirmBox(fmt::format("{}{}{}{}{}", kInheritPriceLead, diamonds, kInheritPriceOr, amethysts,
+                                           kInheritPriceTail))
                     .onOk(this, &JiChengNode::chuancheng)
                     .closeWithWindows()
                     .get();

@@ -5,7 +5,15 @@
 
 class JianDingNode : public StrengthenUiNode {
 public:
-    enum Tag : int { kTagEquipSlot, kTagMaterialSlot, kTagTextMarker, kTagButton, kTagEquipCell, kTagMaterialCell, kTagText };
+    enum Tag : int {
+        kTagEquipSlot,
+        kTagMaterialSlot,
+        kTagTextMarker,
+        kTagButton,
+        kTagEquipCell,
+        kTagMaterialCell,
+        kTagText
+    };
 
     void onInit() override;
     void updateUi() override;

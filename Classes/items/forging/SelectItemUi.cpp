@@ -147,8 +147,9 @@ void SelectItemUiLayer::onNodeLoaded() {
         const int index = isWorn ? cell : cell - kWornCells;
         const int row = index / kColumns;
         const int column = index % kColumns;
-        centres_[cell] = isWorn ? Vec2(column * wornColumnPitch + kHalfCell, wornSize.height - kHalfCell - row * wornRowPitch)
-                                : Vec2(column * bagColumnPitch + kHalfCell, bagSize.height - kHalfCell - row * bagRowPitch);
+        centres_[cell] =
+            isWorn ? Vec2(column * wornColumnPitch + kHalfCell, wornSize.height - kHalfCell - row * wornRowPitch)
+                   : Vec2(column * bagColumnPitch + kHalfCell, bagSize.height - kHalfCell - row * bagRowPitch);
         const Ref<ItemNode> node = ItemNode::create();
         node->setPosition(centres_[cell]);
         node->setBackFrameName("packageui_iconrect");

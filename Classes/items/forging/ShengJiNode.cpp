@@ -68,8 +68,7 @@ void ShengJiNode::forget() {
 }
 
 void ShengJiNode::putEquipment(const f_item& item) {
-    if (!isEquipType(item.typeId()) ||
-        inventory().getItemTypeData(item.typeId()).category != ItemCategory::Forgeable)
+    if (!isEquipType(item.typeId()) || inventory().getItemTypeData(item.typeId()).category != ItemCategory::Forgeable)
         return showTip(kCannotBeUpgraded);
     playSound(kSoundPutItem);
     if (inventory().getEquipTypeData(item.typeId()).upgradeTypeId == kNoId)

@@ -64,23 +64,28 @@ Selectors StrengthenUiLayer::selectors() {
             {"onJiandingLabelSelect", tabButton(ForgingTab::Identify)},
             {"onShengjiLabelSelect", tabButton(ForgingTab::Upgrade)},
             {"onJiChengLabelSelect", tabButton(ForgingTab::Inherit)},
-            {"onQianghuaBtnPressed", [this] {
+            {"onQianghuaBtnPressed",
+             [this] {
                  if (QiangHuaNode* tab = strengthenTab())
                      tab->qinaghuaBtnPressed();
              }},
-            {"onZhaichubaoshiBtnPressed", [this] {
+            {"onZhaichubaoshiBtnPressed",
+             [this] {
                  if (XiangQianNode* tab = inlayTab())
                      tab->onZhaichubaoshi();
              }},
-            {"onQuanbuzhaichuBtnPressed", [this] {
+            {"onQuanbuzhaichuBtnPressed",
+             [this] {
                  if (XiangQianNode* tab = inlayTab())
                      tab->onQuanbuzhaichu();
              }},
-            {"onJiandingBtnPressed", [this] {
+            {"onJiandingBtnPressed",
+             [this] {
                  if (JianDingNode* tab = identifyTab())
                      tab->onJiandingBtn();
              }},
-            {"onShengjiBtnPressed", [this] {
+            {"onShengjiBtnPressed",
+             [this] {
                  if (ShengJiNode* tab = upgradeTab())
                      tab->onShengjiBtn();
              }},

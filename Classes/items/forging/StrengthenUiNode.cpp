@@ -21,12 +21,11 @@ struct AttributeName {
 };
 
 constexpr AttributeName kAttributeNames[] = {
-    {ERoleAttribute{0}, 10020},  {ERoleAttribute{1}, 10017},  {ERoleAttribute{2}, 10019},
-    {ERoleAttribute{3}, 10018},  {ERoleAttribute{8}, 10014},  {ERoleAttribute{10}, 10030},
-    {ERoleAttribute{12}, 10015}, {ERoleAttribute{13}, 10016}, {ERoleAttribute{15}, 10026},
-    {ERoleAttribute{16}, 10013}, {ERoleAttribute{17}, 10021}, {ERoleAttribute{19}, 10024},
-    {ERoleAttribute{20}, 10025}, {ERoleAttribute{29}, 10029}, {ERoleAttribute{33}, 10034},
-    {ERoleAttribute{34}, 10035}, {ERoleAttribute{35}, 10022}, {ERoleAttribute{36}, 10023},
+    {ERoleAttribute{0}, 10020},  {ERoleAttribute{1}, 10017},  {ERoleAttribute{2}, 10019},  {ERoleAttribute{3}, 10018},
+    {ERoleAttribute{8}, 10014},  {ERoleAttribute{10}, 10030}, {ERoleAttribute{12}, 10015}, {ERoleAttribute{13}, 10016},
+    {ERoleAttribute{15}, 10026}, {ERoleAttribute{16}, 10013}, {ERoleAttribute{17}, 10021}, {ERoleAttribute{19}, 10024},
+    {ERoleAttribute{20}, 10025}, {ERoleAttribute{29}, 10029}, {ERoleAttribute{33}, 10034}, {ERoleAttribute{34}, 10035},
+    {ERoleAttribute{35}, 10022}, {ERoleAttribute{36}, 10023},
 };
 
 } // namespace
