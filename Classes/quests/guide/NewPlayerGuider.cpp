@@ -36,6 +36,9 @@ void NewPlayerGuider::onHooksetUseBtn() {}
 void NewPlayerGuider::onHooksetSelectItem() {}
 void NewPlayerGuider::onSkillLevelUp() {}
 void NewPlayerGuider::onMinimapBtngroupShow() {}
+void NewPlayerGuider::onMainUiInit() {}
+void NewPlayerGuider::onMailListSelect() {}
+void NewPlayerGuider::onMailAcceptBtn() {}
 uint16_t NewPlayerGuider::tracedQuest() const {
     return 0;
 }

@@ -36,6 +36,9 @@ public:
     void onHooksetSelectItem();
     void onSkillLevelUp();
     void onMinimapBtngroupShow();
+    void onMainUiInit();
+    void onMailListSelect();
+    void onMailAcceptBtn();
 
     /// The quest whose row the pointer of the tracker shows.
     uint16_t tracedQuest() const;
