@@ -1,8 +1,8 @@
 #include "items/forging/JianDingNode.h"
+#include "items/forging/ForgingGuide.h"
 
 #include "items/cells/ItemNode.h"
 #include "items/forging/ForgingTexts.h"
-#include "quests/guide/NewPlayerGuider.h"
 #include "ui/WindowKit.h"
 
 using namespace forging_texts;
@@ -123,8 +123,7 @@ void JianDingNode::onJiandingBtn() {
 }
 
 void JianDingNode::dropEquipment(const f_item& item) {
-    if (NewPlayerGuider::getInstance()->tracedQuest() == kQuestIdentifyWorn &&
-        !SelectItemUi::getInstance()->isEquipPackItem(item.serial()))
+    if (guideTracedQuest() == kQuestIdentifyWorn && !SelectItemUi::getInstance()->isEquipPackItem(item.serial()))
         return;
     if (!isEquipType(item.typeId()) || item.serial() == equipmentSerial_)
         return;
@@ -134,7 +133,7 @@ void JianDingNode::dropEquipment(const f_item& item) {
     equipmentSerial_ = item.serial();
     playSound(kSoundPutItem);
     updateUi();
-    NewPlayerGuider::getInstance()->onJiandingEquipPut();
+    tellGuide(&ForgingGuide::onJiandingEquipPut);
 }
 
 void JianDingNode::dropMaterial(const f_item& item) {
@@ -159,7 +158,7 @@ void JianDingNode::dropMaterial(const f_item& item) {
             return showTipText(kEquipmentMaterialBelowLevel);
     }
     takeMaterial(item);
-    NewPlayerGuider::getInstance()->onJiandingStuffPut();
+    tellGuide(&ForgingGuide::onJiandingStuffPut);
 }
 
 void JianDingNode::takeMaterial(const f_item& item) {
@@ -211,14 +210,13 @@ void JianDingNode::onDoubleClicked(short cell) {
 }
 
 void JianDingNode::onServerRet(ItemSerial, bool succeeded) {
-    NewPlayerGuider* guide = NewPlayerGuider::getInstance();
     if (!succeeded)
-        return guide->onJiandingSuccess();
+        return tellGuide(&ForgingGuide::onJiandingSuccess);
     playSound(kSoundIdentified);
-    if (guide->tracedQuest() == kQuestIdentifyMore && pickerListsEquipment())
-        guide->onAcceptQuest(kQuestIdentifyMore);
+    if (guideTracedQuest() == kQuestIdentifyMore && pickerListsEquipment())
+        tellGuide(&ForgingGuide::onAcceptQuest, kQuestIdentifyMore);
     else
-        guide->onJiandingSuccess();
+        tellGuide(&ForgingGuide::onJiandingSuccess);
     if (auto* cell = childByTag<ItemNode>(kTagEquipCell))
         cell->runAnimation(kEffectIdentified, 1, 0, false);
 }

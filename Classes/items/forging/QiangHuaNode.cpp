@@ -1,11 +1,11 @@
 #include "items/forging/QiangHuaNode.h"
+#include "items/forging/ForgingGuide.h"
 
 #include "foundation/text/StringMgr.h"
 #include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/forging/ForgingTexts.h"
 #include "items/tips/EquipTipData.h"
-#include "quests/guide/NewPlayerGuider.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/CheckButton.h"
 
@@ -115,7 +115,7 @@ void QiangHuaNode::putEquipFromTmpCon(short cell) {
     if (auto* cellNode = childByTag<ItemNode>(kTagEquipCell))
         cellNode->setDataId(item->typeId());
     updateUi();
-    NewPlayerGuider::getInstance()->onQianghuaEquipPut();
+    tellGuide(&ForgingGuide::onQianghuaEquipPut);
 }
 
 short QiangHuaNode::getItemEnd(const Touch& touch, eGetResult& result, EItemConType sourceType, short sourceCell) {
@@ -131,8 +131,13 @@ void QiangHuaNode::updateUi() {
     auto* button = child<Button>(kTagButton);
     if (!shown) {
         setBtnEnabled(button, false);
+        // A piece that has gone leaves an empty slot, with nothing said about it.
         if (auto* cell = childByTag<ItemNode>(kTagEquipCell))
             cell->setBlank();
+        for (const int tag : {kTagStoneCount, kTagCost, kTagRate})
+            setLabelString(child(tag), "");
+        for (const int tag : {kTagNowLabel, kTagNextLabel})
+            setLabelString(childByTag(tag), "");
         updateEquipStar(0);
         return;
     }
@@ -202,7 +207,7 @@ void QiangHuaNode::onServerRet(ItemSerial, bool succeeded) {
     if (!succeeded)
         return playSound(kSoundFailed);
     playSound(kSoundSucceeded);
-    NewPlayerGuider::getInstance()->onQianghuaSuccess();
+    tellGuide(&ForgingGuide::onQianghuaSuccess);
     if (auto* cell = childByTag<ItemNode>(kTagEquipCell))
         cell->runAnimation(kEffectSucceeded, 1, 0, false);
 }

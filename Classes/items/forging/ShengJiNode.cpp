@@ -1,10 +1,10 @@
 #include "items/forging/ShengJiNode.h"
+#include "items/forging/ForgingGuide.h"
 
 #include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/forging/ForgingTexts.h"
 #include "items/tips/EquipTipUi.h"
-#include "quests/guide/NewPlayerGuider.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
@@ -79,7 +79,7 @@ void ShengJiNode::putEquipment(const f_item& item) {
     if (const f_equipment* piece = equipment(); piece && readUpgrade(*piece))
         setBtnEnabled(child<Button>(kTagButton), true);
     updateUi();
-    NewPlayerGuider::getInstance()->onEquipLevelupEquipPut();
+    tellGuide(&ForgingGuide::onEquipLevelupEquipPut);
 }
 
 short ShengJiNode::getItemEnd(const Touch& touch, eGetResult& result, EItemConType sourceType, short sourceCell) {
@@ -156,7 +156,7 @@ void ShengJiNode::onShengjiBtn() {
     if (player->getLevel() < inventory().getEquipTypeData(result_).level)
         return showTipText(kLevelTooLowForUpgrade);
     inventory().equipLevelUp2(equipmentSerial_, material1_, material2_);
-    NewPlayerGuider::getInstance()->onEquipLevelupSuccess();
+    tellGuide(&ForgingGuide::onEquipLevelupSuccess);
 }
 
 void ShengJiNode::onServerRet(bool succeeded) {

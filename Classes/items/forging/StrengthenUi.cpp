@@ -1,4 +1,5 @@
 #include "items/forging/StrengthenUi.h"
+#include "items/forging/ForgingGuide.h"
 
 #include "items/forging/JiChengNode.h"
 #include "items/forging/JianDingNode.h"
@@ -8,7 +9,6 @@
 #include "items/forging/ShengJiNode.h"
 #include "items/forging/StrengthenUiLayer.h"
 #include "items/forging/XiangQianNode.h"
-#include "quests/guide/NewPlayerGuider.h"
 #include "ui/WindowKit.h"
 #include "ui/windows/UiBackground.h"
 
@@ -164,7 +164,7 @@ void StrengthenUiLayer::selectUi(ForgingTab tab) {
         chosen->show();
     picker().setDoubleClickDelegate(chosen);
     picker().updateEquipment();
-    NewPlayerGuider::getInstance()->onStrengthuiTabChanged();
+    tellGuide(&ForgingGuide::onStrengthuiTabChanged);
 }
 
 short StrengthenUiLayer::getItemBegin(const Touch& touch, eGetResult& result) {
@@ -195,6 +195,25 @@ void StrengthenUiLayer::Update_Feature_Tip() {
     setNodeVisible(childByTag(kTagStrengthenHint), inventory->isEquipmentQiangHuaNum());
     setNodeVisible(childByTag(kTagIdentifyHint), inventory->isEquipmentJianDingNum());
     setNodeVisible(childByTag(kTagUpgradeHint), inventory->isEquipmentShengJiNum());
+}
+
+ForgingGuide& forgingGuide() {
+    return singleton<ForgingGuide>();
+}
+
+void StrengthenUi::connectToInventory() {
+    ForgingWindow& hooks = forgingWindow();
+    hooks.openContent = [](ForgingTab tab) { notifyUi(&StrengthenUi::openContent, tab); };
+    hooks.Update_Feature_Tip = [] { notifyUi(&StrengthenUi::Update_Feature_Tip); };
+    hooks.onQianghuaRet = [](ItemSerial serial, bool ok) { notifyUi(&StrengthenUi::onQianghuaRet, serial, ok); };
+    hooks.onJiandingRet = [](ItemSerial serial, bool ok) { notifyUi(&StrengthenUi::onJiandingRet, serial, ok); };
+    hooks.onXiangqianRet = [](bool ok, bool showEffect) { notifyUi(&StrengthenUi::onXiangqianRet, ok, showEffect); };
+    hooks.onShengjiRet = [](bool ok) { notifyUi(&StrengthenUi::onShengjiRet, ok); };
+    hooks.onJiChengRet = [](bool ok) { notifyUi(&StrengthenUi::onJiChengRet, ok); };
+    hooks.pickerType = [] { return picker().get_type(); };
+    hooks.updateEquipPack = [] { picker().updateEquipPack(); };
+    hooks.updateSelectItemPack = [] { picker().updateSelectItemPack(); };
+    hooks.updateEquipment = [] { picker().updateEquipment(); };
 }
 
 Ref<Node> StrengthenUi::openUi() {

@@ -4,16 +4,17 @@
 
 #include "foundation/EngineNames.h"
 #include "foundation/GameTypes.h"
+#include "items/inventory/ForgingWindow.h"
 #include "ui/windows/Window.h"
-
-enum class ForgingTab { None = -1, Strengthen, Inlay, Identify, Upgrade, Inherit };
-inline constexpr int kForgingTabCount = 5;
 
 class StrengthenUiLayer;
 
 /// Keeps nothing: every call asks the open window's layer, and does nothing while the window is closed.
 class StrengthenUi : public Window<kUiStrengthen, StrengthenUiLayer> {
 public:
+    /// Lets the inventory reach the window and its picker.
+    static void connectToInventory();
+
     Ref<Node> openUi() override;
     void openContent(ForgingTab tab);
     /// ForgingTab::None while the window is closed.

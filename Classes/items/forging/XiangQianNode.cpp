@@ -1,9 +1,9 @@
 #include "items/forging/XiangQianNode.h"
+#include "items/forging/ForgingGuide.h"
 
 #include "items/cells/ItemNode.h"
 #include "items/forging/ForgingTexts.h"
 #include "items/popups/EquipmentEffctUi.h"
-#include "quests/guide/NewPlayerGuider.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/TouchWidgets.h"
 
@@ -140,7 +140,7 @@ void XiangQianNode::putEquipment(const f_item& item, bool fromDrop) {
     updateUi();
     setSelectStone(kNoHole);
     if (fromDrop)
-        NewPlayerGuider::getInstance()->onXiangqianPutEquip();
+        tellGuide(&ForgingGuide::onXiangqianPutEquip);
 }
 
 void XiangQianNode::onDoubleClicked(short cell) {
@@ -193,7 +193,7 @@ short XiangQianNode::getItemEnd(const Touch& touch, eGetResult& result, EItemCon
     }
     if (filled) {
         inventory().inlayEquip(equipmentSerial_, entries);
-        NewPlayerGuider::getInstance()->onXiangqianPutStone();
+        tellGuide(&ForgingGuide::onXiangqianPutStone);
     }
     return DropDragInterface::kNoCell;
 }

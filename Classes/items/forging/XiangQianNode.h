@@ -1,8 +1,8 @@
 // The inlaying tab: the holes of one piece of equipment, gems put into them from the picker, and taken out again.
 #pragma once
 
-#include "items/forging/ForgingMessages.h"
 #include "items/forging/StrengthenUiNode.h"
+#include "items/inventory/ForgingMessages.h"
 
 class XiangQianNode : public StrengthenUiNode {
 public:

@@ -4,7 +4,7 @@
 
 #include "foundation/EngineNames.h"
 #include "foundation/net/MessageHandlers.h"
-#include "items/forging/ForgingMessages.h"
+#include "items/inventory/ForgingMessages.h"
 #include "items/inventory/ItemContainer.h"
 #include "items/inventory/ItemMessages.h"
 #include "items/inventory/MoneyMessages.h"

@@ -1,7 +1,7 @@
 // The stand-in's smithy: it strengthens, inlays, identifies, upgrades and passes on the player's equipment.
 #pragma once
 
-#include "items/forging/ForgingMessages.h"
+#include "items/inventory/ForgingMessages.h"
 #include "items/inventory/ItemMessages.h"
 #include "server/Answers.h"
 
