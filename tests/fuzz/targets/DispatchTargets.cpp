@@ -143,12 +143,13 @@ private:
             if (message.size() < sizeof(header))
                 return;
             std::memcpy(&header, message.data(), sizeof(header));
-            if (!seen.insert(header.id).second)
+            const uint32_t id = header.id;
+            if (!seen.insert(id).second)
                 return;
             engine::Bytes input(message.begin(), message.end());
             input.erase(input.begin() + kIdSize, input.begin() + sizeof(header));
-            if (!engine::replaceFile(fmt::format("{}/{:08x}", folder, header.id), input))
-                fmt::print(stderr, "cannot write the captured message {:08x} into {}\n", header.id, folder);
+            if (!engine::replaceFile(fmt::format("{}/{:08x}", folder, id), input))
+                fmt::print(stderr, "cannot write the captured message {:08x} into {}\n", id, folder);
         };
     }
 
