@@ -135,7 +135,7 @@ void ExchangeBusinessMgr::CancleExchange() {
 unsigned ExchangeBusinessMgr::OnServerExchangeRequest(const NET_SIS_exchange_request& msg) {
     const RoleId inviterId = msg.inviterId;
     if (isLocal(inviterId)) {
-        showTip("邀请已发出，请等待");
+        showTip(kTextInvitationSent);
         return 0;
     }
     std::string name;
