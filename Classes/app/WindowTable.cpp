@@ -9,6 +9,7 @@
 #include "items/warehouse/StorageUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
+#include "trade/auction/AuctionUi.h"
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
@@ -70,5 +71,6 @@ void registerGameWindows(UiMgr& registry) {
     add<SkillUi>(registry);
     add<HookSetUi>(registry);
     add<MailUi>(registry);
+    add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
 }
