@@ -172,4 +172,35 @@ TEST_F(AuctionJourney, ACancelledSaleLeavesTheSlotAndEndedConsignmentsGo) {
     EXPECT_EQ(auction().ownList().size(), 1U);
 }
 
+TEST_F(AuctionJourney, AMarketPageIsReadRecordByRecordAndOnlyReportedPagesAreAskedFor) {
+    enterWorld();
+    openAuction();
+    // One consignment of 189 bytes: id, price, the item's type at 25 and its count at 187.
+    LiteralBytes market("NET_SIS_paimai_query", 16 + 189);
+    market.at<int32_t>(8, 0)
+        .at<int32_t>(12, 1)
+        .at(16, 4242U)
+        .at(16 + 8, 77U)
+        .at(16 + 25, kPill)
+        .at<int16_t>(16 + 187, 9);
+    send(market);
+    ASSERT_EQ(auction().marketList().size(), 1U);
+    EXPECT_EQ(auction().marketList().front().id, 4242U);
+    EXPECT_EQ(auction().marketList().front().count, 9);
+    waitText("大还丹");
+    EXPECT_TRUE(hasText("77") && hasText("1/1"));
+
+    // No pages at all: neither button asks, nor does a page outside the count.
+    press("onNextPagePressed");
+    press("onPerpagePressed");
+    for (const int page : {0, -1, 2})
+        auction().changePage(page);
+    expectNoRequest<NET_SIC_paimai_change_page>();
+    EXPECT_EQ(auction().currentPage(), 1);
+
+    send(LiteralBytes("NET_SIS_paimai_query", 16).at<int32_t>(8, 4).at<int32_t>(12, -1));
+    EXPECT_TRUE(auction().marketList().empty());
+    EXPECT_EQ(auction().pageCount(), 4);
+}
+
 } // namespace
