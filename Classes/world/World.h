@@ -1,5 +1,6 @@
 // The controller of the game state in which the player is in the world. It owns the scene and its heads-up parts,
-// starts and ends the managers of the other features, and turns the server's reports into telegrams for the roles.
+// has the other features start and end at their moments (WorldServices.h), and turns the server's reports into
+// telegrams for the roles.
 #pragma once
 
 #include "foundation/EngineNames.h"
@@ -43,6 +44,13 @@ public:
     Scene* getScene();
     /// The scene if there is one.
     Scene* findScene() const;
+
+    // The heads-up display, which the table of the world's services builds as the world opens.
+    void createRoleHeads();
+    void createMiniMap();
+    void createTaskTrace();
+    /// On the chat window's bar.
+    static void showExperience(const LocalPlayer& player);
 
     // Null outside the world.
     MiniMapUi* getMiniMapUi() const;
@@ -128,12 +136,8 @@ private:
     };
 
     // World.cpp
-    void createRoleHeads(const LocalPlayer& player);
-    void createMiniMap(const LocalPlayer& player);
-    void openResidentWindows(const LocalPlayer& player);
     void registerHandlers();
     void showLocalName(const std::string& name);
-    static void showExperience(const LocalPlayer& player);
 
     // WorldRoles.cpp
     void buildQueuedRoles();

@@ -1,12 +1,12 @@
 // Names, renaming, and the way back to the list of roles.
-#include "app/login/Login.h"
-#include "app/roles/RoleErrors.h"
-#include "app/roles/RoleListMessages.h"
-#include "app/roles/SelectRole.h"
+#include "foundation/EngineNames.h"
+#include "foundation/account/RoleErrors.h"
+#include "foundation/account/RoleListMessages.h"
 #include "foundation/text/FilterMgr.h"
 #include "ui/dialogs/InputSerialUi.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
+#include "world/AccountHooks.h"
 #include "world/World.h"
 #include "world/hud/SelectRoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
@@ -30,6 +30,10 @@ bool checkNewName(const std::string& name) {
 }
 
 } // namespace
+
+AccountHooks& accountHooks() {
+    return singleton<AccountHooks>();
+}
 
 void World::onGetName(RoleId id, const std::string& name) {
     RoleManager* roles = RoleManager::getInstance();
@@ -61,7 +65,8 @@ unsigned World::onChangeRoleName(const NET_SIS_change_role_name& msg, MessageRea
     InputSerialUi::getInstace()->close();
     showLocalName(name);
     NameMgr2::getInstance()->updateRoleName(msg.roleId, name);
-    SelectRole::getInstance()->updateListedName(msg.roleId, name);
+    if (accountHooks().updateListedName)
+        accountHooks().updateListedName(msg.roleId, name);
     return 0;
 }
 
@@ -77,7 +82,7 @@ unsigned World::onReturnSelectRole(const NET_SIS_return_role_select& msg) {
 }
 
 unsigned World::onEnumRoleList(const NET_SIS_enum_role& msg, MessageReader& tail) {
-    if (msg.roleCount > 0)
-        Login::getInstance()->showRoleList(msg, tail);
+    if (msg.roleCount > 0 && accountHooks().showRoleList)
+        accountHooks().showRoleList(msg, tail);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Deaths and revivals, and the dialog that lies between the two for the local player.
-#include "app/AudioPlayer.h"
 #include "combat/death/RolePlayeDeathUi.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
 #include "quests/ladder/LadderMgr.h"
 #include "render/Sprite.h"

@@ -1,7 +1,7 @@
 // The world's own effects: floating numbers, the warning of low health, and a few sounds and prompts.
 #include "actions/Actions.h"
-#include "app/AudioPlayer.h"
 #include "foundation/Random.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/config/CFGReader.h"
 #include "foundation/text/StringMgr.h"
 #include "items/inventory/PackageManager.h"

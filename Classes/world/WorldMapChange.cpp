@@ -1,8 +1,8 @@
 // The move to another map: a step a frame, so that the map-change screen can show its progress.
-#include "app/AudioPlayer.h"
 #include "app/loading/CrossSceneUI.h"
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/effects/SkillAnimManager.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "quests/ladder/LadderMgr.h"
 #include "render/TextureCache.h"
 #include "ui/windows/UiMgr.h"

@@ -1,5 +1,5 @@
 // Changes of attributes, levels and experience.
-#include "app/AudioPlayer.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleAttrUi.h"
 #include "items/inventory/PackageManager.h"

@@ -2,8 +2,8 @@
 
 #include "app/ClientUpdate.h"
 #include "app/loading/CrossSceneUI.h"
-#include "app/roles/RoleListMessages.h"
 #include "app/roles/WorldEntryMessages.h"
+#include "foundation/account/RoleListMessages.h"
 #include "foundation/net/InitialState.h"
 #include "items/inventory/PackageManager.h"
 #include "render/SpriteFrameCache.h"

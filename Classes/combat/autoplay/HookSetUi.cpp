@@ -1,7 +1,7 @@
 #include "combat/autoplay/HookSetUi.h"
 
-#include "app/AudioPlayer.h"
 #include "combat/autoplay/HookSetUiLayer.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/config/ClientCfg.h"
 #include "foundation/time/Clock.h"
 #include "quests/dungeons/InstanceMgr.h"
