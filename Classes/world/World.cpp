@@ -1,5 +1,8 @@
 // Entering and leaving the world. The handlers of its messages are in the files beside this one, by topic.
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
+#include "world/WorldQueues.h"
 
 #include "foundation/account/RoleListMessages.h"
 #include "foundation/net/InitialState.h"
@@ -40,6 +43,8 @@ World* World::getInstance() {
 World::World() {
     privilegeHandler_.add(this, &World::onPrivilege);
 }
+
+World::~World() = default;
 
 void World::open() {
     LocalPlayer* player = localPlayer();

@@ -8,6 +8,8 @@
 #include "ui/windows/UiMgr.h"
 #include "world/AccountHooks.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/hud/SelectRoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"

@@ -12,6 +12,8 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/animation/AnimationPlayer.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleLayers.h"

@@ -8,6 +8,8 @@
 #include "ui/text/TextHelpers.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/ground/CorpseMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/Monster.h"

@@ -11,6 +11,8 @@
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/animation/EffectSprite.h"
 #include "world/effects/NodeFadeOut.h"
 #include "world/hud/MiniMapUi.h"

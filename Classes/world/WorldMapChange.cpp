@@ -7,6 +7,8 @@
 #include "render/TextureCache.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/animation/AnimationCache.h"
 #include "world/effects/ShuangXiuMgr.h"
 #include "world/ground/GroundItemManager.h"

@@ -12,6 +12,8 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiBackground.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/effects/PlayerLevelsUpUi.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/hud/RoleHeadUi.h"
