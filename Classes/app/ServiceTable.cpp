@@ -51,8 +51,8 @@
 #include "ui/layout/UiResourceMgr.h"
 #include "ui/tips/ToolTip.h"
 #include "ui/windows/UiMgr.h"
-#include "world/AccountHooks.h"
 #include "world/World.h"
+#include "world/WorldHooks.h"
 #include "world/WorldServices.h"
 #include "world/animation/AnimationCache.h"
 #include "world/animation/AnimationPlayer.h"
@@ -282,11 +282,15 @@ constexpr WorldService kServices[] = {
 
 void installWorldServices() {
     worldServices::install(kServices);
-    accountHooks() = {
+    worldHooks() = {
         .showRoleList = [](const NET_SIS_enum_role& msg,
                            MessageReader& tail) { Login::getInstance()->showRoleList(msg, tail); },
         .updateListedName = [](RoleId id,
                                const std::string& name) { SelectRole::getInstance()->updateListedName(id, name); },
+        .openMapChangeScreen = [] { CrossSceneUI::getInstance()->open(); },
+        .setMapChangePercent = [](int percent) { CrossSceneUI::getInstance()->setPec(percent); },
+        .closeMapChangeScreen = [] { CrossSceneUI::getInstance()->close(); },
+        .isMapChangeScreenUp = [] { return CrossSceneUI::getInstance()->isUp(); },
     };
     // Its handlers live as long as the process.
     SystemMsg::getInstance();

@@ -1,14 +1,13 @@
 // Names, renaming, and the way back to the list of roles.
-#include "foundation/EngineNames.h"
 #include "foundation/account/RoleErrors.h"
 #include "foundation/account/RoleListMessages.h"
 #include "foundation/text/FilterMgr.h"
 #include "ui/dialogs/InputSerialUi.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
-#include "world/AccountHooks.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
+#include "world/WorldHooks.h"
 #include "world/WorldMessages.h"
 #include "world/hud/SelectRoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
@@ -32,10 +31,6 @@ bool checkNewName(const std::string& name) {
 }
 
 } // namespace
-
-AccountHooks& accountHooks() {
-    return singleton<AccountHooks>();
-}
 
 void World::onGetName(RoleId id, const std::string& name) {
     RoleManager* roles = RoleManager::getInstance();
@@ -67,8 +62,7 @@ unsigned World::onChangeRoleName(const NET_SIS_change_role_name& msg, MessageRea
     InputSerialUi::getInstace()->close();
     showLocalName(name);
     NameMgr2::getInstance()->updateRoleName(msg.roleId, name);
-    if (accountHooks().updateListedName)
-        accountHooks().updateListedName(msg.roleId, name);
+    worldHooks().updateListedName(msg.roleId, name);
     return 0;
 }
 
@@ -84,7 +78,7 @@ unsigned World::onReturnSelectRole(const NET_SIS_return_role_select& msg) {
 }
 
 unsigned World::onEnumRoleList(const NET_SIS_enum_role& msg, MessageReader& tail) {
-    if (msg.roleCount > 0 && accountHooks().showRoleList)
-        accountHooks().showRoleList(msg, tail);
+    if (msg.roleCount > 0)
+        worldHooks().showRoleList(msg, tail);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "world/WorldServices.h"
 
+#include "world/WorldHooks.h"
+
 #include "foundation/EngineNames.h"
 
 #include <array>
@@ -37,6 +39,10 @@ constexpr auto kMomentNames = std::to_array<std::string_view>({
 static_assert(kMomentNames.size() == static_cast<size_t>(WorldMoment::NamesLeft) + 1);
 
 } // namespace
+
+WorldHooks& worldHooks() {
+    return singleton<WorldHooks>();
+}
 
 namespace worldServices {
 
