@@ -1,6 +1,7 @@
 #include "app/ClientUpdate.h"
 
 #include "app/AppMessages.h"
+#include "app/AppTexts.h"
 #include "app/JavaNatives.h"
 #include "app/NewsBackOff.h"
 #include "app/loading/CrossSceneUI.h"
@@ -14,6 +15,8 @@
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/WorldServices.h"
+
+using namespace app_texts;
 
 using engine::Director;
 
@@ -133,7 +136,7 @@ void ClientUpdate::disconnected() {
         CrossSceneUI::getInstance()->close();
     UiMgr::getInstance()->closeAllOpendUi();
     Login::getInstance()->hideTip();
-    showMessageBox("你已经掉线，请重新连接！", /*title=*/"").onOk(this, &ClientUpdate::onMessageBoxOk);
+    showMessageBox(kDisconnected, /*title=*/"").onOk(this, &ClientUpdate::onMessageBoxOk);
 }
 
 void ClientUpdate::onMessageBoxOk() {

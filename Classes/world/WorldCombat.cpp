@@ -14,10 +14,13 @@
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
 #include "world/WorldMessages.h"
+#include "world/WorldTexts.h"
 #include "world/animation/AnimationPlayer.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleManager.h"
+
+using namespace world_texts;
 
 namespace {
 
@@ -127,7 +130,7 @@ void World::explainSkillFailure(int result) {
     if (!showCodeTip(kSkillFailures, result))
         runMsgError(kMessageName<NET_SIS_skill>, result);
     if (result == kResultCannotPay)
-        showConfirmBox(uiText(kTextNotEnoughGold), kCaptionNotice, "充值")
+        showConfirmBox(uiText(kTextNotEnoughGold), kCaptionNotice, kCaptionRecharge)
             .closeWithWindows()
             .onOk(this, &World::onChongZhi);
 }

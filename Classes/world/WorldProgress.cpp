@@ -14,6 +14,7 @@
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
 #include "world/WorldMessages.h"
+#include "world/WorldTexts.h"
 #include "world/effects/PlayerLevelsUpUi.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/hud/RoleHeadUi.h"
@@ -21,6 +22,8 @@
 #include "world/roles/RoleManager.h"
 
 #include <algorithm>
+
+using namespace world_texts;
 
 namespace {
 
@@ -218,7 +221,7 @@ void World::gainExperience(LocalPlayer& player, int exp, int gain, ExpKind kind)
         PromptTipUi::getInstance()->push(replaceStr(uiText(kTextExpGained), kPlaceholder, gain), kExpPromptSeconds);
     player.curExp = exp;
     showExperience(player);
-    ChatMgr::getInstance()->showSystemLine("您获得了经验" + std::to_string(gain));
+    ChatMgr::getInstance()->showSystemLine(kGotExp + std::to_string(gain));
     if (kind == ExpKind::Announced)
         showTip(uiText(kTextExpAnnounced) + std::to_string(gain));
 }
