@@ -54,3 +54,12 @@ function(qivo_precompile target)
         <optional> <set> <span> <string> <string_view> <unordered_map> <vector>
         <fmt/core.h> <glm/geometric.hpp> <glm/vec2.hpp> ${ARGN})
 endfunction()
+
+# Links the objects of a layer's target into a shared library that may leave no symbol undefined, with nothing but the
+# targets that it links itself. The layers share one include folder, so an include that points up compiles; this makes
+# a call that points up fail the build.
+function(qivo_link_alone target)
+    add_library(${target}_alone SHARED $<TARGET_OBJECTS:${target}>)
+    target_link_libraries(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
+    target_link_options(${target}_alone PRIVATE LINKER:--no-undefined)
+endfunction()

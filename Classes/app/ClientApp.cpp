@@ -1,14 +1,15 @@
 #include "app/ClientApp.h"
 
-#include "app/AudioPlayer.h"
 #include "app/ClientUpdate.h"
-#include "app/GameShaders.h"
 #include "app/JavaBridge.h"
 #include "app/LogoScene.h"
+#include "app/ServiceTable.h"
 #include "app/StartupFiles.h"
 #include "app/login/Login.h"
 #include "app/ui/GameUiHost.h"
 #include "audio/AudioEngine.h"
+#include "foundation/GameShaders.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/config/ClientCfg.h"
 #include "foundation/db/DbManager.h"
 #include "foundation/net/TcpClient.h"
@@ -106,6 +107,7 @@ ClientApp::ClientApp() {
     initDatabaseFile();
     initServerList();
     initCfgFile();
+    installWorldServices();
     ClientUpdate::getInstance()->init();
     Attres::getInstance()->load();
     NameMgr2::getInstance();

@@ -2,43 +2,19 @@
 
 #include "app/AppMessages.h"
 #include "app/AppTexts.h"
-#include "app/AudioPlayer.h"
 #include "app/JavaNatives.h"
 #include "app/NewsBackOff.h"
 #include "app/loading/CrossSceneUI.h"
 #include "app/login/Login.h"
 #include "app/roles/CreateRole.h"
 #include "app/roles/SelectRole.h"
-#include "combat/autoplay/AutoActionMgr.h"
-#include "combat/autoplay/AutoSelfProtectMgr.h"
-#include "combat/effects/SkillAnimManager.h"
-#include "combat/skills/SkillManager.h"
 #include "foundation/net/TcpClient.h"
 #include "foundation/time/Clock.h"
-#include "items/inventory/PackageManager.h"
-#include "quests/activities/ActivityMgr.h"
-#include "quests/activities/ActivityYunMgr.h"
-#include "quests/dungeons/InstanceMgr.h"
-#include "quests/gamble/GambleMgr.h"
-#include "quests/ladder/LadderMgr.h"
-#include "quests/mercenaries/MercenaryMge.h"
-#include "quests/rewards/RewardMgr.h"
-#include "quests/talk/NPCScriptMgr.h"
 #include "scene/Director.h"
-#include "social/chat/ChatMgr.h"
-#include "trade/stall/StallMgr.h"
 #include "ui/dialogs/MessageBoxUi.h"
-#include "ui/layout/UiResourceMgr.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
-#include "world/animation/AnimationCache.h"
-#include "world/animation/AnimationPlayer.h"
-#include "world/ground/CorpseMgr.h"
-#include "world/ground/GroundItemManager.h"
-#include "world/map/MapManager.h"
-#include "world/map/mapCrossEffect.h"
-#include "world/roles/RoleManager.h"
-#include "world/roles/names/NameMgr2.h"
+#include "world/WorldServices.h"
 
 using namespace app_texts;
 
@@ -49,37 +25,7 @@ namespace {
 constexpr int64_t kDelayRequestMilliseconds = 10000;
 
 void leaveWorld() {
-    RoleManager::getInstance()->destory();
-    GroundItemManager::getInstance()->destroy();
-    PackageManager::getInstance()->destroy();
-    SkillAnimManager::getInstance()->clearAll();
-    MapManager::getInstance()->destroy();
-    World::getInstance()->close();
-    MercenaryMge::getInstance()->clear();
-    // A change of map that was cut short would keep the next state's frames behind its screen.
-    CrossSceneUI::getInstance()->close();
-}
-
-void updateWorld(float seconds) {
-    RoleManager::getInstance()->update(seconds);
-    MapManager::getInstance()->update(seconds);
-    World::getInstance()->update(seconds);
-    SkillManager::getInstance()->update(seconds);
-    SkillAnimManager::getInstance()->update(seconds);
-    GroundItemManager::getInstance()->update(seconds);
-    AutoActionMgr::getInstance()->Update(seconds);
-    AutoSelfProtectMgr::getInstance()->SelfProtect_Check();
-    ChatMgr::getInstance()->Update();
-    RewardMgr::getInstance()->update(seconds);
-    StallMgr::getInstance()->update(seconds);
-    NameMgr2::getInstance()->update(seconds);
-    InstanceMgr::getInstance()->update(seconds);
-    CorpseMgr::getInstance()->update(seconds);
-    AnimationPlayer::getInstance()->update(seconds);
-    PackageManager::getInstance()->update(seconds);
-    mapCrossEffect::getInstance()->updateEffect(seconds);
-    LadderMgr::getInstance()->update(seconds);
-    ActivityYunMgr::getInstance()->update(seconds);
+    worldServices::run(WorldMoment::Leaving);
 }
 
 } // namespace
@@ -127,8 +73,7 @@ void ClientUpdate::update(float seconds) {
     else
         updateState(seconds);
 
-    ActivityMgr::getInstance()->update(seconds);
-    GambleMgr::getInstance()->update(seconds);
+    worldServices::run(WorldMoment::FrameEnding, seconds);
     if (backToServerList_)
         gotoSelectServer();
     NewsBackOff::getInstance()->newsUpdate(seconds);
@@ -152,8 +97,7 @@ void ClientUpdate::followRequestedState() {
 /// In the world the received messages wait: their handlers would find the map half built.
 void ClientUpdate::updateBehindMapChange(float seconds) {
     if (requestedState_ == GameState::World) {
-        World::getInstance()->gotoNewMapUpdate(seconds);
-        SkillManager::getInstance()->update(seconds);
+        worldServices::run(WorldMoment::WorldFrameBehindMapChange, seconds);
     } else {
         c_tcp_client::getSingleton()->step();
     }
@@ -161,13 +105,10 @@ void ClientUpdate::updateBehindMapChange(float seconds) {
 
 void ClientUpdate::updateState(float seconds) {
     c_tcp_client::getSingleton()->step();
-    UiResourceMgr::getInstance()->update(seconds);
-    AnimationCache::getInstance()->update(seconds);
-    AudioPlayer::getSigletonPtr()->update(seconds);
-    NPCScriptMgr::getInstance()->update(seconds);
+    worldServices::run(WorldMoment::FrameStarted, seconds);
 
     if (requestedState_ == GameState::World) {
-        updateWorld(seconds);
+        worldServices::run(WorldMoment::WorldFrame, seconds);
         requestDelayWhenDue();
     } else if (requestedState_ == GameState::Login) {
         Login::getInstance()->update(seconds);

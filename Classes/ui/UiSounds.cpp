@@ -1,6 +1,6 @@
 #include "ui/UiSounds.h"
 
-#include "app/AudioPlayer.h"
+#include "foundation/audio/AudioPlayer.h"
 
 void playSound(const std::string& name) {
     AudioPlayer::getSigletonPtr()->playerEffect(name);

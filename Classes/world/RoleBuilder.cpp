@@ -1,7 +1,7 @@
 #include "world/RoleBuilder.h"
 
-#include "app/loading/CrossSceneUI.h"
 #include "combat/effects/SkillAnimManager.h"
+#include "world/WorldHooks.h"
 #include "world/WorldMessages.h"
 #include "world/roles/Monster.h"
 #include "world/roles/NPC.h"
@@ -142,7 +142,7 @@ std::unique_ptr<Role> makeCreature(const NET_SIS_get_remote_creature_state& stat
 Role& addPlaceholder(RoleId id, Vec2 position) {
     auto owned = std::make_unique<RoleProxy>();
     Role& placeholder = *owned;
-    placeholder.setSynchronized(CrossSceneUI::getInstance()->isUp());
+    placeholder.setSynchronized(worldHooks().isMapChangeScreenUp());
     placeholder.setId(id);
     placeholder.initFsm();
     placeholder.setPosition(position);

@@ -1,52 +1,17 @@
 // Entering and leaving the world. The handlers of its messages are in the files beside this one, by topic.
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
+#include "world/WorldQueues.h"
 
-#include "app/ClientUpdate.h"
-#include "app/roles/RoleListMessages.h"
-#include "combat/autoplay/AutoActionMgr.h"
-#include "combat/autoplay/HookSetUi.h"
-#include "combat/bar/ShortCutUi.h"
-#include "combat/bar/ShortCutUiLayer.h"
-#include "combat/effects/SkillAnimManager.h"
-#include "combat/skills/SkillManager.h"
+#include "foundation/account/RoleListMessages.h"
 #include "foundation/net/InitialState.h"
-#include "items/inventory/PackageManager.h"
-#include "quests/activities/ActivityYunMgr.h"
 #include "quests/activities/GameAssistantUiNode.h"
-#include "quests/dungeons/InstanceMgr.h"
-#include "quests/gamble/GambleMgr.h"
-#include "quests/guide/NewPlayerGuider.h"
-#include "quests/ladder/LadderMgr.h"
-#include "quests/log/QuestMgr.h"
 #include "quests/log/TaskTraceUi.h"
-#include "quests/mercenaries/MercenaryMge.h"
-#include "quests/rewards/RewardMgr.h"
-#include "quests/welcome/WelcomeUi.h"
 #include "scene/Scene.h"
-#include "social/chat/ChatMgr.h"
 #include "social/chat/ChatUi.h"
-#include "social/chat/HearSayMgr.h"
-#include "social/chat/Quanqiutong.h"
-#include "social/chat/SystemMsg.h"
-#include "social/friends/RemoteRolePosMgr.h"
-#include "social/friends/SocialMgr.h"
-#include "social/guild/GuildMgr.h"
-#include "social/prentice/MasterPrenticeMgr.h"
-#include "social/ranking/RankMgr.h"
-#include "social/team/TeamMgr.h"
-#include "trade/exchange/ExchangeMgr.h"
-#include "trade/mail/MailManager.h"
-#include "trade/mall/MallMgr.h"
-#include "trade/player/ExchangeBusinessMgr.h"
-#include "trade/shop/ShopMgr.h"
-#include "trade/stall/StallMgr.h"
-#include "trade/vip/VIPMgr.h"
-#include "ui/dragdrop/DropDragDelegate.h"
-#include "ui/gestures/Gesture.h"
-#include "ui/gestures/Joystick.h"
-#include "ui/tips/ToolTip.h"
-#include "world/effects/ShuangXiuMgr.h"
-#include "world/ground/GroundItemManager.h"
+#include "ui/UiConstants.h"
+#include "world/WorldServices.h"
 #include "world/hud/HealthColor.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/hud/RoleHeadUi.h"
@@ -54,7 +19,6 @@
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 
 namespace {
@@ -62,91 +26,12 @@ namespace {
 constexpr float kExperienceSegments = 10;
 constexpr float kPercent = 100;
 
-void startSocialManagers() {
-    ShopMgr::getInstance()->init();
-    GuildMgr::getInstance()->init();
-    SocialMgr::getInstance()->Init();
-    TeamMgr::getInstance()->Init();
-    MasterPrenticeMgr::getInstance()->Init();
-}
-
 void requestInitialState(const LocalPlayer& player) {
     using enum InitialState;
     for (const InitialState kind : {FinishedQuests, OpenQuests, Progress4, Progress10, Progress13})
         sendMessage(NET_SIC_get_role_init_state{.kind = kind});
     if (player.getGuildId() != kNoId)
         sendMessage(NET_SIC_get_role_init_state{.kind = Guild});
-    GuildMgr::getInstance()->sendSBKDataRequest();
-}
-
-/// Those that start once the server knows that the world has been loaded.
-void startPlayManagers() {
-    PackageManager::getInstance()->init();
-    GroundItemManager::getInstance()->init();
-    DropDragDelegate::getInstance()->init();
-    DropDragDelegate::getInstance()->attachToScene();
-    NewPlayerGuider::getInstance()->init();
-    GambleMgr::getInstance()->Init();
-    MallMgr::getInstance()->OpenMall();
-    ChatMgr::getInstance()->Init();
-    HearSayMgr::getInstance()->Init();
-    ExchangeBusinessMgr::getInstance()->Init();
-    InstanceMgr::getInstance()->Init();
-    RemoteRoleStateMgr::getInstance()->init();
-    AutoActionMgr::getInstance()->Init();
-    VIPMgr::getInstance()->Init();
-    StallMgr::getInstance()->Init();
-    RemoteRolePosMgr::getInstance()->init();
-}
-
-void applyCloakSetting(LocalPlayer& player) {
-    const HookSetUi* settings = findUi<HookSetUi>();
-    if (!settings || settings->isAuraShow)
-        player.startCloakEffect();
-    else
-        player.stopCloakEffect();
-}
-
-/// Ends whatever has something on the map, and then the map.
-void clearMap() {
-    PackageManager::getInstance()->destroy();
-    DropDragDelegate::getInstance()->detachFromScene();
-    DropDragDelegate::getInstance()->destroy();
-    ShuangXiuMgr::getInstance()->clear();
-    SkillAnimManager::getInstance()->clearAll();
-    SkillManager::getInstance()->destroy();
-    RoleManager::getInstance()->freeAll();
-    MapManager::getInstance()->closeMap();
-}
-
-void endManagers() {
-    RemoteRolePosMgr::getInstance()->Destroy();
-    GambleMgr::getInstance()->Destroy();
-    MallMgr::getInstance()->Destroy();
-    RemoteRoleStateMgr::getInstance()->Destroy();
-    SocialMgr::getInstance()->Destroy();
-    TeamMgr::getInstance()->Destroy();
-    AutoActionMgr::getInstance()->Destroy();
-    ChatMgr::getInstance()->Destroy();
-    HearSayMgr::getInstance()->Destroy();
-    ExchangeBusinessMgr::getInstance()->Destroy();
-    InstanceMgr::getInstance()->Destroy();
-    ShopMgr::getInstance()->destroy();
-    GroundItemManager::getInstance()->destroy();
-    NewPlayerGuider::getInstance()->destroy();
-    VIPMgr::getInstance()->Destroy();
-    GuildMgr::getInstance()->destroy();
-    QuestMgr::getInstance()->destroy();
-    StallMgr::getInstance()->Destroy();
-    ExchangeMgr::getInstance()->Destroy();
-    MasterPrenticeMgr::getInstance()->Destroy();
-    RankMgr::getInstance()->Destroy();
-    NameMgr2::getInstance()->Destroy();
-    MailManager::getInstance()->destory();
-    LadderMgr::getInstance()->destroy();
-    ToolTip::getInstance()->closeString();
-    MercenaryMge::getInstance()->destroy();
-    ActivityYunMgr::getInstance()->destroy();
 }
 
 } // namespace
@@ -157,62 +42,51 @@ World* World::getInstance() {
 
 World::World() {
     privilegeHandler_.add(this, &World::onPrivilege);
-    SystemMsg::getInstance();
 }
+
+World::~World() = default;
 
 void World::open() {
     LocalPlayer* player = localPlayer();
     if (!ensure(player && !isOpen()))
         return;
-    ClientUpdate::getInstance()->requestState(GameState::World);
-    RewardMgr::getInstance()->init();
+    worldServices::run(WorldMoment::Entering);
     getScene();
-    notifyUi(&HookSetUi::setConfigData);
-    SkillManager::getInstance()->init();
-
-    JoyStickUi::open();
-    notifyUi(&JoyStickUi::setActivity, true);
-    createRoleHeads(*player);
-    createMiniMap(*player);
-    openResidentWindows(*player);
-    ActivityYunMgr::getInstance()->init();
+    worldServices::run(WorldMoment::SceneCreated);
     registerHandlers();
     showDeathDialogOnEntry();
 
-    startSocialManagers();
+    worldServices::run(WorldMoment::HandlersAdded);
     requestInitialState(*player);
+    worldServices::run(WorldMoment::StateRequested);
     if (std::string name; NameMgr2::getInstance()->queryName(player->getId(), name))
         showLocalName(name);
     sendMessage(NET_SIC_load_complete{});
 
-    startPlayManagers();
+    worldServices::run(WorldMoment::Loaded);
     nameArrived_ = NameMgr2::getInstance()->nameArrived.connect(this, &World::onGetName);
-    TeamMgr::getInstance()->Refresh_GroupInfo();
+    worldServices::run(WorldMoment::NamesFollowed);
     sendMessage(NET_SIC_get_leave_exp{});
-    ExchangeMgr::getInstance()->Init();
-    RewardMgr::getInstance()->sendServerActivityNotice();
+    worldServices::run(WorldMoment::LeaveExpAsked);
     player->sendInitTitle();
 
     const int maxHp = player->getAttribute(kAttrMaxHp);
     if (maxHp > 0 && shareOf(player->getAttribute(kAttrHp), maxHp) < kLowHealth)
         runWarningEffect();
-    applyCloakSetting(*player);
-    MapManager::getInstance()->setupMiniMap(MapManager::kMiniMapScale);
-    MailManager::getInstance()->init();
-    MercenaryMge::getInstance()->init();
-    WelcomeUi::openWelcomeUi();
-    notifyUi(&HookSetUi::applyVolumes);
-    scene_->addChild(Gesture::create());
+    worldServices::run(WorldMoment::Entered);
 }
 
-void World::createRoleHeads(const LocalPlayer& player) {
+void World::createRoleHeads() {
+    const LocalPlayer* player = localPlayer();
+    if (!ensure(player && scene_))
+        return;
     roleHead_ = RoleHeadUi::create();
     if (roleHead_) {
         scene_->addChild(roleHead_, kZRoleHead);
-        roleHead_->setLevel(player.getShownLevel());
-        roleHead_->onHpChanged(player.getAttribute(kAttrHp), player.getAttribute(kAttrMaxHp));
-        roleHead_->onMpChanged(player.getAttribute(kAttrMp), player.getAttribute(kAttrMaxMp));
-        roleHead_->setVIPLevel(player.getVIPLevel());
+        roleHead_->setLevel(player->getShownLevel());
+        roleHead_->onHpChanged(player->getAttribute(kAttrHp), player->getAttribute(kAttrMaxHp));
+        roleHead_->onMpChanged(player->getAttribute(kAttrMp), player->getAttribute(kAttrMaxMp));
+        roleHead_->setVIPLevel(player->getVIPLevel());
     }
     targetHead_ = SelectRoleHeadUi::create();
     if (targetHead_) {
@@ -222,40 +96,30 @@ void World::createRoleHeads(const LocalPlayer& player) {
     }
 }
 
-void World::createMiniMap(const LocalPlayer& player) {
+void World::createMiniMap() {
+    const LocalPlayer* player = localPlayer();
+    if (!ensure(player && scene_))
+        return;
     miniMap_ = MiniMapUi::create();
     if (!miniMap_)
         return;
     scene_->addChild(miniMap_, kZMiniMap);
     const MapManager* maps = MapManager::getInstance();
     const Size mapSize = maps->getMapSize();
-    miniMap_->set_EXP(shareOf(player.curExp, player.curMaxExp) * kPercent);
+    miniMap_->set_EXP(shareOf(player->curExp, player->curMaxExp) * kPercent);
     miniMap_->setMapSize(static_cast<int>(mapSize.width), static_cast<int>(mapSize.height));
-    miniMap_->onFocusPointChanged(player.getPosition());
+    miniMap_->onFocusPointChanged(player->getPosition());
     miniMap_->changeAreaName(maps->getMapName(maps->getCurMapId()));
     if (GameAssistantUiNode* assistant = miniMap_->get_GameAssistantNode())
         assistant->set_ModeStatus(getCurBattleMode());
 }
 
-void World::openResidentWindows(const LocalPlayer& player) {
-    UiMgr* windows = UiMgr::getInstance();
-    windows->openUi(kUiShortCut);
+void World::createTaskTrace() {
+    if (!ensure(scene_))
+        return;
     taskTrace_ = TaskTraceUi::create();
     if (taskTrace_)
         scene_->addChild(taskTrace_, kZTaskTrace);
-    if (MapManager::getInstance()->getCurMapNumber() == MapManager::kTownMap)
-        windows->openUi(kUiActivityButtons);
-    windows->openUi(kUiChat);
-    notifyUi(&ChatUi::set_OpenFunction, player.getLevel());
-    LadderMgr::getInstance()->init();
-
-    if (roleHead_)
-        roleHead_->showStateSignal.connect([] { notifyUi(&ChatUi::slotChangeShowState); });
-    showExperience(player);
-    if (auto* skillBar = getUiNodeByTag<ShortCutUiLayer>(kUiShortCut)) {
-        skillBar->attackSignal.connect(this, &World::onAttackBtnPressed);
-        skillBar->skillSignal.connect(this, &World::onManualAttrackBtnPressed);
-    }
 }
 
 void World::registerHandlers() {
@@ -272,13 +136,10 @@ void World::registerHandlers() {
 }
 
 void World::close() {
-    SystemMsg::getInstance()->clear();
-    Quanqiutong::getInstance()->clear();
-    if (miniMap_)
-        miniMap_->stopShouChongAnimation();
+    worldServices::run(WorldMoment::Closing);
     firstRecharge_ = false;
     stopServerAnimation();
-    clearMap();
+    worldServices::run(WorldMoment::MapClosing);
     stopWarningEffect();
 
     scene_.reset();
@@ -289,9 +150,10 @@ void World::close() {
     clearRemoteList();
     mapChange_.reset();
     awaitedKiller_.reset();
+    worldServices::run(WorldMoment::SceneReleased);
 
     nameArrived_ = {};
-    endManagers();
+    worldServices::run(WorldMoment::NamesLeft);
     handlers_.clear();
 }
 

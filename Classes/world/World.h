@@ -1,14 +1,14 @@
 // The controller of the game state in which the player is in the world. It owns the scene and its heads-up parts,
-// starts and ends the managers of the other features, and turns the server's reports into telegrams for the roles.
+// has the other features start and end at their moments (WorldServices.h), and turns the server's reports into
+// telegrams for the roles.
 #pragma once
 
 #include "foundation/EngineNames.h"
+#include "foundation/MapId.h"
 #include "foundation/net/MessageHandlers.h"
-#include "world/WorldEventMessages.h"
-#include "world/WorldMessages.h"
 #include "world/roles/RoleTypes.h"
 
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +20,40 @@ class Role;
 class RoleHeadUi;
 class SelectRoleHeadUi;
 class TaskTraceUi;
+struct NET_SIS_change_role_exp;
+struct NET_SIS_change_role_exp_ex;
+struct NET_SIS_change_role_level;
+struct NET_SIS_change_role_level_ex;
+struct NET_SIS_change_role_name;
+struct NET_SIS_delete_title;
 struct NET_SIS_enum_role;
+struct NET_SIS_get_active_info;
+struct NET_SIS_get_remote_creature_state;
+struct NET_SIS_get_remote_role_state;
+struct NET_SIS_get_role_privilege;
+struct NET_SIS_get_role_titles;
+struct NET_SIS_goto_new_map;
+struct NET_SIS_hit_target;
+struct NET_SIS_leave_exp_clueon;
+struct NET_SIS_mutiple_remote_att_change;
+struct NET_SIS_mutiple_role_att_change;
+struct NET_SIS_net_titles;
+struct NET_SIS_pickup_leave_exp;
+struct NET_SIS_remove_remote;
+struct NET_SIS_return_role_select;
+struct NET_SIS_role_day_claer;
+struct NET_SIS_role_dead;
+struct NET_SIS_role_hp_change;
+struct NET_SIS_role_revive;
+struct NET_SIS_role_title_change_broad;
+struct NET_SIS_single_remote_att_change;
+struct NET_SIS_single_role_att_change;
+struct NET_SIS_skill;
+struct NET_SIS_special_move;
+struct NET_SIS_synchronize_stand;
+struct NET_SIS_synchronize_walk;
+struct NET_SIS_use_role_title;
+enum class ExpKind : uint32_t;
 
 /// How a floating number looks: by who was hit, and how.
 enum eHpChangeType : int { kHpDealt, kHpDealtCritical, kHpTaken, kHpTakenCritical, kHpHealed };
@@ -29,6 +62,7 @@ class World : public engine::Object {
 public:
     static World* getInstance();
     World();
+    ~World() override;
 
     // Entering and leaving: World.cpp.
 
@@ -43,6 +77,13 @@ public:
     Scene* getScene();
     /// The scene if there is one.
     Scene* findScene() const;
+
+    // The heads-up display, which the table of the world's services builds as the world opens.
+    void createRoleHeads();
+    void createMiniMap();
+    void createTaskTrace();
+    /// On the chat window's bar.
+    static void showExperience(const LocalPlayer& player);
 
     // Null outside the world.
     MiniMapUi* getMiniMapUi() const;
@@ -116,11 +157,8 @@ public:
     unsigned onGetLeaveExp(const NET_SIS_leave_exp_clueon& msg);
 
 private:
-    template <class Record>
-    struct QueuedState {
-        Record record;
-        std::vector<uint32_t> buffIds;
-    };
+    /// The full states that wait to be built: WorldRoles.cpp.
+    struct QueuedStates;
 
     struct MapChange {
         MapId mapId{};
@@ -128,14 +166,11 @@ private:
     };
 
     // World.cpp
-    void createRoleHeads(const LocalPlayer& player);
-    void createMiniMap(const LocalPlayer& player);
-    void openResidentWindows(const LocalPlayer& player);
     void registerHandlers();
     void showLocalName(const std::string& name);
-    static void showExperience(const LocalPlayer& player);
 
     // WorldRoles.cpp
+    QueuedStates& queuedStates();
     void buildQueuedRoles();
     unsigned onSynchronizeStand(const NET_SIS_synchronize_stand& msg);
     unsigned onSynchronizeWalk(const NET_SIS_synchronize_walk& msg);
@@ -206,8 +241,7 @@ private:
     std::optional<MapChange> mapChange_;
     /// The killer whose name the death dialog waits for.
     std::optional<RoleId> awaitedKiller_;
-    std::deque<QueuedState<NET_SIS_get_remote_role_state>> roleStates_;
-    std::deque<QueuedState<NET_SIS_get_remote_creature_state>> creatureStates_;
+    std::unique_ptr<QueuedStates> queuedStates_;
 
     /// Those of one stay in the world, and the one that lives as long as the process.
     MessageHandlers handlers_;

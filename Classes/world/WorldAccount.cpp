@@ -1,13 +1,14 @@
 // Names, renaming, and the way back to the list of roles.
-#include "app/login/Login.h"
-#include "app/roles/RoleErrors.h"
-#include "app/roles/RoleListMessages.h"
-#include "app/roles/SelectRole.h"
+#include "foundation/account/RoleErrors.h"
+#include "foundation/account/RoleListMessages.h"
 #include "foundation/text/FilterMgr.h"
 #include "ui/dialogs/InputSerialUi.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldHooks.h"
+#include "world/WorldMessages.h"
 #include "world/hud/SelectRoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
@@ -61,7 +62,7 @@ unsigned World::onChangeRoleName(const NET_SIS_change_role_name& msg, MessageRea
     InputSerialUi::getInstace()->close();
     showLocalName(name);
     NameMgr2::getInstance()->updateRoleName(msg.roleId, name);
-    SelectRole::getInstance()->updateListedName(msg.roleId, name);
+    worldHooks().updateListedName(msg.roleId, name);
     return 0;
 }
 
@@ -78,6 +79,6 @@ unsigned World::onReturnSelectRole(const NET_SIS_return_role_select& msg) {
 
 unsigned World::onEnumRoleList(const NET_SIS_enum_role& msg, MessageReader& tail) {
     if (msg.roleCount > 0)
-        Login::getInstance()->showRoleList(msg, tail);
+        worldHooks().showRoleList(msg, tail);
     return 0;
 }

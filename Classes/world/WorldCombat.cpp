@@ -1,8 +1,8 @@
 // Blows: the skill bar's buttons, the results of skills, and the changes of hit points.
-#include "app/AudioPlayer.h"
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/bar/ShortCutUi.h"
 #include "combat/skills/SkillManager.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "trade/player/ExchangeBusinessMgr.h"
@@ -12,6 +12,8 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
 #include "world/animation/AnimationPlayer.h"
 #include "world/roles/LocalPlayer.h"

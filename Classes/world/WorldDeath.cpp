@@ -1,6 +1,6 @@
 // Deaths and revivals, and the dialog that lies between the two for the local player.
-#include "app/AudioPlayer.h"
 #include "combat/death/RolePlayeDeathUi.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
 #include "quests/ladder/LadderMgr.h"
 #include "render/Sprite.h"
@@ -8,6 +8,8 @@
 #include "ui/text/TextHelpers.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
 #include "world/ground/CorpseMgr.h"
 #include "world/roles/LocalPlayer.h"

@@ -1,7 +1,7 @@
 // The world's own effects: floating numbers, the warning of low health, and a few sounds and prompts.
 #include "actions/Actions.h"
-#include "app/AudioPlayer.h"
 #include "foundation/Random.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/config/CFGReader.h"
 #include "foundation/text/StringMgr.h"
 #include "items/inventory/PackageManager.h"
@@ -11,6 +11,8 @@
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/animation/EffectSprite.h"
 #include "world/effects/NodeFadeOut.h"
 #include "world/hud/MiniMapUi.h"

@@ -1,12 +1,14 @@
 // The move to another map: a step a frame, so that the map-change screen can show its progress.
-#include "app/AudioPlayer.h"
-#include "app/loading/CrossSceneUI.h"
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/effects/SkillAnimManager.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "quests/ladder/LadderMgr.h"
 #include "render/TextureCache.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldHooks.h"
+#include "world/WorldMessages.h"
 #include "world/animation/AnimationCache.h"
 #include "world/effects/ShuangXiuMgr.h"
 #include "world/ground/GroundItemManager.h"
@@ -110,8 +112,8 @@ void World::beginMapChange(MapId mapId) {
     RoleManager* roles = RoleManager::getInstance();
     roles->setMapShowsOthers(MapManager::getInstance()->forceShowOther(mapId));
     const bool overriding = std::exchange(mapChange_, MapChange{.mapId = mapId}).has_value();
-    CrossSceneUI::getInstance()->open(0);
-    CrossSceneUI::getInstance()->setPec(kStartPercent);
+    worldHooks().openMapChangeScreen();
+    worldHooks().setMapChangePercent(kStartPercent);
     clearRemoteList();
     roles->clearAllRemote(overriding);
 }
@@ -122,10 +124,10 @@ void World::gotoNewMapUpdate(float) {
     const Step& step = kSteps[mapChange_->step++];
     const bool isLast = mapChange_->step == std::size(kSteps);
     step.run(mapChange_->mapId);
-    CrossSceneUI::getInstance()->setPec(step.percent);
+    worldHooks().setMapChangePercent(step.percent);
     if (!isLast)
         return;
-    CrossSceneUI::getInstance()->close();
+    worldHooks().closeMapChangeScreen();
     mapChange_.reset();
     resumePlay();
 }

@@ -1,5 +1,5 @@
 // Changes of attributes, levels and experience.
-#include "app/AudioPlayer.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleAttrUi.h"
 #include "items/inventory/PackageManager.h"
@@ -12,6 +12,8 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiBackground.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
 #include "world/effects/PlayerLevelsUpUi.h"
 #include "world/hud/MiniMapUi.h"

@@ -7,6 +7,8 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"

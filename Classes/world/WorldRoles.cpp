@@ -1,6 +1,9 @@
 // The roles around the player: how they come, move and go.
 #include "world/RoleBuilder.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
+#include "world/WorldMessages.h"
+#include "world/WorldQueues.h"
 #include "world/animation/Direction.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
@@ -40,22 +43,28 @@ void buildFrom(Queue& queue, int most, Build build) {
 
 } // namespace
 
+World::QueuedStates& World::queuedStates() {
+    if (!queuedStates_)
+        queuedStates_ = std::make_unique<QueuedStates>();
+    return *queuedStates_;
+}
+
 void World::addRemoteRoleState(const NET_SIS_get_remote_role_state& state, std::vector<uint32_t> buffIds) {
-    roleStates_.push_back({state, std::move(buffIds)});
+    queuedStates().roles.push_back({state, std::move(buffIds)});
 }
 
 void World::addRemoteCreatureState(const NET_SIS_get_remote_creature_state& state, std::vector<uint32_t> buffIds) {
-    creatureStates_.push_back({state, std::move(buffIds)});
+    queuedStates().creatures.push_back({state, std::move(buffIds)});
 }
 
 void World::clearRemoteList() {
-    roleStates_.clear();
-    creatureStates_.clear();
+    queuedStates().roles.clear();
+    queuedStates().creatures.clear();
 }
 
 void World::buildQueuedRoles() {
-    buildFrom(roleStates_, kPlayersPerFrame, buildPlayer);
-    buildFrom(creatureStates_, kCreaturesPerFrame, buildCreature);
+    buildFrom(queuedStates().roles, kPlayersPerFrame, buildPlayer);
+    buildFrom(queuedStates().creatures, kCreaturesPerFrame, buildCreature);
 }
 
 unsigned World::onSynchronizeWalk(const NET_SIS_synchronize_walk& msg) {

@@ -1,12 +1,12 @@
 #include "combat/CombatJourney.h"
 
-#include "app/GameShaders.h"
 #include "combat/bar/ShortCutUiLayer.h"
 #include "combat/effects/BossSkillManager.h"
 #include "combat/effects/SkillAnimManager.h"
 #include "combat/effects/SkillEffect.h"
 #include "controls/Button.h"
 #include "driver/Screen.h"
+#include "foundation/GameShaders.h"
 #include "render/ShaderCache.h"
 #include "render/Sprite.h"
 #include "ui/widgets/CDButton.h"

@@ -1,7 +1,7 @@
 #include "app/ClientApp.h"
 #include "app/ClientUpdate.h"
-#include "app/GameShaders.h"
 #include "audio/AudioEngine.h"
+#include "foundation/GameShaders.h"
 #include "journeys/Journey.h"
 #include "render/Image.h"
 #include "render/Renderer.h"

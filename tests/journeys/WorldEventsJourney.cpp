@@ -1,6 +1,6 @@
 // Blows, deaths, progress and the other things that happen to roles.
-#include "app/roles/RoleErrors.h"
 #include "driver/Screen.h"
+#include "foundation/account/RoleErrors.h"
 #include "foundation/text/StringMgr.h"
 #include "items/inventory/PackageManager.h"
 #include "journeys/WorldJourney.h"

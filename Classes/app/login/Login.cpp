@@ -12,7 +12,7 @@
 #include "app/login/MovingBackGround.h"
 #include "app/login/RegisterUi.h"
 #include "app/login/ServerListUi.h"
-#include "app/roles/RoleListMessages.h"
+#include "foundation/account/RoleListMessages.h"
 #include "platform/FileUtils.h"
 #include "ui/WindowKit.h"
 #include "ui/tips/ToolTip.h"

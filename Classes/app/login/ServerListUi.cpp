@@ -1,12 +1,12 @@
 #include "app/login/ServerListUi.h"
 
-#include "app/AudioPlayer.h"
 #include "app/JavaBridge.h"
 #include "app/StartupFiles.h"
 #include "app/login/Login.h"
 #include "app/login/ServerListUiLayer.h"
 #include "app/login/ServerPages.h"
 #include "app/login/loginTime.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
 #include "platform/FileUtils.h"
 #include "trade/exchange/ExchangeMgr.h"

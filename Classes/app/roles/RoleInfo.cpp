@@ -1,6 +1,6 @@
 #include "app/roles/RoleInfo.h"
 
-#include "app/roles/RoleListMessages.h"
+#include "foundation/account/RoleListMessages.h"
 
 RoleInfo RoleInfo::of(const RoleSummary& summary, int extendedLevel) {
     return {.id = summary.id,

@@ -9,6 +9,7 @@
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/tips/Tips.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
 #include "world/ground/GroundItemManager.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"

@@ -1,8 +1,8 @@
 #include "combat/autoplay/HookSetUi.h"
 
-#include "app/AudioPlayer.h"
 #include "combat/autoplay/AutoplayTexts.h"
 #include "combat/autoplay/HookSetUiLayer.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/config/ClientCfg.h"
 #include "foundation/time/Clock.h"
 #include "quests/dungeons/InstanceMgr.h"

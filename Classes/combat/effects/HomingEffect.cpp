@@ -1,7 +1,7 @@
 #include "combat/effects/HomingEffect.h"
 
-#include "app/AudioPlayer.h"
 #include "combat/skills/SkillManager.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "render/Sprite.h"
 #include "world/animation/AnimationPlayer.h"
 #include "world/roles/Role.h"

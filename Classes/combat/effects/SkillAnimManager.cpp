@@ -1,12 +1,12 @@
 #include "combat/effects/SkillAnimManager.h"
 
-#include "app/AudioPlayer.h"
 #include "combat/effects/AssaultSkillEffect.h"
 #include "combat/effects/BossSkillManager.h"
 #include "combat/effects/MagicShield.h"
 #include "combat/effects/SinSkillEffect.h"
 #include "combat/effects/TraceSkillEffect.h"
 #include "combat/effects/TraceSkillParticle.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/db/Query.h"
 #include "foundation/time/Clock.h"
 #include "world/animation/BSAnimate.h"

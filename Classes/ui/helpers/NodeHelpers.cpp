@@ -1,8 +1,8 @@
 #include "ui/helpers/NodeHelpers.h"
 
 #include "actions/Actions.h"
-#include "app/GameShaders.h"
 #include "controls/ScrollView.h"
+#include "foundation/GameShaders.h"
 #include "render/ClipNode.h"
 #include "render/ProgressTimer.h"
 #include "render/ShaderCache.h"

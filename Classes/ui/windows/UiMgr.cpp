@@ -1,6 +1,6 @@
 #include "ui/windows/UiMgr.h"
 
-#include "app/AudioPlayer.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "render/RenderTexture.h"
 #include "scene/Director.h"
 #include "ui/UiHost.h"

@@ -11,6 +11,7 @@
 #include "ui/helpers/NodeHelpers.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldMessages.h"
 #include "world/animation/AnimationPlayer.h"
 #include "world/effects/Shadow.h"
 #include "world/hud/MiniMapGenerate.h"

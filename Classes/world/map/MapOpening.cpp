@@ -1,6 +1,6 @@
 // Opening the current map from its file and its rows, and closing it again.
 #include "actions/Actions.h"
-#include "app/AudioPlayer.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/config/CFGReader.h"
 #include "foundation/db/Query.h"
 #include "render/Sprite.h"

@@ -1,8 +1,8 @@
 #include "world/map/MapTouchHandle.h"
 
-#include "app/AudioPlayer.h"
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/skills/SkillManager.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "quests/log/QuestMgr.h"
 #include "quests/talk/NPCScriptMgr.h"
 #include "scene/Node.h"

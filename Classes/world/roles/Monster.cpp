@@ -1,8 +1,8 @@
 #include "world/roles/Monster.h"
 
 #include "actions/Actions.h"
-#include "app/AudioPlayer.h"
-#include "app/GameShaders.h"
+#include "foundation/GameShaders.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/config/CFGReader.h"
 #include "render/ShaderCache.h"
 #include "render/Sprite.h"

@@ -1,6 +1,6 @@
 // The effects around a player: transformations, afterimages, the combo count and the speech bubble.
 #include "actions/Actions.h"
-#include "app/AudioPlayer.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "render/NineSliceSprite.h"
 #include "scene/Director.h"
 #include "text/RichLabel.h"

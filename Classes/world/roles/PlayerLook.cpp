@@ -1,8 +1,8 @@
 // A player's three sprites, their animation files, and the animations that they play together.
 #include "actions/Actions.h"
-#include "app/AudioPlayer.h"
 #include "combat/effects/SkillAnimManager.h"
 #include "foundation/Random.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "render/Sprite.h"
 #include "world/animation/BSAnimate.h"
 #include "world/animation/Direction.h"

@@ -1,5 +1,5 @@
 // Riding, dismounting and raising the mount.
-#include "app/AudioPlayer.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
 #include "items/popups/EquipmentEffctUi.h"
 #include "quests/dungeons/InstanceMgr.h"

@@ -1,6 +1,6 @@
 #include "world/roles/RoleShadow.h"
 
-#include "app/GameShaders.h"
+#include "foundation/GameShaders.h"
 #include "render/ShaderCache.h"
 #include "render/Sprite.h"
 #include "tilemap/TileLayer.h"

@@ -1,6 +1,6 @@
 #include "app/roles/RoleListAnswers.h"
 
-#include "app/roles/RoleErrors.h"
+#include "foundation/account/RoleErrors.h"
 #include "world/SampleWorld.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The stand-in's account: its roles, and the selected one's way into the world.
 #pragma once
 
-#include "app/roles/RoleListMessages.h"
 #include "app/roles/WorldEntryMessages.h"
 #include "foundation/Signal.h"
+#include "foundation/account/RoleListMessages.h"
 #include "foundation/net/InitialState.h"
 #include "server/Answers.h"
 #include "world/SampleRole.h"

@@ -1,4 +1,4 @@
-#include "app/roles/RoleErrors.h"
+#include "foundation/account/RoleErrors.h"
 
 #include "foundation/db/Query.h"
 #include "foundation/text/FilterMgr.h"

@@ -1,4 +1,4 @@
-#include "app/AudioPlayer.h"
+#include "foundation/audio/AudioPlayer.h"
 
 #include "audio/AudioEngine.h"
 #include "foundation/EngineNames.h"

@@ -1,4 +1,4 @@
-#include "app/GameShaders.h"
+#include "foundation/GameShaders.h"
 
 #include "render/ShaderCache.h"
 
