@@ -24,7 +24,7 @@
 #include "ui/windows/UiMgr.h"
 #include "world/animation/AnimationCache.h"
 #include "world/map/MapManager.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 #include <cstdlib>

@@ -36,7 +36,7 @@
 #include "world/ground/GroundItemManager.h"
 #include "world/map/MapManager.h"
 #include "world/map/mapCrossEffect.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 using engine::Director;

@@ -8,7 +8,7 @@
 #include "quests/talk/NpcTalkNodeData.h"
 #include "ui/windows/UiBackground.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using testing::Contains;
 

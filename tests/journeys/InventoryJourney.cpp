@@ -3,7 +3,7 @@
 
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using InventoryJourney = ItemsJourney;
 

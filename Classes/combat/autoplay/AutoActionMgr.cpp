@@ -12,7 +12,7 @@
 #include "world/ground/GroundItemManager.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/states/LocalPlayerStates.h"
 
 namespace {

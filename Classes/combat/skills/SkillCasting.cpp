@@ -9,7 +9,7 @@
 #include "ui/text/CommonTexts.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

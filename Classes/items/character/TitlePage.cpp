@@ -3,7 +3,7 @@
 #include "quests/attributes/Attres.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

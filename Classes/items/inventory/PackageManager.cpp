@@ -11,7 +11,7 @@
 #include "world/World.h"
 #include "world/hud/RoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "items/forging/SelectItemUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "ui/windows/UiBackground.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

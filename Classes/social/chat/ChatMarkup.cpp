@@ -7,7 +7,7 @@
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
 #include "social/chat/ChatMgr.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -9,7 +9,7 @@
 #include "trade/stall/StallMgr.h"
 #include "trade/stall/StallUi.h"
 #include "ui/WindowKit.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/dialogs/InLoveUi.h"
 #include "world/hud/HudPlacement.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 

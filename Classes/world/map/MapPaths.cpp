@@ -4,7 +4,7 @@
 #include "world/map/MapManager.h"
 #include "world/map/path/SparseGraph.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

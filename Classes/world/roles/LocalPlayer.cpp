@@ -14,7 +14,7 @@
 #include "world/map/MapManager.h"
 #include "world/roles/ActionCallBacks.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/states/LocalPlayerStates.h"
 #include "world/roles/states/RoleStates.h"
 

@@ -12,7 +12,7 @@
 #include "world/hud/RoleHeadBloodUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/states/LocalPlayerStates.h"
 #include "world/roles/states/RoleStates.h"
 

@@ -7,7 +7,7 @@
 #include "world/animation/BSAnimate.h"
 #include "world/animation/Direction.h"
 #include "world/roles/Player.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

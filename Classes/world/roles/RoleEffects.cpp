@@ -8,7 +8,7 @@
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -32,7 +32,7 @@ RoleManager* RoleManager::getInstance() {
     return &singleton<RoleManager>();
 }
 
-RoleManager::RoleManager() = default;
+RoleManager::RoleManager() : handlers_(std::make_unique<Handlers>(*this)) {}
 RoleManager::~RoleManager() = default;
 
 void RoleManager::init() {
@@ -40,18 +40,18 @@ void RoleManager::init() {
     localPlayer_ = std::make_unique<LocalPlayer>();
     localPlayer_->pathFinished.connect(QuestMgr::getInstance(), &QuestMgr::onPathFinished);
     set_TARGET_sclev(ClientCfg::getInstance()->getInt(kScaleSection, kScaleKey));
-    registerHandlers();
+    handlers_->registerAll();
     guildNameArrived_ = NameMgr2::getInstance()->guildNameArrived.connect(this, &RoleManager::onGetGuildName);
     syncRideData();
 }
 
 void RoleManager::destory() {
     // The handlers tell whether there is anything to undo: freeAll() may already have taken the local player.
-    if (handlers_.empty())
+    if (handlers_->empty())
         return;
     freeAll();
     awaitedGuildNames_.clear();
-    handlers_.clear();
+    handlers_->clear();
     guildNameArrived_.disconnect();
     ClientCfg::getInstance()->setInt(kScaleSection, kScaleKey, scaleLevel_);
     ClientCfg::getInstance()->flush();

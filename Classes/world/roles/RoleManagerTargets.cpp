@@ -4,7 +4,7 @@
 #include "world/World.h"
 #include "world/hud/SelectRoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "world/hud/RoleHeadBloodUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 
