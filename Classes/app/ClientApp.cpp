@@ -2,6 +2,7 @@
 
 #include "app/AudioPlayer.h"
 #include "app/ClientUpdate.h"
+#include "app/FeatureHooks.h"
 #include "app/GameShaders.h"
 #include "app/JavaBridge.h"
 #include "app/LogoScene.h"
@@ -107,6 +108,7 @@ ClientApp::ClientApp() {
     initServerList();
     initCfgFile();
     ClientUpdate::getInstance()->init();
+    fillFeatureHooks();
     Attres::getInstance()->load();
     NameMgr2::getInstance();
     UiMgr::getInstance()->init(gameUiHost());

@@ -1,10 +1,9 @@
 // The server's changes to the looks, states and buffs of roles.
-#include "combat/effects/SkillAnimManager.h"
-#include "items/character/RoleAttrUi.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/hud/RoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleManager.h"
 
 namespace {
@@ -95,7 +94,7 @@ unsigned RoleManager::Handlers::onDiaoXiangName(const NET_SIS_get_diaoxiang_name
 unsigned RoleManager::Handlers::onPkValueChanged(const NET_SIS_change_pk_value& msg) {
     if (Role* role = roles_.findRole(msg.roleId))
         role->setAttribute(kAttrPkValue, msg.pkValue);
-    notifyUi(&RoleAttrUi::updateAttr);
+    roleHooks().attributesChanged.emit();
     return 0;
 }
 
@@ -108,7 +107,7 @@ unsigned RoleManager::Handlers::onTeamEquipInfo(const NET_SIS_Team_Equip_Info& m
 }
 
 unsigned RoleManager::Handlers::onAddRoleBuff(const NET_SIS_add_role_buffer& msg) {
-    SkillAnimManager::getInstance()->useBuffer(msg.buffId, msg.roleId, msg.roleId);
+    roleHooks().useBuffer(msg.buffId, msg.roleId, msg.roleId);
     if (roles_.isLocal(msg.roleId)) {
         roles_.localPlayer_->addBufferId(msg.buffId);
         if (RoleHeadUi* head = World::getInstance()->getRoleHeadUi())
@@ -120,7 +119,7 @@ unsigned RoleManager::Handlers::onAddRoleBuff(const NET_SIS_add_role_buffer& msg
 }
 
 unsigned RoleManager::Handlers::onRemoveRoleBuff(const NET_SIS_remove_role_buffer& msg) {
-    SkillAnimManager::getInstance()->stopBuffer(msg.roleId, msg.buffId);
+    roleHooks().stopBuffer(msg.roleId, msg.buffId);
     if (roles_.isLocal(msg.roleId))
         roles_.localPlayer_->removeBufferId(msg.buffId);
     if (Role* role = roles_.findRole(msg.roleId))

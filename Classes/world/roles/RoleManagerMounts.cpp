@@ -1,14 +1,12 @@
 // Riding, dismounting and raising the mount.
 #include "app/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
-#include "items/popups/EquipmentEffctUi.h"
-#include "quests/dungeons/InstanceMgr.h"
-#include "quests/mounts/MountUi.h"
 #include "scene/Director.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleManager.h"
 
 namespace {
@@ -40,7 +38,7 @@ void RoleManager::sendRideMsg() {
         return;
     if (localPlayer_->isInRoleStateAny(kAttrPractice) || localPlayer_->isInRoleStateAny(kAttrStall))
         showTipText(kTextTooBusyToRide);
-    else if (InstanceMgr::getInstance()->IsPlayerInInstanceMap())
+    else if (roleHooks().IsPlayerInInstanceMap())
         showTipText(kTextNoRidingHere);
     else
         sendMessage(NET_SIC_begin_ride{});
@@ -65,7 +63,7 @@ unsigned RoleManager::Handlers::onRoleRide(const NET_SIS_begin_ride& msg) {
             player->setRideLv(msg.level);
             player->enterRideState(msg.rideId);
         }
-        notifyUi(&MountUi::updateData);
+        roleHooks().mountChanged.emit();
     } else if (msg.result == NET_SIS_begin_ride::kRefused && roles_.localPlayer_ &&
                roles_.localPlayer_->rideRequested) {
         roles_.localPlayer_->rideRequested = false;
@@ -79,7 +77,7 @@ unsigned RoleManager::Handlers::onRoleUnRide(const NET_SIS_cancel_ride& msg) {
         return 0;
     if (Player* player = roles_.findPlayer(msg.roleId))
         player->exitRideState();
-    notifyUi(&MountUi::updateData);
+    roleHooks().mountChanged.emit();
     return 0;
 }
 
@@ -88,7 +86,7 @@ unsigned RoleManager::Handlers::onTogRide(const NET_SIS_tog_ride& msg) {
         return 0;
     AudioPlayer::getSigletonPtr()->playerEffect("UISound/pifengjinhua");
     if (msg.count > 0)
-        notifyUi(&MountUi::onTog, +msg.value, +msg.count);
+        roleHooks().mountTogged.emit(msg.value, msg.count);
     return 0;
 }
 
@@ -99,7 +97,7 @@ unsigned RoleManager::Handlers::onSyncRideData(const NET_SIS_get_raid_att& msg) 
     roles_.localPlayer_->rideExp = msg.exp;
     roles_.localPlayer_->setRideId(msg.rideId);
     roles_.localPlayer_->setRideLv(msg.level);
-    notifyUi(&MountUi::updateData);
+    roleHooks().mountChanged.emit();
     // The first answer only says how things stand.
     if (std::exchange(roles_.localPlayer_->rideDataSeen, true))
         announceRideLevel(oldLevel, msg.level);
@@ -122,5 +120,5 @@ void RoleManager::Handlers::announceRideLevel(int oldLevel, int newLevel) {
         showTip(replaceStr(replaceStr(text, kPlaceholder, stageName), "*", now.star));
 
     if (now.stage > before.stage || now.star > before.star)
-        EquipmentEffctUi::getInstance()->openUi(GainKind::Defence, engine::screenSize().center());
+        roleHooks().mountRaised.emit();
 }

@@ -1,0 +1,42 @@
+#include "quests/QuestsHooks.h"
+
+#include "quests/attributes/Attres.h"
+#include "quests/dungeons/BossDropUiNode.h"
+#include "quests/dungeons/InstanceMgr.h"
+#include "quests/dungeons/InstanceUi.h"
+#include "quests/gamble/TianmingUi.h"
+#include "quests/ladder/LadderMgr.h"
+#include "quests/log/QuestMgr.h"
+#include "quests/mounts/MountUi.h"
+#include "quests/rewards/WelfareUi.h"
+#include "ui/windows/UiMgr.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
+
+void fillQuestsHooks(HookConnections& connections) {
+    RoleHooks& roles = roleHooks();
+    roles.localPlayerCreated.fill(
+        [](LocalPlayer& player) { player.pathFinished.connect(QuestMgr::getInstance(), &QuestMgr::onPathFinished); });
+    roles.IsPlayerInInstanceMap.fill([] { return InstanceMgr::getInstance()->IsPlayerInInstanceMap(); });
+    roles.createBossDrops.fill([](uint32_t typeId, RoleId roleId) -> Ref<Node> {
+        const BossDrops drops = InstanceMgr::getInstance()->getDropData(typeId);
+        return drops.empty() ? nullptr : BossDropUiNode::createWidthData(drops, roleId);
+    });
+    roles.getNpcShowState.fill([](uint32_t npcTypeId) { return QuestMgr::getInstance()->getNpcShowState(npcTypeId); });
+    roles.isVsBattle.fill([] { return LadderMgr::getInstance()->isVsBattle(); });
+    roles.getHuoYueGifts.fill([] {
+        std::vector<std::pair<int, int>> gifts;
+        for (const xHuoYueProto& gift : Attres::getInstance()->getHuoYueGifts())
+            gifts.emplace_back(gift.id, gift.index);
+        return gifts;
+    });
+
+    connections.push_back(roles.mountChanged.connect([] { notifyUi(&MountUi::updateData); }));
+    connections.push_back(roles.rideLevelRaised.connect([] { notifyUi(&MountUi::onRideLVUp); }));
+    connections.push_back(
+        roles.mountTogged.connect([](int value, int count) { notifyUi(&MountUi::onTog, value, count); }));
+    connections.push_back(roles.activeDataChanged.connect([] { notifyUi(&WelfareUi::updateDate); }));
+    connections.push_back(roles.gambleTimesChanged.connect([] { notifyUi(&TianmingUi::onGambleTimesChanged); }));
+    connections.push_back(
+        roles.instanceEntriesChanged.connect([](int count) { notifyUi(&InstanceUi::setLastTimes, count); }));
+}

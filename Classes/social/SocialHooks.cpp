@@ -1,0 +1,13 @@
+#include "social/SocialHooks.h"
+
+#include "social/friends/SocialMgr.h"
+#include "social/guild/GuildMgr.h"
+#include "social/team/TeamMgr.h"
+#include "world/roles/RoleHooks.h"
+
+void fillSocialHooks(HookConnections&) {
+    RoleHooks& roles = roleHooks();
+    roles.is_teammate.fill([](RoleId roleId) { return TeamMgr::getInstance()->is_teammate(roleId); });
+    roles.getSBKGuildId.fill([] { return GuildMgr::getInstance()->getSBKGuildId(); });
+    roles.CancelCompractice.fill([] { SocialMgr::getInstance()->CancelCompractice(); });
+}
