@@ -4,6 +4,8 @@
 #include "items/bag/Package.h"
 #include "items/bag/PackageUiLayer.h"
 #include "items/cells/ItemNode.h"
+#include "items/inventory/ItemMessages.h"
+#include "items/inventory/MoneyMessages.h"
 #include "items/warehouse/StoreMgr.h"
 #include "quests/talk/NpcTalkNodeData.h"
 #include "ui/windows/UiBackground.h"

@@ -1,6 +1,9 @@
 // The inventory on the wire: what it asks, and what it makes of answers, refusals and nonsense.
 #include "journeys/ItemsJourney.h"
 
+#include "items/forging/ForgingMessages.h"
+#include "items/inventory/ItemMessages.h"
+#include "items/inventory/MoneyMessages.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"

@@ -1,5 +1,5 @@
 // Items that come into the inventory or leave it.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "combat/bar/ShortCutUi.h"
 #include "combat/book/SkillUi.h"
@@ -92,7 +92,7 @@ void PackageManager::receiveItem(const f_item& item) {
     refreshHints();
 }
 
-unsigned PackageManager::onInitLocalPlayerItem(const NET_SIS_get_role_init_state_item& msg, MessageReader& tail) {
+unsigned PackageHandlers::onInitLocalPlayerItem(const NET_SIS_get_role_init_state_item& msg, MessageReader& tail) {
     std::vector<std::unique_ptr<f_item>> items(tail.expect(msg.itemCount, sizeof(tagItem)) ? msg.itemCount : 0);
     for (auto& item : items)
         item = readItem(tail);
@@ -114,17 +114,17 @@ unsigned PackageManager::onInitLocalPlayerItem(const NET_SIS_get_role_init_state
     return 0;
 }
 
-unsigned PackageManager::onAddNewItem(const NET_SIS_new_item_add& msg) {
+unsigned PackageHandlers::onAddNewItem(const NET_SIS_new_item_add& msg) {
     receiveItem(f_item(msg.item));
     return 0;
 }
 
-unsigned PackageManager::onAddNewEquitItem(const NET_SIS_new_equip_add& msg) {
+unsigned PackageHandlers::onAddNewEquitItem(const NET_SIS_new_equip_add& msg) {
     receiveItem(f_equipment(msg.equip));
     return 0;
 }
 
-unsigned PackageManager::onAddStackItem(const NET_SIS_item_add& msg) {
+unsigned PackageHandlers::onAddStackItem(const NET_SIS_item_add& msg) {
     if (f_item* item = getItemAt(msg.container, msg.cell)) {
         const int gain = msg.count - item->count();
         flyIconToBag(*item);
@@ -142,7 +142,7 @@ unsigned PackageManager::onAddStackItem(const NET_SIS_item_add& msg) {
     return 0;
 }
 
-unsigned PackageManager::onItemRemove(const NET_SIS_item_remove& msg) {
+unsigned PackageHandlers::onItemRemove(const NET_SIS_item_remove& msg) {
     f_item* item = getItemAt(msg.container, msg.cell);
     if (item && item->serial() == msg.serial) {
         const ItemTypeId typeId = item->typeId();
@@ -173,7 +173,7 @@ unsigned PackageManager::onItemRemove(const NET_SIS_item_remove& msg) {
     return 0;
 }
 
-unsigned PackageManager::onBagExtend(const NET_SIS_bag_extend& msg) {
+unsigned PackageHandlers::onBagExtend(const NET_SIS_bag_extend& msg) {
     if (msg.kind != Extension::Bag && msg.kind != Extension::Storage)
         return 0;
     const EItemConType con = msg.kind == Extension::Bag ? EICT_Bag : EICT_Storage;

@@ -1,5 +1,5 @@
 // Merging one kungfu book into another.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "foundation/config/ClientCfg.h"
 #include "foundation/text/StringMgr.h"

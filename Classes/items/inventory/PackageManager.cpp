@@ -1,4 +1,4 @@
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "foundation/net/InitialState.h"
 #include "items/bag/Package.h"
@@ -22,8 +22,12 @@ constexpr EItemConType kOwnContainers[] = {EICT_Bag, EICT_Equipment, EICT_Storag
 
 } // namespace
 
-void PackageManager::init() {
-    using P = PackageManager;
+PackageManager* PackageManager::getInstance() {
+    return &singleton<PackageHandlers>();
+}
+
+void PackageHandlers::registerHandlers() {
+    using P = PackageHandlers;
     handlers_.add(this, &P::onInitLocalPlayerItem, &P::onAddNewItem, &P::onAddNewEquitItem, &P::onAddStackItem,
                   &P::onItemRemove, &P::onBagExtend, &P::onKeyInfo);
     handlers_.add(this, &P::onItemPositionChanged, &P::onItemPositionChangedEx, &P::onItemStack, &P::onReorderItem,
@@ -36,6 +40,11 @@ void PackageManager::init() {
                   &P::onUnEquipRide, &P::onEquipAttrChange, &P::onNewessChanged, &P::onKungfuExpChange);
     handlers_.add(this, &P::onEquipStrengthen, &P::onEquipIndentify, &P::onEquipChisel, &P::onEquipInlay, &P::onUnBeset,
                   &P::onEquipLevelUp, &P::onEquipTurn);
+}
+
+void PackageManager::init() {
+    // getInstance() makes the one instance, which is a PackageHandlers.
+    static_cast<PackageHandlers*>(this)->registerHandlers();
 
     sendMessage(NET_SIC_get_role_init_state{.kind = InitialState::Items});
     sendMessage(NET_SIC_get_role_init_state{.kind = InitialState::Money});

@@ -1,5 +1,5 @@
 // The player's currencies, and buying more room with them.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleUi.h"
@@ -116,7 +116,7 @@ void PackageManager::extendPackage(ItemSerial payment, Extension kind) {
     sendMessage(NET_SIC_bag_extend{.serial = payment, .kind = kind});
 }
 
-unsigned PackageManager::onInitStateMoney(const NET_SIS_get_role_init_state_money& msg) {
+unsigned PackageHandlers::onInitStateMoney(const NET_SIS_get_role_init_state_money& msg) {
     bagGold_ = msg.bagGold;
     silver_ = msg.silver;
     baibaoGold_ = msg.baibaoGold;
@@ -129,7 +129,7 @@ unsigned PackageManager::onInitStateMoney(const NET_SIS_get_role_init_state_mone
     return 0;
 }
 
-unsigned PackageManager::onMoneyChange(const NET_SIS_bag_silver& msg) {
+unsigned PackageHandlers::onMoneyChange(const NET_SIS_bag_silver& msg) {
     if (msg.purse == NET_SIS_bag_silver::kOtherPurse)
         return 0;
 
@@ -150,7 +150,7 @@ unsigned PackageManager::onMoneyChange(const NET_SIS_bag_silver& msg) {
     return 0;
 }
 
-unsigned PackageManager::onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& msg) {
+unsigned PackageHandlers::onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& msg) {
     if (msg.notRecharged == 0 && msg.change > 0)
         setTotalChargeYuanBao(std::min(totalRecharged_, INT64_MAX - msg.change) + msg.change);
     baibaoGold_ = msg.gold;
@@ -163,7 +163,7 @@ unsigned PackageManager::onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& msg
     return 0;
 }
 
-unsigned PackageManager::onBagYuanbaoChanged(const NET_SIS_bag_yuanbao& msg) {
+unsigned PackageHandlers::onBagYuanbaoChanged(const NET_SIS_bag_yuanbao& msg) {
     bagGold_ = msg.gold;
     refreshGoldWindows();
     if (msg.change > 0)
@@ -171,7 +171,7 @@ unsigned PackageManager::onBagYuanbaoChanged(const NET_SIS_bag_yuanbao& msg) {
     return 0;
 }
 
-unsigned PackageManager::onRongYuChange(const NET_SIS_exploits& msg) {
+unsigned PackageHandlers::onRongYuChange(const NET_SIS_exploits& msg) {
     if (LocalPlayer* player = localPlayer())
         player->setAttribute(kAttrHonour, msg.exploits);
     notifyUi(&StoreUi::updateRongyu);
@@ -179,20 +179,20 @@ unsigned PackageManager::onRongYuChange(const NET_SIS_exploits& msg) {
     return 0;
 }
 
-unsigned PackageManager::onTotalYBConsume(const NET_SIS_totalconsume_yuanbao& msg) {
+unsigned PackageHandlers::onTotalYBConsume(const NET_SIS_totalconsume_yuanbao& msg) {
     totalSpent_ = msg.totalSpent;
     notifyUi(&ConsumptionUi::updateData);
     return 0;
 }
 
-unsigned PackageManager::onConsumeYBReplyData(const NET_SIS_update_role_script_data& msg) {
+unsigned PackageHandlers::onConsumeYBReplyData(const NET_SIS_update_role_script_data& msg) {
     const LocalPlayer* player = localPlayer();
     if (player && msg.roleId == player->getId() && msg.index == kScriptDataSpendingRewards)
         takenSpendingRewards_ = msg.value;
     return 0;
 }
 
-unsigned PackageManager::onDouble_ChongZhi(const NET_SIS_Double_ChongZhi& msg) {
+unsigned PackageHandlers::onDouble_ChongZhi(const NET_SIS_Double_ChongZhi& msg) {
     doubleRechargeFlag_ = msg.flag;
     notifyUi(&StoreRechargeUi::updateData);
     return 0;

@@ -1,5 +1,5 @@
 // What the player could forge, and the lists of items from which the forging and mercenary windows pick.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "items/forging/SelectItemUi.h"
 #include "world/roles/LocalPlayer.h"

@@ -1,5 +1,5 @@
 // The inventory's tables: item and equipment types, costs and icons.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "foundation/config/CFGReader.h"
 #include "foundation/db/Query.h"
