@@ -3,11 +3,13 @@
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/autoplay/HookSetUi.h"
 #include "combat/bar/ShortCutUi.h"
+#include "combat/book/SkillUi.h"
 #include "combat/effects/AssaultSkillEffect.h"
 #include "combat/effects/BossSkillManager.h"
 #include "combat/effects/MagicShield.h"
 #include "combat/effects/SkillAnimManager.h"
 #include "combat/skills/SkillManager.h"
+#include "items/inventory/PackageHooks.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/RoleHooks.h"
 
@@ -48,4 +50,9 @@ void fillCombatHooks(HookConnections& connections) {
     });
 
     connections.push_back(roles.mpChanged.connect([](int mp) { notifyUi(&ShortCutUi::updateMP_Enabled, mp); }));
+
+    PackageHooks& package = packageHooks();
+    connections.push_back(package.medicineChanged.connect([] { notifyUi(&ShortCutUi::updateMedicineAndRandtran); }));
+    connections.push_back(package.usedItemChanged.connect([] { notifyUi(&ShortCutUi::updateUsedItem); }));
+    connections.push_back(package.skillMaterialsChanged.connect([] { notifyUi(&SkillUi::updateDataText); }));
 }

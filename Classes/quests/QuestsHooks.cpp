@@ -1,5 +1,6 @@
 #include "quests/QuestsHooks.h"
 
+#include "items/inventory/PackageHooks.h"
 #include "quests/attributes/Attres.h"
 #include "quests/dungeons/BossDropUiNode.h"
 #include "quests/dungeons/InstanceMgr.h"
@@ -7,6 +8,7 @@
 #include "quests/gamble/TianmingUi.h"
 #include "quests/ladder/LadderMgr.h"
 #include "quests/log/QuestMgr.h"
+#include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mounts/MountUi.h"
 #include "quests/rewards/WelfareUi.h"
 #include "ui/windows/UiMgr.h"
@@ -39,4 +41,9 @@ void fillQuestsHooks(HookConnections& connections) {
     connections.push_back(roles.gambleTimesChanged.connect([] { notifyUi(&TianmingUi::onGambleTimesChanged); }));
     connections.push_back(
         roles.instanceEntriesChanged.connect([](int count) { notifyUi(&InstanceUi::setLastTimes, count); }));
+
+    PackageHooks& package = packageHooks();
+    package.getQuestState.fill([](int questId) { return QuestMgr::getInstance()->getQuestState(questId); });
+    connections.push_back(package.mercenaryChanged.connect([] { notifyUi(&MercenaryAttUi::updateDate); }));
+    connections.push_back(package.mountChanged.connect([] { notifyUi(&MountUi::updateData); }));
 }

@@ -1,5 +1,7 @@
 #include "social/SocialHooks.h"
 
+#include "items/inventory/PackageHooks.h"
+#include "social/chat/ChatMgr.h"
 #include "social/friends/SocialMgr.h"
 #include "social/guild/GuildMgr.h"
 #include "social/team/TeamMgr.h"
@@ -10,4 +12,6 @@ void fillSocialHooks(HookConnections&) {
     roles.is_teammate.fill([](RoleId roleId) { return TeamMgr::getInstance()->is_teammate(roleId); });
     roles.getSBKGuildId.fill([] { return GuildMgr::getInstance()->getSBKGuildId(); });
     roles.CancelCompractice.fill([] { SocialMgr::getInstance()->CancelCompractice(); });
+
+    packageHooks().showSystemLine.fill([](const std::string& text) { ChatMgr::getInstance()->showSystemLine(text); });
 }

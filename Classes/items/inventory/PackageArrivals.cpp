@@ -1,19 +1,8 @@
 // Items that come into the inventory or leave it.
 #include "items/inventory/PackageHandlers.h"
 
-#include "combat/bar/ShortCutUi.h"
-#include "combat/book/SkillUi.h"
-#include "items/bag/Package.h"
-#include "items/character/RoleUi.h"
-#include "items/forging/SelectItemUi.h"
-#include "items/popups/ImmediateEquipUi.h"
-#include "quests/log/QuestMgr.h"
-#include "quests/mercenaries/MercenaryAttUi.h"
-#include "social/chat/ChatMgr.h"
+#include "items/inventory/PackageHooks.h"
 #include "ui/tips/Tips.h"
-#include "ui/windows/UiMgr.h"
-#include "world/World.h"
-#include "world/hud/RoleHeadUi.h"
 
 #include <algorithm>
 
@@ -29,27 +18,21 @@ constexpr int kTutorialQuests[] = {106, 109};
 constexpr int kSeveralUses = 2;
 
 void flyIconToBag(const f_item& item) {
-    if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
-        portrait->addObtainGoodsItem(&item);
+    packageHooks().addObtainGoodsItem(item);
 }
 
 void offerAtOnce(const f_item& item) {
-    ImmediateEquipUi::getInstance()->open();
-    ImmediateEquipUi::getInstance()->setData(item.serial());
+    packageHooks().offerAtOnce(item.serial());
 }
 
 bool isWorthUsingNow(const f_item& item, ObtainReason reason) {
-    const auto isWaiting = [](int quest) {
-        return QuestMgr::getInstance()->getQuestState(quest) == QuestState::Acceptable;
-    };
+    const auto isWaiting = [](int quest) { return packageHooks().getQuestState(quest) == QuestState::Acceptable; };
     return (reason == ObtainReason::Gift || reason == ObtainReason::Loot) &&
-           ImmediateEquipUi::getInstance()->isopenNewItem(item.typeId()) &&
-           std::ranges::none_of(kTutorialQuests, isWaiting);
+           packageHooks().isopenNewItem(item.typeId()) && std::ranges::none_of(kTutorialQuests, isWaiting);
 }
 
 bool isWorthWearingNow(const f_item& item, ObtainReason reason) {
-    return reason != ObtainReason::QuestReward &&
-           ImmediateEquipUi::getInstance()->is_ReplaceEquipToIndex(item.typeId());
+    return reason != ObtainReason::QuestReward && packageHooks().is_ReplaceEquipToIndex(item.typeId());
 }
 
 } // namespace
@@ -65,7 +48,7 @@ void PackageManager::addNewItem(std::unique_ptr<f_item> item) {
 
 void PackageManager::announceGain(ItemTypeId typeId, int count) const {
     const std::string line = fmt::format("您获得物品{}*{}", getItemTypeData(typeId).name, count);
-    ChatMgr::getInstance()->showSystemLine(line);
+    packageHooks().showSystemLine(line);
     showTip(line);
 }
 
@@ -74,8 +57,8 @@ void PackageManager::receiveItem(const f_item& item) {
     addNewItem(item.clone());
     flyIconToBag(item);
     if (item.container() == EICT_Bag) {
-        Package::getInstance()->updateData();
-        SelectItemUi::getInstance()->updateSelectItemPack();
+        packageHooks().bagChanged.emit();
+        packageHooks().pickerBagChanged.emit();
     }
 
     const ObtainReason reason = item.record().reason;
@@ -106,9 +89,9 @@ unsigned PackageHandlers::onInitLocalPlayerItem(const NET_SIS_get_role_init_stat
     itemsReceived_ = true;
 
     refreshGrids();
-    notifyUi(&ShortCutUi::updateMedicineAndRandtran);
-    notifyUi(&RoleUi::updateEquipment);
-    SelectItemUi::getInstance()->updateEquipPack();
+    packageHooks().medicineChanged.emit();
+    packageHooks().equipmentChanged.emit();
+    packageHooks().pickerEquipmentChanged.emit();
     refreshHints();
     sendMessage(NET_SIC_key_info{});
     return 0;
@@ -130,7 +113,7 @@ unsigned PackageHandlers::onAddStackItem(const NET_SIS_item_add& msg) {
         flyIconToBag(*item);
         item->record().count = msg.count;
         if (msg.container == EICT_Bag)
-            Package::getInstance()->updateData();
+            packageHooks().bagChanged.emit();
         if (gain <= 0 || msg.reason == ObtainReason::Silent)
             return 0;
 
@@ -155,21 +138,21 @@ unsigned PackageHandlers::onItemRemove(const NET_SIS_item_remove& msg) {
             item->record().wear = msg.countLeft;
         }
         if (std::ranges::count(kSharedSkillMaterials, typeId) > 0)
-            notifyUi(&SkillUi::updateDataText);
+            packageHooks().skillMaterialsChanged.emit();
     }
 
     if (msg.container == EICT_Bag) {
-        Package::getInstance()->updateData();
-        notifyUi(&ShortCutUi::updateUsedItem);
-        SelectItemUi::getInstance()->updateSelectItemPack();
+        packageHooks().bagChanged.emit();
+        packageHooks().usedItemChanged.emit();
+        packageHooks().pickerBagChanged.emit();
     } else if (msg.container == EICT_Equipment) {
-        notifyUi(&RoleUi::updateEquipment);
-        SelectItemUi::getInstance()->updateEquipPack();
+        packageHooks().equipmentChanged.emit();
+        packageHooks().pickerEquipmentChanged.emit();
     } else {
         updateUiWithConType(msg.container);
     }
     refreshHints();
-    notifyUi(&MercenaryAttUi::updateDate);
+    packageHooks().mercenaryChanged.emit();
     return 0;
 }
 

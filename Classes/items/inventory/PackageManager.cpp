@@ -1,15 +1,8 @@
 #include "items/inventory/PackageHandlers.h"
 
 #include "foundation/net/InitialState.h"
-#include "items/bag/Package.h"
-#include "items/bag/Storage.h"
-#include "items/character/RoleUi.h"
-#include "items/forging/SelectItemUi.h"
-#include "items/warehouse/StoreMgr.h"
-#include "quests/mounts/MountUi.h"
+#include "items/inventory/PackageHooks.h"
 #include "ui/windows/UiBackground.h"
-#include "world/World.h"
-#include "world/hud/RoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -62,8 +55,7 @@ void PackageManager::update(float seconds) {
     for (auto& [typeId, secondsLeft] : cooldowns_) {
         secondsLeft = std::max(secondsLeft - seconds, 0.0F);
         const float share = secondsLeft > 0 ? secondsLeft / getItemTypeData(typeId).cooldownSeconds() : 0;
-        Package::getInstance()->updateItemCd(typeId, share);
-        Storage::getInstance()->updateItemCd(typeId, share);
+        packageHooks().cooldownChanged.emit(typeId, share);
     }
 }
 
@@ -222,30 +214,30 @@ bool PackageManager::hasLockItem(EItemConType con) const {
 }
 
 void PackageManager::updateUiWithConType(EItemConType con) {
+    PackageHooks& hooks = packageHooks();
     if (con == EICT_Bag) {
-        Package::getInstance()->updateData();
+        hooks.bagChanged.emit();
     } else if (con == EICT_Storage) {
-        Storage::getInstance()->updateData();
+        hooks.storageChanged.emit();
     } else if (con == EICT_Equipment) {
-        notifyUi(&RoleUi::updateEquipment);
-        SelectItemUi::getInstance()->updateEquipPack();
-        notifyUi(&MountUi::updateData);
+        hooks.equipmentChanged.emit();
+        hooks.pickerEquipmentChanged.emit();
+        hooks.mountChanged.emit();
     }
 }
 
 /// Requests about the storage name the warehouse keeper who opened it.
 RoleId PackageManager::keeperOf(EItemConType con) {
-    return con == EICT_Storage ? StoreMgr::getInstance()->npcRoleId() : kNoId;
+    return con == EICT_Storage ? packageHooks().npcRoleId() : kNoId;
 }
 
 void PackageManager::refreshGrids() {
-    Package::getInstance()->updateData();
-    Storage::getInstance()->updateData();
+    packageHooks().bagChanged.emit();
+    packageHooks().storageChanged.emit();
 }
 
 void PackageManager::refreshPortraitHint() {
-    if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
-        portrait->show_Ti_Shi();
+    packageHooks().show_Ti_Shi();
 }
 
 void PackageManager::refreshHints() {

@@ -4,11 +4,11 @@
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleUi.h"
 #include "items/forging/StrengthenUi.h"
+#include "items/inventory/PackageHooks.h"
 #include "quests/activities/ActivityYunMgr.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/mounts/MountUi.h"
 #include "quests/talk/NPCTalkUi.h"
-#include "social/chat/ChatMgr.h"
 #include "trade/auction/AuctionUi.h"
 #include "trade/mall/StoreUi.h"
 #include "trade/recharge/ConsumptionUi.h"
@@ -46,7 +46,7 @@ uint64_t distance(int64_t a, int64_t b) {
 }
 
 void reportChange(int textId, int64_t change) {
-    ChatMgr::getInstance()->showSystemLine(replaceStr(uiText(textId), kPlaceholder, distance(change, 0)));
+    packageHooks().showSystemLine(replaceStr(uiText(textId), kPlaceholder, distance(change, 0)));
 }
 
 void refreshGoldWindows() {
