@@ -11,6 +11,8 @@
 #include "combat/skills/SkillManager.h"
 #include "items/inventory/PackageHooks.h"
 #include "ui/windows/UiMgr.h"
+#include "world/ground/GroundHooks.h"
+#include "world/map/MapHooks.h"
 #include "world/roles/RoleHooks.h"
 
 void fillCombatHooks(HookConnections& connections) {
@@ -55,4 +57,10 @@ void fillCombatHooks(HookConnections& connections) {
     connections.push_back(package.medicineChanged.connect([] { notifyUi(&ShortCutUi::updateMedicineAndRandtran); }));
     connections.push_back(package.usedItemChanged.connect([] { notifyUi(&ShortCutUi::updateUsedItem); }));
     connections.push_back(package.skillMaterialsChanged.connect([] { notifyUi(&SkillUi::updateDataText); }));
+
+    mapHooks().getBasicAttackId.fill([] { return SkillManager::getInstance()->getBasicAttackId(); });
+    GroundHooks& ground = groundHooks();
+    ground.isAutoAction.fill([] { return AutoActionMgr::getInstance()->isAutoAction(); });
+    ground.IsAutoPickUpItem.fill(
+        [](ItemTypeId typeId) { return AutoActionMgr::getInstance()->IsAutoPickUpItem(typeId); });
 }

@@ -12,6 +12,7 @@
 #include "items/warehouse/StoreMgr.h"
 #include "scene/Director.h"
 #include "ui/windows/UiMgr.h"
+#include "world/ground/GroundHooks.h"
 #include "world/roles/RoleHooks.h"
 
 void fillItemsHooks(HookConnections& connections) {
@@ -42,4 +43,14 @@ void fillItemsHooks(HookConnections& connections) {
         package.pickerBagChanged.connect([] { SelectItemUi::getInstance()->updateSelectItemPack(); }));
     connections.push_back(
         package.pickerEquipmentChanged.connect([] { SelectItemUi::getInstance()->updateEquipPack(); }));
+
+    GroundHooks& ground = groundHooks();
+    ground.getItemLook.fill([](ItemTypeId typeId) {
+        const PackageManager* inventory = PackageManager::getInstance();
+        const ItemTypeData& type = inventory->getItemTypeData(typeId);
+        return GroundItemLook{type.name, inventory->getIconFrameName(typeId), type.itemTypeReserved};
+    });
+    ground.itemTypeReserved.fill(
+        [](ItemTypeId typeId) { return PackageManager::getInstance()->getItemTypeData(typeId).itemTypeReserved; });
+    ground.isBagFull.fill([] { return PackageManager::getInstance()->getBlankCount(EICT_Bag) <= 0; });
 }

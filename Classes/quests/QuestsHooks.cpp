@@ -6,12 +6,16 @@
 #include "quests/dungeons/InstanceMgr.h"
 #include "quests/dungeons/InstanceUi.h"
 #include "quests/gamble/TianmingUi.h"
+#include "quests/guide/NewPlayerGuider.h"
 #include "quests/ladder/LadderMgr.h"
 #include "quests/log/QuestMgr.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mounts/MountUi.h"
 #include "quests/rewards/WelfareUi.h"
+#include "quests/talk/NPCScriptMgr.h"
 #include "ui/windows/UiMgr.h"
+#include "world/effects/EffectsHooks.h"
+#include "world/map/MapHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleHooks.h"
 
@@ -46,4 +50,18 @@ void fillQuestsHooks(HookConnections& connections) {
     package.getQuestState.fill([](int questId) { return QuestMgr::getInstance()->getQuestState(questId); });
     connections.push_back(package.mercenaryChanged.connect([] { notifyUi(&MercenaryAttUi::updateDate); }));
     connections.push_back(package.mountChanged.connect([] { notifyUi(&MountUi::updateData); }));
+
+    MapHooks& map = mapHooks();
+    map.stopAutoQuest.fill([] { QuestMgr::getInstance()->stopAutoQuest(); });
+    map.doAppendItem.fill(
+        [](uint32_t npcTypeId, RoleId npcRoleId) { NPCScriptMgr::getInstance()->doAppendItem(npcTypeId, npcRoleId); });
+    map.canSerach.fill([](uint32_t creatureTypeId) { return QuestMgr::getInstance()->canSerach(creatureTypeId); });
+    map.showGuider.fill([](bool show) { NewPlayerGuider::getInstance()->showGuider(show); });
+
+    effectsHooks().getTitlePicture.fill([](int titleId) -> std::optional<std::string> {
+        const tagTitleProto* title = Attres::getInstance()->getTitleProto(titleId);
+        if (!title)
+            return std::nullopt;
+        return title->pic;
+    });
 }

@@ -141,7 +141,7 @@ bool PackageManager::getUnpackMsg(int num, std::string& message, int& bagGoldCos
 }
 
 SpriteFrame* PackageManager::getIconFrameByName(const std::string& name) {
-    return getSpritFreame(name, artPath("ICON", name + ".png"));
+    return getIconFrame(name);
 }
 
 std::string PackageManager::getIconFrameName(ItemTypeId typeId) const {

@@ -130,6 +130,6 @@ void Role::initTypeSprit(uint32_t) {
         typeIcon_->setPosition({0, row.boundingH == 0 ? kTypeIconDefaultY : row.boundingH + kTypeIconAboveTop});
         node_->addChild(typeIcon_, kZRolePlate);
     }
-    if (SpriteFrame* frame = getSpritFreame(row.typeIcon, artPath("ICON", row.typeIcon + ".png")))
+    if (SpriteFrame* frame = getIconFrame(row.typeIcon))
         typeIcon_->setFrame(frame);
 }
