@@ -1,5 +1,7 @@
 #include "quests/QuestsHooks.h"
 
+#include "combat/autoplay/AutoPlayHooks.h"
+#include "combat/skills/SkillHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "quests/attributes/Attres.h"
 #include "quests/dungeons/BossDropUiNode.h"
@@ -64,4 +66,17 @@ void fillQuestsHooks(HookConnections& connections) {
             return std::nullopt;
         return title->pic;
     });
+
+    AutoPlayHooks& autoPlay = autoPlayHooks();
+    autoPlay.stopAutoQuest.fill([] { QuestMgr::getInstance()->stopAutoQuest(); });
+    autoPlay.gotoDakMap.fill([](int destination) { InstanceMgr::getInstance()->gotoDakMap(destination); });
+    autoPlay.clearQueued.fill([] { LadderMgr::getInstance()->clearQueued(); });
+    autoPlay.onHooksetUseBtn.fill([] { NewPlayerGuider::getInstance()->onHooksetUseBtn(); });
+    autoPlay.onHooksetSelectItem.fill([] { NewPlayerGuider::getInstance()->onHooksetSelectItem(); });
+
+    SkillHooks& skills = skillHooks();
+    skills.hasDropData.fill(
+        [](uint32_t creatureTypeId) { return !InstanceMgr::getInstance()->getDropData(creatureTypeId).empty(); });
+    skills.currentStep.fill([] { return NewPlayerGuider::getInstance()->currentStep(); });
+    skills.onSkillLevelUp.fill([] { NewPlayerGuider::getInstance()->onSkillLevelUp(); });
 }

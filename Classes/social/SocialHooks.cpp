@@ -1,5 +1,6 @@
 #include "social/SocialHooks.h"
 
+#include "combat/autoplay/AutoPlayHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "social/chat/ChatMgr.h"
 #include "social/friends/SocialMgr.h"
@@ -14,4 +15,6 @@ void fillSocialHooks(HookConnections&) {
     roles.CancelCompractice.fill([] { SocialMgr::getInstance()->CancelCompractice(); });
 
     packageHooks().showSystemLine.fill([](const std::string& text) { ChatMgr::getInstance()->showSystemLine(text); });
+
+    autoPlayHooks().teamId.fill([] { return TeamMgr::getInstance()->teamId(); });
 }
