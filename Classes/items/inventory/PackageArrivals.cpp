@@ -1,10 +1,13 @@
 // Items that come into the inventory or leave it.
 #include "items/inventory/PackageHandlers.h"
 
+#include "items/inventory/InventoryTexts.h"
 #include "items/inventory/PackageHooks.h"
 #include "ui/tips/Tips.h"
 
 #include <algorithm>
+
+using namespace inventory_texts;
 
 namespace {
 
@@ -47,7 +50,7 @@ void PackageManager::addNewItem(std::unique_ptr<f_item> item) {
 }
 
 void PackageManager::announceGain(ItemTypeId typeId, int count) const {
-    const std::string line = fmt::format("您获得物品{}*{}", getItemTypeData(typeId).name, count);
+    const std::string line = fmt::format(kGotItem, getItemTypeData(typeId).name, count);
     packageHooks().showSystemLine(line);
     showTip(line);
 }

@@ -8,6 +8,9 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleManager.h"
+#include "world/roles/RoleTexts.h"
+
+using namespace role_texts;
 
 namespace {
 
@@ -115,7 +118,8 @@ void RoleManager::Handlers::announceRideLevel(int oldLevel, int newLevel) {
     const std::string& stageName = roles_.getRideData(row - row % kStarsPerStage).name;
     const std::string& text = uiText(kTextMountRaised);
     if (now.star == 0)
-        showTip(replaceStr(replaceStr(text, kPlaceholder, roles_.getRideData(row - 1).name), "*星", stageName));
+        showTip(
+            replaceStr(replaceStr(text, kPlaceholder, roles_.getRideData(row - 1).name), kStagePlaceholder, stageName));
     else
         showTip(replaceStr(replaceStr(text, kPlaceholder, stageName), "*", now.star));
 
