@@ -9,6 +9,8 @@
 #include "items/warehouse/StorageUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
+#include "trade/auction/AuctionUi.h"
+#include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/stall/StallUi.h"
@@ -69,4 +71,6 @@ void registerGameWindows(UiMgr& registry) {
     add<SkillUi>(registry);
     add<HookSetUi>(registry);
     add<MailUi>(registry);
+    add<AuctionUi>(registry);
+    add<ExchangeUi>(registry);
 }
