@@ -1,6 +1,7 @@
 #include "app/ClientApp.h"
 
 #include "app/ClientUpdate.h"
+#include "app/FeatureHooks.h"
 #include "app/JavaBridge.h"
 #include "app/LogoScene.h"
 #include "app/ServiceTable.h"
@@ -25,7 +26,7 @@
 #include "ui/windows/UiMgr.h"
 #include "world/animation/AnimationCache.h"
 #include "world/map/MapManager.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 #include <cstdlib>
@@ -109,6 +110,7 @@ ClientApp::ClientApp() {
     initCfgFile();
     installWorldServices();
     ClientUpdate::getInstance()->init();
+    fillFeatureHooks();
     Attres::getInstance()->load();
     NameMgr2::getInstance();
     UiMgr::getInstance()->init(gameUiHost());

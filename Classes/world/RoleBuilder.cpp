@@ -6,8 +6,8 @@
 #include "world/roles/Monster.h"
 #include "world/roles/NPC.h"
 #include "world/roles/Player.h"
-#include "world/roles/RoleManager.h"
 #include "world/roles/RoleProxy.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 namespace {

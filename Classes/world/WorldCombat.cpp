@@ -18,7 +18,7 @@
 #include "world/animation/AnimationPlayer.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace world_texts;
 

@@ -14,7 +14,7 @@
 #include "world/ground/CorpseMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/Monster.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 using namespace world_texts;

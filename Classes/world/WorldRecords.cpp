@@ -12,7 +12,7 @@
 #include "world/WorldTexts.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace world_texts;
 

@@ -7,7 +7,7 @@
 #include "world/animation/Direction.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 

@@ -2,6 +2,8 @@
 
 #include "app/roles/RoleListAnswers.h"
 #include "foundation/db/Query.h"
+#include "items/inventory/ItemMessages.h"
+#include "items/inventory/MoneyMessages.h"
 #include "items/inventory/PackageManager.h"
 #include "world/SampleWorld.h"
 #include "world/ground/SampleGround.h"

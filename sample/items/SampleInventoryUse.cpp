@@ -3,6 +3,7 @@
 
 #include "combat/SampleSkills.h"
 #include "foundation/db/Query.h"
+#include "items/inventory/ItemMessages.h"
 #include "items/inventory/PackageManager.h"
 #include "world/SampleWorld.h"
 

@@ -1,7 +1,7 @@
 // The NPCs, monsters and other players of the sample world: where they come from, and how they stroll.
 #include "foundation/db/Query.h"
 #include "world/SampleWorld.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/net/TcpClient.h"
 #include "render/Renderer.h"
 #include "world/roles/Role.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <sys/resource.h>
 

@@ -8,7 +8,7 @@
 #include "world/World.h"
 #include "world/animation/AnimationCache.h"
 #include "world/roles/Role.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using engine::Director;
 

@@ -6,7 +6,7 @@
 #include "items/SampleInventory.h"
 #include "journeys/WorldJourney.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 class CombatJourney : public WorldJourney {
 protected:

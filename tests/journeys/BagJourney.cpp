@@ -4,11 +4,13 @@
 #include "items/bag/Package.h"
 #include "items/bag/PackageUiLayer.h"
 #include "items/cells/ItemNode.h"
+#include "items/inventory/ItemMessages.h"
+#include "items/inventory/MoneyMessages.h"
 #include "items/warehouse/StoreMgr.h"
 #include "quests/talk/NpcTalkNodeData.h"
 #include "ui/windows/UiBackground.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using testing::Contains;
 

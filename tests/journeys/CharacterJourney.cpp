@@ -10,7 +10,7 @@
 #include "ui/windows/UiBackground.h"
 #include "world/roles/InspectAnswers.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
 
 using testing::Contains;

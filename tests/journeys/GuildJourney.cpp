@@ -4,7 +4,7 @@
 #include "social/chat/ChatMgr.h"
 #include "social/guild/GuildAnswers.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using testing::IsEmpty;
 using enum EGuildMemberPos;

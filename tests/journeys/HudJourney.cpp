@@ -20,7 +20,7 @@
 #include "world/hud/MiniMapUi.h"
 #include "world/hud/RoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/inspect/InspectMessages.h"
 
 namespace {

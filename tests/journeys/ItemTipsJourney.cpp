@@ -11,7 +11,7 @@
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using ItemTipsJourney = ItemsJourney;
 using testing::Contains;

@@ -10,7 +10,7 @@
 #include "ui/dialogs/NumKeypad.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/Role.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <gmock/gmock.h>
 

@@ -10,7 +10,7 @@
 #include "render/Sprite.h"
 #include "render/SpriteFrameCache.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using testing::Contains;
 using testing::Not;

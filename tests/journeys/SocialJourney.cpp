@@ -7,7 +7,7 @@
 #include "ui/tips/ToolTip.h"
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using testing::IsEmpty;
 

@@ -11,7 +11,7 @@
 #include "world/map/MapCatalogue.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

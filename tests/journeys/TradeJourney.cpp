@@ -3,7 +3,7 @@
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "trade/player/TradeUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The joystick and the gestures, on the real local player.
 #include "journeys/WorldJourney.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

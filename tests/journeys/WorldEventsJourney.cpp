@@ -9,7 +9,7 @@
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMessages.h"
 #include "world/roles/states/LocalPlayerStates.h"
 #include "world/roles/states/RoleStates.h"

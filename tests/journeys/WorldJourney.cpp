@@ -10,7 +10,7 @@
 #include "world/World.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 void WorldJourney::enterWorld(int width, int height) {
     launch(width, height);

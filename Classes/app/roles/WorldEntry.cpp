@@ -15,7 +15,7 @@
 #include "world/hud/RoleHeadUi.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace role_entry_texts;
 

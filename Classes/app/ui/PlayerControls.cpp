@@ -5,7 +5,7 @@
 #include "quests/log/QuestMgr.h"
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

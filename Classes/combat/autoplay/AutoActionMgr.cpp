@@ -1,19 +1,18 @@
 #include "combat/autoplay/AutoActionMgr.h"
 
+#include "combat/autoplay/AutoPlayHooks.h"
 #include "combat/autoplay/HookSetUi.h"
 #include "foundation/db/Query.h"
 #include "foundation/text/TextUtil.h"
 #include "items/inventory/PackageManager.h"
-#include "quests/log/QuestMgr.h"
-#include "social/team/TeamMgr.h"
-#include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/tips/Tips.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
 #include "world/ground/GroundItemManager.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleHooks.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/states/LocalPlayerStates.h"
 
 namespace {
@@ -88,7 +87,7 @@ void AutoActionMgr::Set_Auto_Action(bool on) {
     if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi())
         miniMap->setAutoFight(on);
     if (!on)
-        QuestMgr::getInstance()->stopAutoQuest();
+        autoPlayHooks().stopAutoQuest();
 }
 
 void AutoActionMgr::stop() {
@@ -101,7 +100,7 @@ void AutoActionMgr::BeginOrEnd() {
     if (!player)
         return;
     if (player->isInRoleStateAny(kAttrTrading))
-        ExchangeBusinessMgr::getInstance()->CancleExchange();
+        roleHooks().CancleExchange();
     else if (!player->isRoleInStaticState() && (autoOn_ || CanStartAutoKill()))
         Set_Auto_Action(!autoOn_);
 }
@@ -191,7 +190,7 @@ bool AutoActionMgr::IsAutoPickUpItem(ItemTypeId typeId) {
 bool AutoActionMgr::CanPickUpCurItem(RoleId ownerId, uint32_t ownerTeamId) {
     if (ownerId != kNoId)
         return RoleManager::getInstance()->isLocal(ownerId);
-    return ownerTeamId == kNoId || ownerTeamId == TeamMgr::getInstance()->teamId();
+    return ownerTeamId == kNoId || ownerTeamId == autoPlayHooks().teamId();
 }
 
 void AutoActionMgr::SetAutoPickMark(int kind, bool enabled) {

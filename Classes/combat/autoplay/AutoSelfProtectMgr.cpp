@@ -4,7 +4,7 @@
 #include "foundation/time/Clock.h"
 #include "items/inventory/PackageManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

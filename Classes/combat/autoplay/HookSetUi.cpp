@@ -1,15 +1,15 @@
 #include "combat/autoplay/HookSetUi.h"
 
+#include "combat/autoplay/AutoPlayHooks.h"
 #include "combat/autoplay/AutoplayTexts.h"
 #include "combat/autoplay/HookSetUiLayer.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/config/ClientCfg.h"
 #include "foundation/time/Clock.h"
-#include "quests/dungeons/InstanceMgr.h"
 #include "ui/layout/UiLayouts.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <fmt/format.h>
 
@@ -62,7 +62,7 @@ void HookSetUi::unstick() {
     if (lastUnstuck_ && now - *lastUnstuck_ < kUnstuckMinutes * kSecondsPerMinute)
         return showTip(waitText(static_cast<int>(now - *lastUnstuck_)));
     lastUnstuck_ = now;
-    InstanceMgr::getInstance()->gotoDakMap(kUnstuckDestination);
+    autoPlayHooks().gotoDakMap(kUnstuckDestination);
 }
 
 Rect HookSetUi::getUseButton() const {

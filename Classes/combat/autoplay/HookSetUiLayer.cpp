@@ -3,14 +3,13 @@
 #include "app/ClientUpdate.h"
 #include "app/JavaBridge.h"
 #include "combat/autoplay/AutoActionMgr.h"
+#include "combat/autoplay/AutoPlayHooks.h"
 #include "combat/autoplay/AutoplayTexts.h"
 #include "combat/autoplay/HookSetUi.h"
 #include "controls/ScrollView.h"
 #include "items/inventory/PackageManager.h"
 #include "platform/FileUtils.h"
 #include "quests/activities/GameAssistantUiNode.h"
-#include "quests/guide/NewPlayerGuider.h"
-#include "quests/ladder/LadderMgr.h"
 #include "text/RichLabel.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/CheckButton.h"
@@ -98,7 +97,7 @@ void showAssistantTimer(bool shown) {
 }
 
 void returnToRoles() {
-    LadderMgr::getInstance()->clearQueued();
+    autoPlayHooks().clearQueued();
     World::getInstance()->returnToSelectRole();
     playSound(kSoundBigButton);
 }
@@ -119,7 +118,7 @@ void changeAccount() {
 Selectors HookSetUiLayer::selectors() {
     const auto chooseDangerPotion = [this] {
         openPicker(kDangerRule);
-        NewPlayerGuider::getInstance()->onHooksetUseBtn();
+        autoPlayHooks().onHooksetUseBtn();
     };
     return {{"onCloseBtnPressed", [] { HookSetUi::close(); }},
             {"onBackSelectBtn", [] { returnToRoles(); }},
@@ -299,7 +298,7 @@ void HookSetUiLayer::choosePotion(StuffCheckItem& row) {
         showPotionNames();
     }
     // The guide moves on also when the player confirms the potion that was chosen already.
-    NewPlayerGuider::getInstance()->onHooksetSelectItem();
+    autoPlayHooks().onHooksetSelectItem();
 }
 
 bool HookSetUiLayer::ccTouchBegan(const Touch& touch) {

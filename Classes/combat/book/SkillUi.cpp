@@ -6,10 +6,10 @@
 #include "combat/book/SkillIntroductionUi.h"
 #include "combat/book/SkillListItemUiLayer.h"
 #include "combat/book/SkillMaterial.h"
+#include "combat/skills/SkillHooks.h"
 #include "combat/skills/SkillManager.h"
 #include "foundation/text/StringMgr.h"
 #include "items/inventory/PackageManager.h"
-#include "quests/guide/NewPlayerGuider.h"
 #include "render/RenderTexture.h"
 #include "render/Renderer.h"
 #include "ui/WindowKit.h"
@@ -124,7 +124,7 @@ private:
         const SkillData skill = selectedSkill().data;
         if (skillLevelOf(skill.ID) >= kTopSkillLevel)
             return showTip(kTextAtTopLevel);
-        if (askNoMore_ || NewPlayerGuider::getInstance()->currentStep() == kGuideStepSkillLevelUp)
+        if (askNoMore_ || skillHooks().currentStep() == kGuideStepSkillLevelUp)
             onSkillUPlevels();
         else
             askToLevelUp(skill);

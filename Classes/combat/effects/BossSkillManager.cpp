@@ -2,7 +2,7 @@
 
 #include "foundation/db/Query.h"
 #include "world/map/MapManager.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "world/animation/AnimationPlayer.h"
 #include "world/roles/Role.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

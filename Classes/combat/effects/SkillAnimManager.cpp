@@ -11,7 +11,7 @@
 #include "foundation/time/Clock.h"
 #include "world/animation/BSAnimate.h"
 #include "world/roles/Player.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

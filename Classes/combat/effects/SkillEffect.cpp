@@ -6,7 +6,7 @@
 #include "world/animation/BSAnimate.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

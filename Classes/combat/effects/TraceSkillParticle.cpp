@@ -7,7 +7,7 @@
 #include "render/Sprite.h"
 #include "ui/layout/ChildLookup.h"
 #include "world/roles/Role.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Which skill is cast next, the request for it, and the cool-downs that follow.
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/effects/SkillAnimManager.h"
+#include "combat/skills/SkillHooks.h"
 #include "combat/skills/SkillManager.h"
 #include "foundation/net/TcpClient.h"
 #include "foundation/text/StringMgr.h"
-#include "quests/dungeons/InstanceMgr.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/CommonTexts.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ void SkillManager::sendUseSkill(int id) {
         const Role* target = selectedTarget();
         if (!target)
             return;
-        mustAsk = askBeforeSearch_ && !InstanceMgr::getInstance()->getDropData(target->getTypeId()).empty();
+        mustAsk = askBeforeSearch_ && skillHooks().hasDropData(target->getTypeId());
     }
     pendingSkill_ = id;
     if (!mustAsk)

@@ -3,18 +3,18 @@
 
 #include "combat/bar/ShortCutUi.h"
 #include "combat/book/SkillUi.h"
+#include "combat/skills/SkillHooks.h"
 #include "foundation/db/Query.h"
 #include "foundation/net/InitialState.h"
 #include "foundation/text/StringMgr.h"
 #include "foundation/time/Clock.h"
 #include "items/popups/EquipmentEffctUi.h"
-#include "quests/guide/NewPlayerGuider.h"
 #include "scene/Director.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 
@@ -234,6 +234,6 @@ unsigned SkillManager::onSkillUpdate(const NET_SIS_update_skill& msg) {
 
 unsigned SkillManager::onSkillLevelUp(const NET_SIS_level_up_skill& msg) {
     showCodeTip(kLevelUpFailures, msg.result);
-    NewPlayerGuider::getInstance()->onSkillLevelUp();
+    skillHooks().onSkillLevelUp();
     return 0;
 }

@@ -4,19 +4,13 @@
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillMessages.h"
 #include "foundation/net/MessageHandlers.h"
+#include "world/roles/RoleHooks.h"
 
 #include <array>
 #include <map>
 #include <vector>
 
 class Role;
-
-/// Whether a skill can be cast now, and if not, why. Of several reasons the lowest is reported.
-enum class eSkillQueryState { Ready = 0, ReadyShield = 1, OutOfRange = 2, NotNow = 3, NoMana = 5, NoTarget = 6 };
-
-constexpr bool isCastable(eSkillQueryState state) {
-    return state == eSkillQueryState::Ready || state == eSkillQueryState::ReadyShield;
-}
 
 /// The client only asks: a cool-down starts when the server confirms the cast.
 class SkillManager {

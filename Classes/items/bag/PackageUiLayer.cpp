@@ -12,7 +12,7 @@
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace bag_texts;
 

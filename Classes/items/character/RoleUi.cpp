@@ -10,7 +10,7 @@
 #include "ui/WindowKit.h"
 #include "ui/text/CommonTexts.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
 
 namespace {

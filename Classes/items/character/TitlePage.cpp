@@ -4,7 +4,7 @@
 #include "quests/attributes/Attres.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace character_texts;
 

@@ -33,9 +33,6 @@ struct [[gnu::packed]] NET_SIS_identify_equip : s_net_cmd {
 };
 static_assert(sizeof(NET_SIS_identify_equip) == 20);
 
-/// For each hole: the type of the gem in it (0 if empty), the serial of the gem to put in, or -1 if it is not open.
-using InlayEntries = std::array<int64_t, tagEquipSpec::kHoleCount>;
-
 struct [[gnu::packed]] NET_SIC_inlay : s_net_cmd {
     ItemSerial serial;
     WireArray<int64_t, tagEquipSpec::kHoleCount> holes;

@@ -3,6 +3,7 @@
 
 #include "foundation/net/Message.h"
 #include "items/model/ItemRecords.h"
+#include "items/model/ItemTypes.h"
 
 // Arrivals and departures.
 
@@ -70,8 +71,6 @@ struct [[gnu::packed]] NET_SIC_key_info : s_net_cmd {};
 struct [[gnu::packed]] NET_SIS_key_info : s_net_cmd {};
 
 // Room.
-
-enum class Extension : int32_t { Bag, Storage };
 
 struct [[gnu::packed]] NET_SIC_bag_extend : s_net_cmd {
     ItemSerial serial; // of the item that pays; kNoSerial to pay with gold

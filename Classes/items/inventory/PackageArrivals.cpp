@@ -1,20 +1,10 @@
 // Items that come into the inventory or leave it.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
-#include "combat/bar/ShortCutUi.h"
-#include "combat/book/SkillUi.h"
-#include "items/bag/Package.h"
-#include "items/character/RoleUi.h"
 #include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
-#include "items/popups/ImmediateEquipUi.h"
-#include "quests/log/QuestMgr.h"
-#include "quests/mercenaries/MercenaryAttUi.h"
-#include "social/chat/ChatMgr.h"
+#include "items/inventory/PackageHooks.h"
 #include "ui/tips/Tips.h"
-#include "ui/windows/UiMgr.h"
-#include "world/World.h"
-#include "world/hud/RoleHeadUi.h"
 
 #include <algorithm>
 
@@ -32,27 +22,21 @@ constexpr int kTutorialQuests[] = {106, 109};
 constexpr int kSeveralUses = 2;
 
 void flyIconToBag(const f_item& item) {
-    if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
-        portrait->addObtainGoodsItem(&item);
+    packageHooks().addObtainGoodsItem(item);
 }
 
 void offerAtOnce(const f_item& item) {
-    ImmediateEquipUi::getInstance()->open();
-    ImmediateEquipUi::getInstance()->setData(item.serial());
+    packageHooks().offerAtOnce(item.serial());
 }
 
 bool isWorthUsingNow(const f_item& item, ObtainReason reason) {
-    const auto isWaiting = [](int quest) {
-        return QuestMgr::getInstance()->getQuestState(quest) == QuestState::Acceptable;
-    };
+    const auto isWaiting = [](int quest) { return packageHooks().getQuestState(quest) == QuestState::Acceptable; };
     return (reason == ObtainReason::Gift || reason == ObtainReason::Loot) &&
-           ImmediateEquipUi::getInstance()->isopenNewItem(item.typeId()) &&
-           std::ranges::none_of(kTutorialQuests, isWaiting);
+           packageHooks().isopenNewItem(item.typeId()) && std::ranges::none_of(kTutorialQuests, isWaiting);
 }
 
 bool isWorthWearingNow(const f_item& item, ObtainReason reason) {
-    return reason != ObtainReason::QuestReward &&
-           ImmediateEquipUi::getInstance()->is_ReplaceEquipToIndex(item.typeId());
+    return reason != ObtainReason::QuestReward && packageHooks().is_ReplaceEquipToIndex(item.typeId());
 }
 
 } // namespace
@@ -68,7 +52,7 @@ void PackageManager::addNewItem(std::unique_ptr<f_item> item) {
 
 void PackageManager::announceGain(ItemTypeId typeId, int count) const {
     const std::string line = fmt::format(kGotItem, getItemTypeData(typeId).name, count);
-    ChatMgr::getInstance()->showSystemLine(line);
+    packageHooks().showSystemLine(line);
     showTip(line);
 }
 
@@ -77,7 +61,7 @@ void PackageManager::receiveItem(const f_item& item) {
     addNewItem(item.clone());
     flyIconToBag(item);
     if (item.container() == EICT_Bag) {
-        Package::getInstance()->updateData();
+        packageHooks().bagChanged.emit();
         tellForging(&ForgingWindow::updateSelectItemPack);
     }
 
@@ -95,7 +79,7 @@ void PackageManager::receiveItem(const f_item& item) {
     refreshHints();
 }
 
-unsigned PackageManager::onInitLocalPlayerItem(const NET_SIS_get_role_init_state_item& msg, MessageReader& tail) {
+unsigned PackageHandlers::onInitLocalPlayerItem(const NET_SIS_get_role_init_state_item& msg, MessageReader& tail) {
     std::vector<std::unique_ptr<f_item>> items(tail.expect(msg.itemCount, sizeof(tagItem)) ? msg.itemCount : 0);
     for (auto& item : items)
         item = readItem(tail);
@@ -109,31 +93,31 @@ unsigned PackageManager::onInitLocalPlayerItem(const NET_SIS_get_role_init_state
     itemsReceived_ = true;
 
     refreshGrids();
-    notifyUi(&ShortCutUi::updateMedicineAndRandtran);
-    notifyUi(&RoleUi::updateEquipment);
+    packageHooks().medicineChanged.emit();
+    packageHooks().equipmentChanged.emit();
     tellForging(&ForgingWindow::updateEquipPack);
     refreshHints();
     sendMessage(NET_SIC_key_info{});
     return 0;
 }
 
-unsigned PackageManager::onAddNewItem(const NET_SIS_new_item_add& msg) {
+unsigned PackageHandlers::onAddNewItem(const NET_SIS_new_item_add& msg) {
     receiveItem(f_item(msg.item));
     return 0;
 }
 
-unsigned PackageManager::onAddNewEquitItem(const NET_SIS_new_equip_add& msg) {
+unsigned PackageHandlers::onAddNewEquitItem(const NET_SIS_new_equip_add& msg) {
     receiveItem(f_equipment(msg.equip));
     return 0;
 }
 
-unsigned PackageManager::onAddStackItem(const NET_SIS_item_add& msg) {
+unsigned PackageHandlers::onAddStackItem(const NET_SIS_item_add& msg) {
     if (f_item* item = getItemAt(msg.container, msg.cell)) {
         const int gain = msg.count - item->count();
         flyIconToBag(*item);
         item->record().count = msg.count;
         if (msg.container == EICT_Bag)
-            Package::getInstance()->updateData();
+            packageHooks().bagChanged.emit();
         if (gain <= 0 || msg.reason == ObtainReason::Silent)
             return 0;
 
@@ -145,7 +129,7 @@ unsigned PackageManager::onAddStackItem(const NET_SIS_item_add& msg) {
     return 0;
 }
 
-unsigned PackageManager::onItemRemove(const NET_SIS_item_remove& msg) {
+unsigned PackageHandlers::onItemRemove(const NET_SIS_item_remove& msg) {
     f_item* item = getItemAt(msg.container, msg.cell);
     if (item && item->serial() == msg.serial) {
         const ItemTypeId typeId = item->typeId();
@@ -158,25 +142,25 @@ unsigned PackageManager::onItemRemove(const NET_SIS_item_remove& msg) {
             item->record().wear = msg.countLeft;
         }
         if (std::ranges::count(kSharedSkillMaterials, typeId) > 0)
-            notifyUi(&SkillUi::updateDataText);
+            packageHooks().skillMaterialsChanged.emit();
     }
 
     if (msg.container == EICT_Bag) {
-        Package::getInstance()->updateData();
-        notifyUi(&ShortCutUi::updateUsedItem);
+        packageHooks().bagChanged.emit();
+        packageHooks().usedItemChanged.emit();
         tellForging(&ForgingWindow::updateSelectItemPack);
     } else if (msg.container == EICT_Equipment) {
-        notifyUi(&RoleUi::updateEquipment);
+        packageHooks().equipmentChanged.emit();
         tellForging(&ForgingWindow::updateEquipPack);
     } else {
         updateUiWithConType(msg.container);
     }
     refreshHints();
-    notifyUi(&MercenaryAttUi::updateDate);
+    packageHooks().mercenaryChanged.emit();
     return 0;
 }
 
-unsigned PackageManager::onBagExtend(const NET_SIS_bag_extend& msg) {
+unsigned PackageHandlers::onBagExtend(const NET_SIS_bag_extend& msg) {
     if (msg.kind != Extension::Bag && msg.kind != Extension::Storage)
         return 0;
     const EItemConType con = msg.kind == Extension::Bag ? EICT_Bag : EICT_Storage;

@@ -1,5 +1,5 @@
 // Putting equipment, kungfu books and mounts on and off.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "foundation/text/StringMgr.h"
 #include "quests/guide/NewPlayerGuider.h"
@@ -8,7 +8,7 @@
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 
@@ -66,8 +66,8 @@ void PackageManager::putdownEquip(ItemSerial serial) {
         changeItemPosition(EICT_Equipment, EICT_Bag, item->cell(), freeCell);
 }
 
-void PackageManager::endEquipRequest(std::map<ItemSerial, ItemCell>& pending, EItemConType wornCon,
-                                     const EquipAnswer& answer) {
+void PackageHandlers::endEquipRequest(std::map<ItemSerial, ItemCell>& pending, EItemConType wornCon,
+                                      const EquipAnswer& answer) {
     const auto request = pending.extract(+answer.serial);
     if (answer.error == 0)
         return;
@@ -76,7 +76,7 @@ void PackageManager::endEquipRequest(std::map<ItemSerial, ItemCell>& pending, EI
         unLockItemAt(wornCon, request.mapped(), true);
 }
 
-unsigned PackageManager::onEquipItem(const NET_SIS_equip& msg) {
+unsigned PackageHandlers::onEquipItem(const NET_SIS_equip& msg) {
     endEquipRequest(pendingEquips_, EICT_Equipment, msg);
     if (msg.error != 0) {
         showCodeTip(kEquipErrors, msg.error);
@@ -87,7 +87,7 @@ unsigned PackageManager::onEquipItem(const NET_SIS_equip& msg) {
     return 0;
 }
 
-unsigned PackageManager::onUnEquipItem(const NET_SIS_unequip& msg) {
+unsigned PackageHandlers::onUnEquipItem(const NET_SIS_unequip& msg) {
     if (msg.error != 0)
         unLockItem(EICT_Equipment, msg.serial, true);
     else
@@ -95,12 +95,12 @@ unsigned PackageManager::onUnEquipItem(const NET_SIS_unequip& msg) {
     return 0;
 }
 
-unsigned PackageManager::onEquipKungfu(const NET_SIS_equip_kungfu& msg) {
+unsigned PackageHandlers::onEquipKungfu(const NET_SIS_equip_kungfu& msg) {
     endEquipRequest(pendingKungfuEquips_, EICT_KungfuEquipment, msg);
     return 0;
 }
 
-unsigned PackageManager::onUnEquipKungfu(const NET_SIS_unequip_kungfu& msg) {
+unsigned PackageHandlers::onUnEquipKungfu(const NET_SIS_unequip_kungfu& msg) {
     if (msg.error != 0)
         unLockItem(EICT_KungfuEquipment, msg.serial, true);
     return 0;
@@ -143,23 +143,23 @@ void PackageManager::endRideRequest() {
     updateUiWithConType(EICT_Equipment);
 }
 
-unsigned PackageManager::onEquipRide(const NET_SIS_Equip_ride&) {
+unsigned PackageHandlers::onEquipRide(const NET_SIS_Equip_ride&) {
     endRideRequest();
     return 0;
 }
 
-unsigned PackageManager::onUnEquipRide(const NET_SIS_UnEquip_ride&) {
+unsigned PackageHandlers::onUnEquipRide(const NET_SIS_UnEquip_ride&) {
     endRideRequest();
     return 0;
 }
 
-unsigned PackageManager::onEquipAttrChange(const NET_SIS_equip_change& msg) {
+unsigned PackageHandlers::onEquipAttrChange(const NET_SIS_equip_change& msg) {
     if (f_equipment* equipment = getEquipment(msg.serial))
         equipment->setSpec(msg.spec);
     return 0;
 }
 
-unsigned PackageManager::onNewessChanged(const NET_SIS_newess_change& msg) {
+unsigned PackageHandlers::onNewessChanged(const NET_SIS_newess_change& msg) {
     f_equipment* equipment = getEquipment(msg.serial);
     if (!equipment)
         return 0;

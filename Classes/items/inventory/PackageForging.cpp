@@ -1,5 +1,5 @@
 // The forging window's requests and their answers.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
@@ -73,7 +73,7 @@ void PackageManager::showForgingGain(ItemSerial serial) {
     }
 }
 
-unsigned PackageManager::onEquipStrengthen(const NET_SIS_shengxing& msg) {
+unsigned PackageHandlers::onEquipStrengthen(const NET_SIS_shengxing& msg) {
     if (msg.error == 0) {
         tellForging(&ForgingWindow::onQianghuaRet, +msg.serial, true);
         showForgingGain(msg.serial);
@@ -88,7 +88,7 @@ unsigned PackageManager::onEquipStrengthen(const NET_SIS_shengxing& msg) {
     return 0;
 }
 
-unsigned PackageManager::onEquipIndentify(const NET_SIS_identify_equip& msg) {
+unsigned PackageHandlers::onEquipIndentify(const NET_SIS_identify_equip& msg) {
     if (msg.error != 0 && !showCodeTip(kIdentifyErrors, msg.error))
         runMsgError(kMessageName<NET_SIS_identify_equip>, msg.error);
     tellForging(&ForgingWindow::onJiandingRet, +msg.serial, msg.error == 0);
@@ -97,13 +97,13 @@ unsigned PackageManager::onEquipIndentify(const NET_SIS_identify_equip& msg) {
     return 0;
 }
 
-unsigned PackageManager::onEquipChisel(const NET_SIS_chisel& msg) {
+unsigned PackageHandlers::onEquipChisel(const NET_SIS_chisel& msg) {
     tellForging(&ForgingWindow::onXiangqianRet, msg.error == 0, true);
     showCodeTip(kChiselErrors, msg.error);
     return 0;
 }
 
-unsigned PackageManager::onEquipInlay(const NET_SIS_inlay& msg) {
+unsigned PackageHandlers::onEquipInlay(const NET_SIS_inlay& msg) {
     if (msg.error != 0 && !showCodeTip(kInlayErrors, msg.error))
         runMsgError(kMessageName<NET_SIS_inlay>, msg.error);
     tellForging(&ForgingWindow::onXiangqianRet, msg.error == 0, true);
@@ -112,7 +112,7 @@ unsigned PackageManager::onEquipInlay(const NET_SIS_inlay& msg) {
     return 0;
 }
 
-unsigned PackageManager::onUnBeset(const NET_SIS_unbeset& msg) {
+unsigned PackageHandlers::onUnBeset(const NET_SIS_unbeset& msg) {
     if (msg.error != 0) {
         showCodeTip(kUnbesetErrors, msg.error);
         return 0;
@@ -122,7 +122,7 @@ unsigned PackageManager::onUnBeset(const NET_SIS_unbeset& msg) {
     return 0;
 }
 
-unsigned PackageManager::onEquipLevelUp(const NET_SIS_equip_type_change& msg) {
+unsigned PackageHandlers::onEquipLevelUp(const NET_SIS_equip_type_change& msg) {
     tellForging(&ForgingWindow::onShengjiRet, msg.error == 0);
     if (msg.error == 0)
         showForgingGain(msg.serial);
@@ -133,7 +133,7 @@ unsigned PackageManager::onEquipLevelUp(const NET_SIS_equip_type_change& msg) {
     return 0;
 }
 
-unsigned PackageManager::onEquipTurn(const NET_SIS_equip_inherit& msg) {
+unsigned PackageHandlers::onEquipTurn(const NET_SIS_equip_inherit& msg) {
     if (msg.error != 0)
         showTipText(kTextInheritFailed);
     else

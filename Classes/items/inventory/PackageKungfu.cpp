@@ -1,5 +1,5 @@
 // Merging one kungfu book into another.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "foundation/config/ClientCfg.h"
 #include "foundation/text/StringMgr.h"
@@ -7,7 +7,7 @@
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <utility>
 

@@ -1,17 +1,11 @@
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "foundation/net/InitialState.h"
-#include "items/bag/Package.h"
-#include "items/bag/Storage.h"
-#include "items/character/RoleUi.h"
 #include "items/inventory/ForgingWindow.h"
-#include "items/warehouse/StoreMgr.h"
-#include "quests/mounts/MountUi.h"
+#include "items/inventory/PackageHooks.h"
 #include "ui/windows/UiBackground.h"
-#include "world/World.h"
-#include "world/hud/RoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 
@@ -22,8 +16,12 @@ constexpr EItemConType kOwnContainers[] = {EICT_Bag, EICT_Equipment, EICT_Storag
 
 } // namespace
 
-void PackageManager::init() {
-    using P = PackageManager;
+PackageManager* PackageManager::getInstance() {
+    return &singleton<PackageHandlers>();
+}
+
+void PackageHandlers::registerHandlers() {
+    using P = PackageHandlers;
     handlers_.add(this, &P::onInitLocalPlayerItem, &P::onAddNewItem, &P::onAddNewEquitItem, &P::onAddStackItem,
                   &P::onItemRemove, &P::onBagExtend, &P::onKeyInfo);
     handlers_.add(this, &P::onItemPositionChanged, &P::onItemPositionChangedEx, &P::onItemStack, &P::onReorderItem,
@@ -36,6 +34,11 @@ void PackageManager::init() {
                   &P::onUnEquipRide, &P::onEquipAttrChange, &P::onNewessChanged, &P::onKungfuExpChange);
     handlers_.add(this, &P::onEquipStrengthen, &P::onEquipIndentify, &P::onEquipChisel, &P::onEquipInlay, &P::onUnBeset,
                   &P::onEquipLevelUp, &P::onEquipTurn);
+}
+
+void PackageManager::init() {
+    // getInstance() makes the one instance, which is a PackageHandlers.
+    static_cast<PackageHandlers*>(this)->registerHandlers();
 
     sendMessage(NET_SIC_get_role_init_state{.kind = InitialState::Items});
     sendMessage(NET_SIC_get_role_init_state{.kind = InitialState::Money});
@@ -53,8 +56,7 @@ void PackageManager::update(float seconds) {
     for (auto& [typeId, secondsLeft] : cooldowns_) {
         secondsLeft = std::max(secondsLeft - seconds, 0.0F);
         const float share = secondsLeft > 0 ? secondsLeft / getItemTypeData(typeId).cooldownSeconds() : 0;
-        Package::getInstance()->updateItemCd(typeId, share);
-        Storage::getInstance()->updateItemCd(typeId, share);
+        packageHooks().cooldownChanged.emit(typeId, share);
     }
 }
 
@@ -213,30 +215,30 @@ bool PackageManager::hasLockItem(EItemConType con) const {
 }
 
 void PackageManager::updateUiWithConType(EItemConType con) {
+    PackageHooks& hooks = packageHooks();
     if (con == EICT_Bag) {
-        Package::getInstance()->updateData();
+        hooks.bagChanged.emit();
     } else if (con == EICT_Storage) {
-        Storage::getInstance()->updateData();
+        hooks.storageChanged.emit();
     } else if (con == EICT_Equipment) {
-        notifyUi(&RoleUi::updateEquipment);
+        hooks.equipmentChanged.emit();
         tellForging(&ForgingWindow::updateEquipPack);
-        notifyUi(&MountUi::updateData);
+        hooks.mountChanged.emit();
     }
 }
 
 /// Requests about the storage name the warehouse keeper who opened it.
 RoleId PackageManager::keeperOf(EItemConType con) {
-    return con == EICT_Storage ? StoreMgr::getInstance()->npcRoleId() : kNoId;
+    return con == EICT_Storage ? packageHooks().npcRoleId() : kNoId;
 }
 
 void PackageManager::refreshGrids() {
-    Package::getInstance()->updateData();
-    Storage::getInstance()->updateData();
+    packageHooks().bagChanged.emit();
+    packageHooks().storageChanged.emit();
 }
 
 void PackageManager::refreshPortraitHint() {
-    if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
-        portrait->show_Ti_Shi();
+    packageHooks().show_Ti_Shi();
 }
 
 void PackageManager::refreshHints() {

@@ -1,13 +1,11 @@
-// The client's copy of all that the local player owns, and every request about it.
+// The client's copy of all that the local player owns, and every request about it, as other features see it.
 // An item never moves before the server has answered: a request locks it, and the answer moves and unlocks it.
+// The answers themselves, with the message records, are in PackageHandlers.h.
 #pragma once
 
 #include "foundation/EngineNames.h"
 #include "foundation/net/MessageHandlers.h"
-#include "items/inventory/ForgingMessages.h"
 #include "items/inventory/ItemContainer.h"
-#include "items/inventory/ItemMessages.h"
-#include "items/inventory/MoneyMessages.h"
 #include "items/model/ItemTypes.h"
 
 #include <map>
@@ -22,7 +20,7 @@ bool isStarterEquipment(ItemTypeId typeId);
 /// The item pointers that it hands out last only until the next message: keep the serial instead.
 class PackageManager {
 public:
-    static PackageManager* getInstance() { return &singleton<PackageManager>(); }
+    static PackageManager* getInstance();
 
     PackageManager() { cacheAllItemTypeData(); }
 
@@ -176,7 +174,8 @@ public:
     void updatr_Temp_Equip_Con_Bag();
     f_item* getEquipItemConBagItem(int index) const;
 
-private:
+protected:
+    // Only the handlers, a class derived from this one, use what follows.
     /// Where an answer puts an item.
     struct Placement {
         f_item* item;
@@ -206,13 +205,6 @@ private:
     void addNewItem(std::unique_ptr<f_item> item);
     void receiveItem(const f_item& item);
     void announceGain(ItemTypeId typeId, int count) const;
-    unsigned onInitLocalPlayerItem(const NET_SIS_get_role_init_state_item& msg, MessageReader& tail);
-    unsigned onAddNewItem(const NET_SIS_new_item_add& msg);
-    unsigned onAddNewEquitItem(const NET_SIS_new_equip_add& msg);
-    unsigned onAddStackItem(const NET_SIS_item_add& msg);
-    unsigned onItemRemove(const NET_SIS_item_remove& msg);
-    unsigned onBagExtend(const NET_SIS_bag_extend& msg);
-    unsigned onKeyInfo(const NET_SIS_key_info&) { return 0; }
 
     void requestEquip(EItemConType fromCon, ItemCell from, ItemCell slot);
     void requestKungfuEquip(EItemConType fromCon, ItemCell from, ItemCell slot);
@@ -220,57 +212,19 @@ private:
     void requestStorageMove(EItemConType fromCon, EItemConType toCon, ItemCell from, ItemCell to);
     bool canPlace(std::span<const Placement> placements) const;
     bool place(std::span<const Placement> placements);
-    bool split(f_item& item, const NET_SIS_item_position_change& msg);
-    unsigned onItemPositionChanged(const NET_SIS_item_position_change& msg);
-    unsigned onItemPositionChangedEx(const NET_SIS_item_position_change_extend& msg);
-
-    bool reorder(EItemConType con, std::span<const CellMove> moves);
-    unsigned onItemStack(const NET_SIS_stack_item& msg);
-    unsigned onReorderItem(const NET_SIS_item_reorder& msg, MessageReader& tail);
-    unsigned onReorderItemEx(const NET_SIS_item_reorder_extend& msg, MessageReader& tail);
 
     void offerRecharge(const std::string& lead = {});
-    unsigned onInitStateMoney(const NET_SIS_get_role_init_state_money& msg);
-    unsigned onMoneyChange(const NET_SIS_bag_silver& msg);
-    unsigned onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& msg);
-    unsigned onBagYuanbaoChanged(const NET_SIS_bag_yuanbao& msg);
-    unsigned onRongYuChange(const NET_SIS_exploits& msg);
-    unsigned onTotalYBConsume(const NET_SIS_totalconsume_yuanbao& msg);
-    unsigned onConsumeYBReplyData(const NET_SIS_update_role_script_data& msg);
-    unsigned onDouble_ChongZhi(const NET_SIS_Double_ChongZhi& msg);
 
     void useLuckItem(const f_item& item);
     void useOrdinaryItem(const f_item& item);
     void startCooldowns(ItemTypeId typeId);
-    unsigned onItemUsed(const NET_SIS_use_item& msg);
-    unsigned onItemPutDown(const NET_SIS_role_putdown_item& msg);
-    unsigned onLeranSkillInfo(const NET_SIS_learn_skill& msg, MessageReader& tail);
-    unsigned onEquipLuckChange(const NET_SIS_use_luck_you& msg);
-    unsigned onFretchPet(const NET_SIS_use_pet_egg& msg);
 
     EEquipPos chooseRingSlot();
-    void endEquipRequest(std::map<ItemSerial, ItemCell>& pending, EItemConType wornCon, const EquipAnswer& answer);
     void endRideRequest();
-    unsigned onEquipItem(const NET_SIS_equip& msg);
-    unsigned onUnEquipItem(const NET_SIS_unequip& msg);
-    unsigned onEquipKungfu(const NET_SIS_equip_kungfu& msg);
-    unsigned onUnEquipKungfu(const NET_SIS_unequip_kungfu& msg);
-    unsigned onEquipRide(const NET_SIS_Equip_ride& msg);
-    unsigned onUnEquipRide(const NET_SIS_UnEquip_ride& msg);
-    unsigned onEquipAttrChange(const NET_SIS_equip_change& msg);
-    unsigned onNewessChanged(const NET_SIS_newess_change& msg);
 
     void beginKungfuMerge(const f_item& dragged, const f_item& target);
-    unsigned onKungfuExpChange(const NET_SIS_Kungfu_Exp_Up&) { return 0; }
 
     void showForgingGain(ItemSerial serial);
-    unsigned onEquipStrengthen(const NET_SIS_shengxing& msg);
-    unsigned onEquipIndentify(const NET_SIS_identify_equip& msg);
-    unsigned onEquipChisel(const NET_SIS_chisel& msg);
-    unsigned onEquipInlay(const NET_SIS_inlay& msg);
-    unsigned onUnBeset(const NET_SIS_unbeset& msg);
-    unsigned onEquipLevelUp(const NET_SIS_equip_type_change& msg);
-    unsigned onEquipTurn(const NET_SIS_equip_inherit& msg);
 
     bool isForgeable(const f_item& item) const;
     bool isOfferedByPicker(const f_item& item);

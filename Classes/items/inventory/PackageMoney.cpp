@@ -1,15 +1,15 @@
 // The player's currencies, and buying more room with them.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleUi.h"
 #include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
+#include "items/inventory/PackageHooks.h"
 #include "quests/activities/ActivityYunMgr.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/mounts/MountUi.h"
 #include "quests/talk/NPCTalkUi.h"
-#include "social/chat/ChatMgr.h"
 #include "trade/auction/AuctionUi.h"
 #include "trade/mall/StoreUi.h"
 #include "trade/recharge/ConsumptionUi.h"
@@ -23,7 +23,7 @@
 #include "world/World.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace inventory_texts;
 
@@ -49,7 +49,7 @@ uint64_t distance(int64_t a, int64_t b) {
 }
 
 void reportChange(int textId, int64_t change) {
-    ChatMgr::getInstance()->showSystemLine(replaceStr(uiText(textId), kPlaceholder, distance(change, 0)));
+    packageHooks().showSystemLine(replaceStr(uiText(textId), kPlaceholder, distance(change, 0)));
 }
 
 void refreshGoldWindows() {
@@ -119,7 +119,7 @@ void PackageManager::extendPackage(ItemSerial payment, Extension kind) {
     sendMessage(NET_SIC_bag_extend{.serial = payment, .kind = kind});
 }
 
-unsigned PackageManager::onInitStateMoney(const NET_SIS_get_role_init_state_money& msg) {
+unsigned PackageHandlers::onInitStateMoney(const NET_SIS_get_role_init_state_money& msg) {
     bagGold_ = msg.bagGold;
     silver_ = msg.silver;
     baibaoGold_ = msg.baibaoGold;
@@ -132,7 +132,7 @@ unsigned PackageManager::onInitStateMoney(const NET_SIS_get_role_init_state_mone
     return 0;
 }
 
-unsigned PackageManager::onMoneyChange(const NET_SIS_bag_silver& msg) {
+unsigned PackageHandlers::onMoneyChange(const NET_SIS_bag_silver& msg) {
     if (msg.purse == NET_SIS_bag_silver::kOtherPurse)
         return 0;
 
@@ -153,7 +153,7 @@ unsigned PackageManager::onMoneyChange(const NET_SIS_bag_silver& msg) {
     return 0;
 }
 
-unsigned PackageManager::onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& msg) {
+unsigned PackageHandlers::onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& msg) {
     if (msg.notRecharged == 0 && msg.change > 0)
         setTotalChargeYuanBao(std::min(totalRecharged_, INT64_MAX - msg.change) + msg.change);
     baibaoGold_ = msg.gold;
@@ -166,7 +166,7 @@ unsigned PackageManager::onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& msg
     return 0;
 }
 
-unsigned PackageManager::onBagYuanbaoChanged(const NET_SIS_bag_yuanbao& msg) {
+unsigned PackageHandlers::onBagYuanbaoChanged(const NET_SIS_bag_yuanbao& msg) {
     bagGold_ = msg.gold;
     refreshGoldWindows();
     if (msg.change > 0)
@@ -174,7 +174,7 @@ unsigned PackageManager::onBagYuanbaoChanged(const NET_SIS_bag_yuanbao& msg) {
     return 0;
 }
 
-unsigned PackageManager::onRongYuChange(const NET_SIS_exploits& msg) {
+unsigned PackageHandlers::onRongYuChange(const NET_SIS_exploits& msg) {
     if (LocalPlayer* player = localPlayer())
         player->setAttribute(kAttrHonour, msg.exploits);
     notifyUi(&StoreUi::updateRongyu);
@@ -182,20 +182,20 @@ unsigned PackageManager::onRongYuChange(const NET_SIS_exploits& msg) {
     return 0;
 }
 
-unsigned PackageManager::onTotalYBConsume(const NET_SIS_totalconsume_yuanbao& msg) {
+unsigned PackageHandlers::onTotalYBConsume(const NET_SIS_totalconsume_yuanbao& msg) {
     totalSpent_ = msg.totalSpent;
     notifyUi(&ConsumptionUi::updateData);
     return 0;
 }
 
-unsigned PackageManager::onConsumeYBReplyData(const NET_SIS_update_role_script_data& msg) {
+unsigned PackageHandlers::onConsumeYBReplyData(const NET_SIS_update_role_script_data& msg) {
     const LocalPlayer* player = localPlayer();
     if (player && msg.roleId == player->getId() && msg.index == kScriptDataSpendingRewards)
         takenSpendingRewards_ = msg.value;
     return 0;
 }
 
-unsigned PackageManager::onDouble_ChongZhi(const NET_SIS_Double_ChongZhi& msg) {
+unsigned PackageHandlers::onDouble_ChongZhi(const NET_SIS_Double_ChongZhi& msg) {
     doubleRechargeFlag_ = msg.flag;
     notifyUi(&StoreRechargeUi::updateData);
     return 0;

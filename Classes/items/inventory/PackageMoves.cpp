@@ -1,5 +1,5 @@
 // Moving items inside a container and between two.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include <algorithm>
 #include <set>
@@ -158,7 +158,7 @@ bool PackageManager::place(std::span<const Placement> placements) {
 }
 
 /// The new stack is copied before the old one moves, since the old one may have nothing left.
-bool PackageManager::split(f_item& item, const NET_SIS_item_position_change& msg) {
+bool PackageHandlers::split(f_item& item, const NET_SIS_item_position_change& msg) {
     item.unlock();
     const f_item* holder = getItemAt(msg.container, msg.cell2);
     const bool cellIsFree = (!holder || holder == &item) && (msg.count1 <= 0 || msg.cell1 != msg.cell2);
@@ -177,7 +177,7 @@ bool PackageManager::split(f_item& item, const NET_SIS_item_position_change& msg
     return true;
 }
 
-unsigned PackageManager::onItemPositionChanged(const NET_SIS_item_position_change& msg) {
+unsigned PackageHandlers::onItemPositionChanged(const NET_SIS_item_position_change& msg) {
     f_item* first = getItem(msg.container, msg.serial1);
     f_item* second = getItem(msg.container, msg.serial2);
     const bool hasSecond = msg.serial2 != kNoSerial;
@@ -195,7 +195,7 @@ unsigned PackageManager::onItemPositionChanged(const NET_SIS_item_position_chang
     return done ? 0 : dropMessage(msg, "the cells collide");
 }
 
-unsigned PackageManager::onItemPositionChangedEx(const NET_SIS_item_position_change_extend& msg) {
+unsigned PackageHandlers::onItemPositionChangedEx(const NET_SIS_item_position_change_extend& msg) {
     if (msg.target1 == EICT_Equipment)
         unLockItem(EICT_Equipment, msg.serial2, true);
 

@@ -1,9 +1,9 @@
 // What the player could forge, and the lists of items from which the forging and mercenary windows pick.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "items/inventory/ForgingWindow.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 

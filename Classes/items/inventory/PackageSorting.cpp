@@ -1,5 +1,5 @@
 // Tidying a container: the server stacks its items, the client proposes their order, and the server confirms it.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "ui/UiSounds.h"
 
@@ -48,7 +48,7 @@ void PackageManager::reorderPackage(EItemConType con) {
     sendMessage(NET_SIC_stack_item{.container = con});
 }
 
-unsigned PackageManager::onItemStack(const NET_SIS_stack_item& msg) {
+unsigned PackageHandlers::onItemStack(const NET_SIS_stack_item& msg) {
     const ItemContainer* items = getItemMap(msg.container);
     if (!items)
         return dropMessage(msg, "no such container");
@@ -71,7 +71,7 @@ unsigned PackageManager::onItemStack(const NET_SIS_stack_item& msg) {
 }
 
 /// Changes nothing if a cell is empty, is named twice, would take two items or lies beyond the container.
-bool PackageManager::reorder(EItemConType con, std::span<const CellMove> moves) {
+bool PackageHandlers::reorder(EItemConType con, std::span<const CellMove> moves) {
     std::vector<Placement> placements;
     for (const CellMove move : moves) {
         f_item* item = getItemAt(con, move.from);
@@ -86,7 +86,7 @@ bool PackageManager::reorder(EItemConType con, std::span<const CellMove> moves) 
     return true;
 }
 
-unsigned PackageManager::onReorderItem(const NET_SIS_item_reorder& msg, MessageReader& tail) {
+unsigned PackageHandlers::onReorderItem(const NET_SIS_item_reorder& msg, MessageReader& tail) {
     unLockAllItems(msg.container, true);
     if (msg.error != 0)
         return 0;
@@ -96,7 +96,7 @@ unsigned PackageManager::onReorderItem(const NET_SIS_item_reorder& msg, MessageR
     return 0;
 }
 
-unsigned PackageManager::onReorderItemEx(const NET_SIS_item_reorder_extend& msg, MessageReader& tail) {
+unsigned PackageHandlers::onReorderItemEx(const NET_SIS_item_reorder_extend& msg, MessageReader& tail) {
     unLockAllItems(msg.container, true);
     if (msg.error != 0)
         return 0;

@@ -1,5 +1,5 @@
 // The inventory's tables: item and equipment types, costs and icons.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "foundation/config/CFGReader.h"
 #include "foundation/db/Query.h"
@@ -141,7 +141,7 @@ bool PackageManager::getUnpackMsg(int num, std::string& message, int& bagGoldCos
 }
 
 SpriteFrame* PackageManager::getIconFrameByName(const std::string& name) {
-    return getSpritFreame(name, artPath("ICON", name + ".png"));
+    return getIconFrame(name);
 }
 
 std::string PackageManager::getIconFrameName(ItemTypeId typeId) const {

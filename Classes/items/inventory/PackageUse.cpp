@@ -1,5 +1,5 @@
 // Using and discarding items, and their cool-downs.
-#include "items/inventory/PackageManager.h"
+#include "items/inventory/PackageHandlers.h"
 
 #include "combat/bar/ShortCutUi.h"
 #include "combat/skills/SkillManager.h"
@@ -17,7 +17,7 @@
 #include "ui/windows/UiBackground.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace inventory_texts;
 
@@ -205,7 +205,7 @@ void PackageManager::showSpecialInfoByUseItem(ItemTypeId typeId, RoleId userId) 
         showTipText(kTextSpecialItemUsed);
 }
 
-unsigned PackageManager::onItemUsed(const NET_SIS_use_item& msg) {
+unsigned PackageHandlers::onItemUsed(const NET_SIS_use_item& msg) {
     mayUse_ = true;
     if (msg.error != 0) {
         showErrorInfoByUseItem(msg.error);
@@ -227,7 +227,7 @@ void PackageManager::deleteItem(ItemSerial serial) {
     sendMessage(NET_SIC_role_putdown_item{.serial = serial, .outsideBag = item->container() != EICT_Bag});
 }
 
-unsigned PackageManager::onItemPutDown(const NET_SIS_role_putdown_item& msg) {
+unsigned PackageHandlers::onItemPutDown(const NET_SIS_role_putdown_item& msg) {
     if (msg.error != 0) {
         unLockOwnedItem(msg.serial);
         return 0;
@@ -238,7 +238,7 @@ unsigned PackageManager::onItemPutDown(const NET_SIS_role_putdown_item& msg) {
     return 0;
 }
 
-unsigned PackageManager::onLeranSkillInfo(const NET_SIS_learn_skill& msg, MessageReader& tail) {
+unsigned PackageHandlers::onLeranSkillInfo(const NET_SIS_learn_skill& msg, MessageReader& tail) {
     if (msg.result != 0) {
         showCodeTip(kLearnErrors, msg.result);
         return 0;
@@ -249,14 +249,14 @@ unsigned PackageManager::onLeranSkillInfo(const NET_SIS_learn_skill& msg, Messag
     return 0;
 }
 
-unsigned PackageManager::onEquipLuckChange(const NET_SIS_use_luck_you& msg) {
+unsigned PackageHandlers::onEquipLuckChange(const NET_SIS_use_luck_you& msg) {
     const auto text = std::ranges::find(kLuckTexts, int{msg.direction}, &CodeText::code);
     if (msg.error == 0 && text != std::end(kLuckTexts))
         showTip(replaceStr(uiText(text->textId), kPlaceholder, int{msg.luck}));
     return 0;
 }
 
-unsigned PackageManager::onFretchPet(const NET_SIS_use_pet_egg& msg) {
+unsigned PackageHandlers::onFretchPet(const NET_SIS_use_pet_egg& msg) {
     if (msg.result == kErrorNoRoomForMercenary) {
         showTipText(kTextNoRoomForMercenary);
     } else if (msg.result == 0 && !isUiOpen(kUiMercenary)) {

@@ -126,5 +126,11 @@ struct NewItemInfo {
     ItemShortcut gotoui = ItemShortcut::None;
 };
 
+/// The two rooms whose cells can be bought, as the wire names them.
+enum class Extension : int32_t { Bag, Storage };
+
+/// For each hole: the type of the gem in it (0 if empty), the serial of the gem to put in, or -1 if it is not open.
+using InlayEntries = std::array<int64_t, tagEquipSpec::kHoleCount>;
+
 inline const ItemTypeData ItemTypeData::INVALID_TYPE_DATA{};
 inline const EquipTypeData EquipTypeData::INVALID_EQUIP_TYPE_DATA{};

@@ -12,7 +12,7 @@
 #include "ui/widgets/TouchedSprite.h"
 #include "ui/windows/UiBackground.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace popup_texts;
 

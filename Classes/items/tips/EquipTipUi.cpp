@@ -14,7 +14,7 @@
 #include "ui/helpers/Quality.h"
 #include "ui/text/CommonTexts.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace tip_texts;
 

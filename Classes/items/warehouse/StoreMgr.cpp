@@ -4,7 +4,7 @@
 #include "quests/talk/NpcTalkNodeData.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

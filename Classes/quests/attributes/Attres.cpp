@@ -3,7 +3,7 @@
 #include "foundation/db/Query.h"
 #include "foundation/text/TextUtil.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 

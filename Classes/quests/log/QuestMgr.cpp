@@ -8,7 +8,7 @@
 #include "world/World.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <ranges>
 

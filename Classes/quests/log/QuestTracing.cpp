@@ -3,7 +3,7 @@
 #include "quests/log/QuestMgr.h"
 #include "quests/log/TaskTraceUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <ranges>
 

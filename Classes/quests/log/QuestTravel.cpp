@@ -15,7 +15,7 @@
 #include "ui/tips/Tips.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace quest_log_texts;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/GameTypes.h"
+#include "world/roles/QuestState.h"
 
 #include <set>
 #include <string>
@@ -10,13 +11,6 @@
 using QuestId = uint16_t;
 inline constexpr QuestId kNoQuest = 0;
 
-enum class QuestState {
-    Finished = 0,
-    InProgress = 1,
-    Acceptable = 2,
-    Completable = 3,
-    NotListed = 4, ///< Neither offered nor taken.
-};
 using eQuestState = QuestState;
 
 /// A quest of any other type never enters the tracker.

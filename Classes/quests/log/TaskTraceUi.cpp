@@ -12,7 +12,7 @@
 #include "ui/widgets/TouchWidgets.h"
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

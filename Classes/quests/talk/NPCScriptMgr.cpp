@@ -16,7 +16,7 @@
 #include "world/animation/AnimationPlayer.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace talk_texts;
 

@@ -6,7 +6,7 @@
 #include "render/SpriteFrameCache.h"
 #include "trade/shop/ShopMgr.h"
 #include "ui/WindowKit.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

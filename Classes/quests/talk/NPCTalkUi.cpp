@@ -8,7 +8,7 @@
 #include "render/SpriteFrameCache.h"
 #include "ui/WindowKit.h"
 #include "world/roles/Role.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

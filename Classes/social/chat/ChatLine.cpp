@@ -1,6 +1,6 @@
 #include "social/chat/ChatLine.h"
 
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 bool s_receive_chat_info::isOwnWhisper() const {
     return channel == ESendChatChannel::Private && RoleManager::getInstance()->isLocal(senderId);

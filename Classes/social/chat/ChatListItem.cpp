@@ -6,7 +6,7 @@
 #include "social/chat/ChatMgr.h"
 #include "social/chat/ChatUi.h"
 #include "text/RichLabel.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <cmath>
 

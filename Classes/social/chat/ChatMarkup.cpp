@@ -8,7 +8,7 @@
 #include "render/SpriteFrameCache.h"
 #include "social/chat/ChatMgr.h"
 #include "social/chat/ChatTexts.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -7,7 +7,7 @@
 #include "social/chat/ChatUi.h"
 #include "social/friends/SocialMgr.h"
 #include "ui/tips/Tips.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace guild_texts;
 

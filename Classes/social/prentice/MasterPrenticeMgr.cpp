@@ -1,6 +1,6 @@
 #include "social/prentice/MasterPrenticeMgr.h"
 
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 MasterPrenticeMgr* MasterPrenticeMgr::getInstance() {
     return &singleton<MasterPrenticeMgr>();

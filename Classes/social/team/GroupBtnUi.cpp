@@ -8,7 +8,7 @@
 #include "ui/WindowKit.h"
 #include "ui/widgets/ClippingNode.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 

@@ -4,7 +4,7 @@
 #include "social/team/TeamViews.h"
 #include "world/WorldEventMessages.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 #include <algorithm>

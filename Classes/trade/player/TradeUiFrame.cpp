@@ -7,7 +7,7 @@
 #include "trade/player/TradeUi.h"
 #include "ui/WindowKit.h"
 #include "world/roles/Player.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/CodeTips.h"
 #include "world/roles/Player.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "trade/stall/StallTexts.h"
 #include "trade/stall/StallUi.h"
 #include "ui/WindowKit.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 using namespace stall_texts;

@@ -3,6 +3,7 @@
 #include "actions/Actions.h"
 #include "controls/ScrollView.h"
 #include "foundation/GameShaders.h"
+#include "foundation/config/CFGReader.h"
 #include "render/ClipNode.h"
 #include "render/ProgressTimer.h"
 #include "render/ShaderCache.h"
@@ -113,6 +114,10 @@ SpriteFrame* getSpritFreame(const std::string& frameName, const std::string& ima
         }
     }
     return frames.require(frameName);
+}
+
+SpriteFrame* getIconFrame(const std::string& name) {
+    return getSpritFreame(name, artPath("ICON", name + ".png"));
 }
 
 engine::ActionRef createMoveTo(Vec2 from, Vec2 to, int mode) {

@@ -56,6 +56,8 @@ engine::RichLabel* addRichLabelOver(Node* placeholder);
 
 /// The cached frame of that name, made from the image file if need be.
 SpriteFrame* getSpritFreame(const std::string& frameName, const std::string& imagePath);
+/// getSpritFreame() for a picture of the icons' folder, whose frame is named after its file.
+SpriteFrame* getIconFrame(const std::string& name);
 
 /// A move at 1000 points a second. Modes 1 and 2 fade out meanwhile.
 engine::ActionRef createMoveTo(Vec2 from, Vec2 to, int mode = 0);

@@ -1,8 +1,8 @@
 #include "world/effects/PlayerTitleUi.h"
 
-#include "items/inventory/PackageManager.h"
-#include "quests/attributes/Attres.h"
 #include "render/Sprite.h"
+#include "ui/helpers/NodeHelpers.h"
+#include "world/effects/EffectsHooks.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ void PlayerTitleUi::clear() {
 }
 
 void PlayerTitleUi::addTitle(int titleId) {
-    const tagTitleProto* title = Attres::getInstance()->getTitleProto(titleId);
-    if (!title)
+    const std::optional<std::string> picture = effectsHooks().getTitlePicture(titleId);
+    if (!picture)
         return;
-    SpriteFrame* frame = PackageManager::getIconFrameByName(title->pic);
+    SpriteFrame* frame = getIconFrame(*picture);
     if (!ensure(frame))
         return;
     const Ref<Sprite> icon = Sprite::create(frame);
@@ -37,7 +37,7 @@ void PlayerTitleUi::addTitle(int titleId) {
 }
 
 void PlayerTitleUi::removeTitle(int titleId) {
-    if (Attres::getInstance()->getTitleProto(titleId))
+    if (effectsHooks().getTitlePicture(titleId))
         node_->removeChildByTag(titleId);
 }
 

@@ -2,13 +2,13 @@
 
 #include "actions/Actions.h"
 #include "foundation/Random.h"
-#include "items/inventory/PackageManager.h"
 #include "render/Sprite.h"
 #include "render/SpriteFrameCache.h"
 #include "ui/helpers/Quality.h"
 #include "ui/text/MarkupLabel.h"
 #include "world/animation/AnimationCache.h"
 #include "world/animation/BSAnimate.h"
+#include "world/ground/GroundHooks.h"
 #include "world/map/MapManager.h"
 
 namespace {
@@ -49,18 +49,17 @@ GroundItem::~GroundItem() {
 }
 
 void GroundItem::init(ItemTypeId typeId) {
-    const PackageManager* package = PackageManager::getInstance();
-    const ItemTypeData& type = package->getItemTypeData(typeId);
+    const GroundItemLook look = groundHooks().getItemLook(typeId);
     typeId_ = typeId;
-    icon_->setFrame(engine::SpriteFrameCache::instance().require(package->getIconFrameName(typeId)));
-    if (const std::optional<Color> color = nameColorOf(type.itemTypeReserved))
+    icon_->setFrame(engine::SpriteFrameCache::instance().require(look.iconFrame));
+    if (const std::optional<Color> color = nameColorOf(look.itemTypeReserved))
         label_->setColor(*color);
-    label_->setString(type.name);
+    label_->setString(look.name);
 }
 
 void GroundItem::setQuality(uint8_t quality) {
     quality_ = quality;
-    if (PackageManager::getInstance()->getItemTypeData(typeId_).itemTypeReserved == kColoredByQuality)
+    if (groundHooks().itemTypeReserved(typeId_) == kColoredByQuality)
         label_->setColor(getQualityColor(quality));
 }
 

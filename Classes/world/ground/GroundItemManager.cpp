@@ -1,14 +1,13 @@
 #include "world/ground/GroundItemManager.h"
 
-#include "combat/autoplay/AutoActionMgr.h"
 #include "foundation/db/Query.h"
 #include "foundation/net/TcpClient.h"
-#include "items/inventory/PackageManager.h"
 #include "ui/UiSounds.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
+#include "world/ground/GroundHooks.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 
@@ -102,13 +101,13 @@ void GroundItemManager::update(float seconds) {
 
 void GroundItemManager::pickUpAt(Vec2 position) {
     const Rect reach = Rect::at(position - kReach.center(), kReach);
-    AutoActionMgr* autoPlay = AutoActionMgr::getInstance();
+    GroundHooks& hooks = groundHooks();
     for (const auto& [serial, item] : items_) {
         if (!reach.contains(item->getPosition()))
             continue;
-        if (PackageManager::getInstance()->getBlankCount(EICT_Bag) <= 0)
+        if (hooks.isBagFull())
             return showTipText(kTextBagFull);
-        if (autoPlay->isAutoAction() && !autoPlay->IsAutoPickUpItem(item->getTypeId()))
+        if (hooks.isAutoAction() && !hooks.IsAutoPickUpItem(item->getTypeId()))
             continue;
         sendMessage(NET_SIC_role_pickup_item{.serial = serial});
         secondsSinceRequest_ = 0;

@@ -6,7 +6,7 @@
 #include "ui/helpers/NodeHelpers.h"
 #include "world/hud/HudPlacement.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "world/hud/MiniMapNode.h"
 #include "world/hud/MiniMapUiLoaderLayer.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "world/hud/HuoDingNode.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace hud_texts;
 

@@ -7,7 +7,7 @@
 #include "world/hud/SelectRoleHeadUiLoaderLayer.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "world/hud/HudPlacement.h"
 #include "world/hud/HudTexts.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 

@@ -16,7 +16,7 @@
 #include "world/map/Weather.h"
 #include "world/map/path/SparseGraph.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using engine::MapObject;
 

@@ -5,7 +5,7 @@
 #include "world/map/MapTexts.h"
 #include "world/map/path/SparseGraph.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace map_texts;
 

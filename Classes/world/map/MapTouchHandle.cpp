@@ -1,18 +1,14 @@
 #include "world/map/MapTouchHandle.h"
 
-#include "combat/autoplay/AutoActionMgr.h"
-#include "combat/skills/SkillManager.h"
 #include "foundation/audio/AudioPlayer.h"
-#include "quests/log/QuestMgr.h"
-#include "quests/talk/NPCScriptMgr.h"
 #include "scene/Node.h"
-#include "trade/player/ExchangeBusinessMgr.h"
-#include "trade/stall/StallMgr.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
+#include "world/map/MapHooks.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleHooks.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 
@@ -21,7 +17,7 @@ constexpr int kTextBusyAtStall = 2146;
 
 void refuseBusyPlayer(const LocalPlayer& player) {
     if (player.isInRoleStateAny(kAttrTrading))
-        ExchangeBusinessMgr::getInstance()->CancleExchange();
+        roleHooks().CancleExchange();
     else
         showTipText(player.isInRoleStateAny(kAttrPractice) ? kTextBusyPractising : kTextBusyAtStall);
 }
@@ -29,18 +25,17 @@ void refuseBusyPlayer(const LocalPlayer& player) {
 void walkTo(LocalPlayer& player, Vec2 point) {
     player.keepAttacking = false;
     player.runPathTo(point);
-    AutoActionMgr::getInstance()->stop();
-    QuestMgr::getInstance()->stopAutoQuest();
+    roleHooks().stopAutoAction();
+    mapHooks().stopAutoQuest();
     MapManager::getInstance()->runClickAnims(point);
 }
 
 /// The first touch selects a role, and the next one attacks it.
 void selectOrAttack(LocalPlayer& player, RoleId id) {
     RoleManager* roles = RoleManager::getInstance();
-    SkillManager* skills = SkillManager::getInstance();
     if (id != roles->getSelectedRoleId() || !roles->canAttack(id, true))
         player.keepAttacking = false;
-    else if (skills->planUseSkill(skills->getBasicAttackId()))
+    else if (roleHooks().planUseSkill(mapHooks().getBasicAttackId()))
         player.attackTo(id, false);
     roles->setSelectedRole(id);
 }
@@ -48,11 +43,10 @@ void selectOrAttack(LocalPlayer& player, RoleId id) {
 void useNpc(LocalPlayer& player, const Role& npc) {
     const CreatureRow& row = npc.getCreatureInfo();
     if (row.type == kUseTalk) {
-        NPCScriptMgr::getInstance()->doAppendItem(npc.getTypeId(), npc.getId());
+        mapHooks().doAppendItem(npc.getTypeId(), npc.getId());
         if (!row.voice.empty())
             AudioPlayer::getSigletonPtr()->playerEffect(row.voice);
-    } else if (row.type == kUseOperate ||
-               (row.type == kUseGather && QuestMgr::getInstance()->canSerach(npc.getTypeId()))) {
+    } else if (row.type == kUseOperate || (row.type == kUseGather && mapHooks().canSerach(npc.getTypeId()))) {
         player.attackTo(npc.getId(), true);
     }
 }
@@ -65,7 +59,7 @@ void touchRole(LocalPlayer& player, RoleId id) {
     if (role->getCreatureType() == kCreatureNpc)
         useNpc(player, *role);
     else if (role->getCreatureType() == kCreaturePlayer && role->getAttribute(kAttrStall) != 0)
-        StallMgr::getInstance()->GetAllGoodsFromSeller(id);
+        mapHooks().GetAllGoodsFromSeller(id);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "world/map/mapCrossEffect.h"
 
-#include "quests/guide/NewPlayerGuider.h"
 #include "ui/windows/UiMgr.h"
+#include "world/map/MapHooks.h"
 #include "world/map/MapManager.h"
 
 namespace {
@@ -39,6 +39,6 @@ void mapCrossEffect::stopEffect() {
     if (Node* map = MapManager::getInstance()->getMapNode())
         map->setCameraEye(home_);
     UiMgr::getInstance()->showResidentUi(true);
-    NewPlayerGuider::getInstance()->showGuider(true);
+    mapHooks().showGuider(true);
     running_ = false;
 }

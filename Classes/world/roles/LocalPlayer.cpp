@@ -1,11 +1,7 @@
 // How the local player walks and attacks. What the server tells only its owner is in LocalPlayerRecords.cpp.
 #include "world/roles/LocalPlayer.h"
 
-#include "combat/autoplay/AutoActionMgr.h"
-#include "combat/bar/ShortCutUi.h"
-#include "combat/skills/SkillManager.h"
 #include "render/Sprite.h"
-#include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
@@ -13,8 +9,9 @@
 #include "world/hud/RoleHeadUi.h"
 #include "world/map/MapManager.h"
 #include "world/roles/ActionCallBacks.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/states/LocalPlayerStates.h"
 #include "world/roles/states/RoleStates.h"
 
@@ -53,7 +50,7 @@ void LocalPlayer::setAttribute(eRoleAttribute index, int value) {
     case kAttrMaxMp:
         if (head)
             head->onMpChanged(getAttribute(kAttrMp), getAttribute(kAttrMaxMp));
-        return notifyUi(&ShortCutUi::updateMP_Enabled, getAttribute(kAttrMp));
+        return roleHooks().mpChanged.emit(getAttribute(kAttrMp));
     case kAttrFightPower:
         if (head)
             head->setZhandouli(value);
@@ -151,7 +148,7 @@ bool LocalPlayer::startSearch(const Telegram& telegram) {
 void LocalPlayer::runPathTo(Vec2 point, MapNumber map) {
     if (isRoleInStaticState()) {
         if (isInRoleStateAny(kAttrTrading))
-            ExchangeBusinessMgr::getInstance()->CancleExchange();
+            roleHooks().CancleExchange();
         showTipText(kTextCannotMoveNow);
         return;
     }
@@ -202,7 +199,7 @@ void LocalPlayer::attackTo(RoleId roleId, bool select) {
     RoleManager* roles = RoleManager::getInstance();
     if (const Role* target = select ? roles->findRole(roleId) : nullptr) {
         roles->setSelectedRole(roleId);
-        SkillManager::getInstance()->planUseSkill(target->getCreatureInfo().pickId);
+        roleHooks().planUseSkill(target->getCreatureInfo().pickId);
     }
     tell(kMsgAttack, roleId);
 }
@@ -225,7 +222,7 @@ bool LocalPlayer::approachTarget() {
 }
 
 void LocalPlayer::forceStand() {
-    AutoActionMgr::getInstance()->stop();
+    roleHooks().stopAutoAction();
     tell(kMsgForceStand);
     timedMessages_.clear();
 }

@@ -1,20 +1,13 @@
 // What the server keeps about the local player alone: experience, titles, activity points and daily counters.
 #include "foundation/db/Query.h"
 #include "foundation/text/StringMgr.h"
-#include "items/inventory/PackageManager.h"
-#include "quests/attributes/Attres.h"
-#include "quests/dungeons/InstanceUi.h"
-#include "quests/gamble/TianmingUi.h"
-#include "quests/mounts/MountUi.h"
-#include "quests/rewards/WelfareUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
-#include "world/World.h"
-#include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleTables.h"
 #include "world/roles/RoleTexts.h"
 
@@ -74,7 +67,7 @@ void LocalPlayer::removeTitle(int titleId) {
 
 void LocalPlayer::setActiveData(const tagActiveData& data) {
     activeData_ = data;
-    notifyUi(&WelfareUi::updateDate);
+    roleHooks().activeDataChanged.emit();
 }
 
 void LocalPlayer::sendInitActiveData() {
@@ -90,10 +83,10 @@ void LocalPlayer::sendActivedone(int activityIndex, int rewardKind) {
 }
 
 bool LocalPlayer::isActive() const {
-    return std::ranges::any_of(Attres::getInstance()->getHuoYueGifts(), [this](const xHuoYueProto& gift) {
-        const auto slot = static_cast<size_t>(gift.id);
+    return std::ranges::any_of(roleHooks().getHuoYueGifts(), [this](std::pair<int, int> gift) {
+        const auto slot = static_cast<size_t>(gift.first);
         return slot < activeData_.giftsTaken.size() && activeData_.giftsTaken[slot] <= 0 &&
-               std::cmp_less_equal(gift.index, +activeData_.points);
+               std::cmp_less_equal(gift.second, +activeData_.points);
     });
 }
 
@@ -107,18 +100,13 @@ void LocalPlayer::setRoleDayClearInfo(int index, uint8_t value) {
     dayClearInfo_[index] = value;
     switch (index) {
     case kDaySignIn:
-        if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi()) {
-            miniMap->updateAnimation();
-            if (value == 0)
-                miniMap->add_groupBtnLights_N();
-        }
-        return;
+        return roleHooks().signInChanged.emit(value);
     case kDayLuckyDraws:
-        return notifyUi(&TianmingUi::onGambleTimesChanged);
+        return roleHooks().gambleTimesChanged.emit();
     case kDayMountRaises:
-        return notifyUi(&MountUi::updateData);
+        return roleHooks().mountChanged.emit();
     case kDayInstanceEntries:
-        return notifyUi(&InstanceUi::setLastTimes, value);
+        return roleHooks().instanceEntriesChanged.emit(value);
     default:
         return;
     }
@@ -151,7 +139,7 @@ void LocalPlayer::ConfirmPickupLeaveExp() {
     const LeaveExpOffer* offer = findOffer(leaveExpType);
     if (!hasLeaveExp() || !offer)
         return;
-    if (PackageManager::getInstance()->baibaoGold() >= offer->price) {
+    if (roleHooks().baibaoGold() >= offer->price) {
         requestLeaveExp(leaveExpType);
         return;
     }

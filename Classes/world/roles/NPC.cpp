@@ -1,9 +1,9 @@
 #include "world/roles/NPC.h"
 
 #include "actions/Actions.h"
-#include "quests/log/QuestMgr.h"
 #include "render/Sprite.h"
 #include "world/animation/BSAnimate.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleTables.h"
 
 namespace {
@@ -53,7 +53,7 @@ bool NPC::takeFirstState() {
 void NPC::update(float seconds) {
     updateState(seconds);
     if (std::exchange(questMarkDue_, false))
-        setQuestState(QuestMgr::getInstance()->getNpcShowState(getTypeId()));
+        setQuestState(roleHooks().getNpcShowState(getTypeId()));
     Role::update(seconds);
 }
 

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "world/roles/FigureRole.h"
-
-enum class QuestState;
+#include "world/roles/QuestState.h"
 
 class NPC : public FigureRole {
 public:

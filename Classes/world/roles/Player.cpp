@@ -1,18 +1,15 @@
 // A player's status: plate, team, stall and mount. Its look and its effects have files of their own.
 #include "world/roles/Player.h"
 
-#include "combat/autoplay/HookSetUi.h"
-#include "quests/ladder/LadderMgr.h"
-#include "quests/mounts/MountUi.h"
-#include "trade/stall/StallMgr.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/animation/EffectSprite.h"
 #include "world/effects/PlayerTitleUi.h"
 #include "world/hud/RoleHeadBloodUi.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/RoleTexts.h"
 #include "world/roles/states/LocalPlayerStates.h"
 #include "world/roles/states/RoleStates.h"
@@ -150,7 +147,7 @@ Color Player::relationColor(Color plain) const {
     case kBattleAll:
         if (sameTeam)
             return engine::kGreen;
-        return sameGuild && !LadderMgr::getInstance()->isVsBattle() ? engine::kWhite : engine::kRed;
+        return sameGuild && !roleHooks().isVsBattle() ? engine::kWhite : engine::kRed;
     default:
         return plain;
     }
@@ -166,7 +163,7 @@ void Player::setPlayerTeamID(uint32_t teamId) {
 
 void Player::enterStallState() {
     tell(kMsgSit);
-    StallMgr::getInstance()->getStallName(getId());
+    roleHooks().getStallName(getId());
 }
 
 void Player::exitStallState() {
@@ -190,7 +187,7 @@ void Player::setRideLv(int level) {
     if (std::exchange(rideLevel_, level) != level) {
         requestReload();
         if (isLocalPlayer())
-            notifyUi(&MountUi::onRideLVUp);
+            roleHooks().rideLevelRaised.emit();
     }
     showCloak(wantsCloak() && (isLocalPlayer() || lookLoaded_));
 }
@@ -209,8 +206,7 @@ void Player::exitRideState() {
 
 /// Only the local player can turn the cloak off.
 bool Player::wantsCloak() const {
-    const HookSetUi* settings = isLocalPlayer() ? findUi<HookSetUi>() : nullptr;
-    return !settings || settings->isAuraShow;
+    return !isLocalPlayer() || !roleHooks().hidesAura();
 }
 
 void Player::showCloak(bool show) {

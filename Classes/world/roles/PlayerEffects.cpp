@@ -11,7 +11,7 @@
 #include "world/map/MapManager.h"
 #include "world/roles/Player.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/RoleTexts.h"
 
 using namespace role_texts;

@@ -1,13 +1,14 @@
 // A player's three sprites, their animation files, and the animations that they play together.
 #include "actions/Actions.h"
-#include "combat/effects/SkillAnimManager.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/Random.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "render/Sprite.h"
 #include "world/animation/BSAnimate.h"
 #include "world/animation/Direction.h"
 #include "world/roles/Player.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleHooks.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool isAttackAction(int type) {
 }
 
 /// One of the skill's two actions, by chance if it has both.
-int chooseVariant(const SkillInfo& skill) {
+int chooseVariant(const SkillAttackLook& skill) {
     if (isAttackAction(skill.animIdx1))
         return isAttackAction(skill.animIdx2) ? randomBelow(2) : 0;
     return isAttackAction(skill.animIdx2) ? 1 : Role::kNoAttackVariant;
@@ -174,7 +175,7 @@ void Player::runDeadAni(bool) {
 int Player::runAttrackAni(uint32_t skillId) {
     if (!lookLoaded_)
         return kNoAttackVariant;
-    const SkillInfo skill = SkillAnimManager::getInstance()->getSkillInfoFromDB(skillId);
+    const SkillAttackLook skill = roleHooks().getSkillInfo(skillId);
     const int variant = chooseVariant(skill);
     if (variant == kNoAttackVariant) {
         timedMessages_[kMsgAttackFinished] = kUnanimatedAttackSeconds;

@@ -7,7 +7,7 @@
 #include "world/animation/BSAnimate.h"
 #include "world/hud/RoleHeadBloodUi.h"
 #include "world/hud/SelectRoleHeadUi.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // A role's buff icons and the small effects around it.
 #include "foundation/config/CFGReader.h"
-#include "items/inventory/PackageManager.h"
-#include "quests/dungeons/BossDropUiNode.h"
+#include "ui/helpers/NodeHelpers.h"
 #include "world/animation/AnimationPlayer.h"
 #include "world/animation/EffectSprite.h"
 #include "world/hud/RoleHeadBloodUi.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/RoleTexts.h"
 
 using namespace role_texts;
@@ -115,10 +115,9 @@ void Role::stopDizzyAnim() {
 }
 
 void Role::openDropUi() {
-    const BossDrops& drops = InstanceMgr::getInstance()->getDropData(typeId_);
-    if (drops.empty() || node_->childByTag(kTagBossDrops))
+    if (node_->childByTag(kTagBossDrops))
         return;
-    if (const Ref<Node> preview = BossDropUiNode::createWidthData(drops, id_)) {
+    if (const Ref<Node> preview = roleHooks().createBossDrops(typeId_, id_)) {
         preview->setPositionY(getBoundingH());
         node_->addChild(preview, kZRoleFigure, kTagBossDrops);
     }
@@ -134,6 +133,6 @@ void Role::initTypeSprit(uint32_t) {
         typeIcon_->setPosition({0, row.boundingH == 0 ? kTypeIconDefaultY : row.boundingH + kTypeIconAboveTop});
         node_->addChild(typeIcon_, kZRolePlate);
     }
-    if (SpriteFrame* frame = PackageManager::getIconFrameByName(row.typeIcon))
+    if (SpriteFrame* frame = getIconFrame(row.typeIcon))
         typeIcon_->setFrame(frame);
 }

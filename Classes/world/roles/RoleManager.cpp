@@ -1,16 +1,14 @@
 // The registry itself: who is on the map, their frame, and the settings that concern them all.
 #include "world/roles/RoleManager.h"
 
-#include "combat/effects/SkillAnimManager.h"
 #include "foundation/Random.h"
 #include "foundation/config/ClientCfg.h"
 #include "foundation/db/Query.h"
-#include "quests/dungeons/InstanceMgr.h"
-#include "quests/log/QuestMgr.h"
 #include "world/effects/ShuangXiuMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/Monster.h"
 #include "world/roles/NPC.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/names/NameMgr2.h"
 
 namespace {
@@ -32,26 +30,26 @@ RoleManager* RoleManager::getInstance() {
     return &singleton<RoleManager>();
 }
 
-RoleManager::RoleManager() = default;
+RoleManager::RoleManager() : handlers_(std::make_unique<Handlers>(*this)) {}
 RoleManager::~RoleManager() = default;
 
 void RoleManager::init() {
     destory();
     localPlayer_ = std::make_unique<LocalPlayer>();
-    localPlayer_->pathFinished.connect(QuestMgr::getInstance(), &QuestMgr::onPathFinished);
+    roleHooks().localPlayerCreated(*localPlayer_);
     set_TARGET_sclev(ClientCfg::getInstance()->getInt(kScaleSection, kScaleKey));
-    registerHandlers();
+    handlers_->registerAll();
     guildNameArrived_ = NameMgr2::getInstance()->guildNameArrived.connect(this, &RoleManager::onGetGuildName);
     syncRideData();
 }
 
 void RoleManager::destory() {
     // The handlers tell whether there is anything to undo: freeAll() may already have taken the local player.
-    if (handlers_.empty())
+    if (handlers_->empty())
         return;
     freeAll();
     awaitedGuildNames_.clear();
-    handlers_.clear();
+    handlers_->clear();
     guildNameArrived_.disconnect();
     ClientCfg::getInstance()->setInt(kScaleSection, kScaleKey, scaleLevel_);
     ClientCfg::getInstance()->flush();
@@ -69,7 +67,7 @@ void RoleManager::update(float seconds) {
     updateRoles(seconds);
     for (const auto& [id, proxy] : proxies_)
         proxy->update(seconds);
-    if (!InstanceMgr::getInstance()->IsPlayerInInstanceMap())
+    if (!roleHooks().IsPlayerInInstanceMap())
         updateMonsterChat(seconds);
 }
 
@@ -329,7 +327,7 @@ void RoleManager::hideOtherRole(bool hide) {
 void RoleManager::hideOtherEffect(bool hide) {
     hideOtherEffects_ = hide;
     if (hide)
-        SkillAnimManager::getInstance()->removeAllRemoteRoleSkill();
+        roleHooks().removeAllRemoteRoleSkill();
     ShuangXiuMgr::getInstance()->showAnim(!hide);
 }
 

@@ -1,14 +1,12 @@
 // Riding, dismounting and raising the mount.
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
-#include "items/popups/EquipmentEffctUi.h"
-#include "quests/dungeons/InstanceMgr.h"
-#include "quests/mounts/MountUi.h"
 #include "scene/Director.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/RoleTexts.h"
 
@@ -43,7 +41,7 @@ void RoleManager::sendRideMsg() {
         return;
     if (localPlayer_->isInRoleStateAny(kAttrPractice) || localPlayer_->isInRoleStateAny(kAttrStall))
         showTipText(kTextTooBusyToRide);
-    else if (InstanceMgr::getInstance()->IsPlayerInInstanceMap())
+    else if (roleHooks().IsPlayerInInstanceMap())
         showTipText(kTextNoRidingHere);
     else
         sendMessage(NET_SIC_begin_ride{});
@@ -62,53 +60,54 @@ void RoleManager::syncRideData() {
     sendMessage(NET_SIC_get_raid_att{});
 }
 
-unsigned RoleManager::onRoleRide(const NET_SIS_begin_ride& msg) {
+unsigned RoleManager::Handlers::onRoleRide(const NET_SIS_begin_ride& msg) {
     if (msg.result == 0) {
-        if (Player* player = findPlayer(msg.roleId)) {
+        if (Player* player = roles_.findPlayer(msg.roleId)) {
             player->setRideLv(msg.level);
             player->enterRideState(msg.rideId);
         }
-        notifyUi(&MountUi::updateData);
-    } else if (msg.result == NET_SIS_begin_ride::kRefused && localPlayer_ && localPlayer_->rideRequested) {
-        localPlayer_->rideRequested = false;
+        roleHooks().mountChanged.emit();
+    } else if (msg.result == NET_SIS_begin_ride::kRefused && roles_.localPlayer_ &&
+               roles_.localPlayer_->rideRequested) {
+        roles_.localPlayer_->rideRequested = false;
         showTipText(kTextRideRefused);
     }
     return 0;
 }
 
-unsigned RoleManager::onRoleUnRide(const NET_SIS_cancel_ride& msg) {
+unsigned RoleManager::Handlers::onRoleUnRide(const NET_SIS_cancel_ride& msg) {
     if (msg.result != 0)
         return 0;
-    if (Player* player = findPlayer(msg.roleId))
+    if (Player* player = roles_.findPlayer(msg.roleId))
         player->exitRideState();
-    notifyUi(&MountUi::updateData);
+    roleHooks().mountChanged.emit();
     return 0;
 }
 
-unsigned RoleManager::onTogRide(const NET_SIS_tog_ride& msg) {
+unsigned RoleManager::Handlers::onTogRide(const NET_SIS_tog_ride& msg) {
     if (msg.result != 0)
         return 0;
     AudioPlayer::getSigletonPtr()->playerEffect("UISound/pifengjinhua");
     if (msg.count > 0)
-        notifyUi(&MountUi::onTog, +msg.value, +msg.count);
+        roleHooks().mountTogged.emit(msg.value, msg.count);
     return 0;
 }
 
-unsigned RoleManager::onSyncRideData(const NET_SIS_get_raid_att& msg) {
-    if (!localPlayer_)
+unsigned RoleManager::Handlers::onSyncRideData(const NET_SIS_get_raid_att& msg) {
+    if (!roles_.localPlayer_)
         return 0;
-    const int oldLevel = localPlayer_->getRideLv();
-    localPlayer_->rideExp = msg.exp;
-    localPlayer_->setRideId(msg.rideId);
-    localPlayer_->setRideLv(msg.level);
-    notifyUi(&MountUi::updateData);
+    const int oldLevel = roles_.localPlayer_->getRideLv();
+    roles_.localPlayer_->rideExp = msg.exp;
+    roles_.localPlayer_->setRideId(msg.rideId);
+    roles_.localPlayer_->setRideLv(msg.level);
+    roleHooks().mountChanged.emit();
     // The first answer only says how things stand.
-    if (std::exchange(localPlayer_->rideDataSeen, true))
+    if (std::exchange(roles_.localPlayer_->rideDataSeen, true))
         announceRideLevel(oldLevel, msg.level);
     return 0;
 }
 
-void RoleManager::announceRideLevel(int oldLevel, int newLevel) {
+void RoleManager::Handlers::announceRideLevel(int oldLevel, int newLevel) {
     const MountRank before(oldLevel);
     const MountRank now(newLevel);
     if (now == before)
@@ -116,13 +115,14 @@ void RoleManager::announceRideLevel(int oldLevel, int newLevel) {
 
     // The table counts levels from 0.
     const int64_t row = int64_t{newLevel} - 1;
-    const std::string& stageName = getRideData(row - row % kStarsPerStage).name;
+    const std::string& stageName = roles_.getRideData(row - row % kStarsPerStage).name;
     const std::string& text = uiText(kTextMountRaised);
     if (now.star == 0)
-        showTip(replaceStr(replaceStr(text, kPlaceholder, getRideData(row - 1).name), kStagePlaceholder, stageName));
+        showTip(
+            replaceStr(replaceStr(text, kPlaceholder, roles_.getRideData(row - 1).name), kStagePlaceholder, stageName));
     else
         showTip(replaceStr(replaceStr(text, kPlaceholder, stageName), "*", now.star));
 
     if (now.stage > before.stage || now.star > before.star)
-        EquipmentEffctUi::getInstance()->openUi(GainKind::Defence, engine::screenSize().center());
+        roleHooks().mountRaised.emit();
 }

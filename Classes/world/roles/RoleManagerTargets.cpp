@@ -1,10 +1,10 @@
 // Which role a touch picks, which can be attacked, and which is selected.
 #include "foundation/text/Utf.h"
-#include "social/team/TeamMgr.h"
 #include "world/World.h"
 #include "world/hud/SelectRoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleHooks.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ bool RoleManager::isAlly(RoleId id, const Role* role) const {
         role && localPlayer_ && role->getGuildId() != kNoId && role->getGuildId() == localPlayer_->getGuildId();
     if (sameGuild && World::getInstance()->getCurBattleMode() == kBattleGuild)
         return true;
-    return TeamMgr::getInstance()->is_teammate(id);
+    return roleHooks().is_teammate(id);
 }
 
 Role* RoleManager::findNearestRole() {

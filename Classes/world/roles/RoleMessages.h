@@ -15,12 +15,6 @@ static_assert(sizeof(WireDisplay) == 8);
 
 using WireLook = std::array<WireDisplay, kDisplayCount>;
 
-struct [[gnu::packed]] tagPrivilegeProto {
-    uint32_t value;
-    tagDWORDTime endTimes[10];
-};
-static_assert(sizeof(tagPrivilegeProto) == 44);
-
 struct [[gnu::packed]] NET_SIC_get_remote_role_state : s_net_cmd {
     uint32_t count; ///< So many role ids follow.
 };

@@ -1,10 +1,10 @@
 // The name plate above a role: name, guild and their colours.
 #include "foundation/text/Utf.h"
-#include "social/guild/GuildMgr.h"
 #include "world/hud/RoleHeadBloodUi.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleLayers.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/RoleTexts.h"
 
 using namespace role_texts;
@@ -85,7 +85,7 @@ void Role::setGuild(uint32_t guildId) {
     if (name.empty()) {
         setGuildName(name);
     } else {
-        const bool holdsCastle = guildId == GuildMgr::getInstance()->getSBKGuildId();
+        const bool holdsCastle = guildId == roleHooks().getSBKGuildId();
         const bool isOwnGuild = localPlayer() && guildId == localPlayer()->getGuildId();
         const Color color = holdsCastle ? kCastleGuildColor : kGuildColor;
         setGuildName(holdsCastle ? name + kCastleGuildSuffix : name);

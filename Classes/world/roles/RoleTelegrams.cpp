@@ -1,6 +1,6 @@
 // How a role hears telegrams, and the state to which each leads a remote role.
 #include "world/roles/Role.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/states/LocalPlayerStates.h"
 #include "world/roles/states/RoleStates.h"
 

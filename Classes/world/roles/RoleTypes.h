@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/GameTypes.h"
+#include "foundation/time/DwordTime.h"
 
 #include <cstdint>
 
@@ -122,3 +123,10 @@ enum eBattleMode : int { kBattlePeace, kBattleGuild, kBattleAll, kBattleNone };
 
 /// What a touch may pick, in order of precedence.
 enum ePickRoleType : int { kPickNone = -1, kPickNpc, kPickStall, kPickPlayer, kPickMonster, kPickProxy, kPickAny };
+
+/// The local player's privileges, as the server sends them: a mask and when each of them ends.
+struct [[gnu::packed]] tagPrivilegeProto {
+    uint32_t value;
+    tagDWORDTime endTimes[10];
+};
+static_assert(sizeof(tagPrivilegeProto) == 44);

@@ -5,7 +5,7 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/Monster.h"
 #include "world/roles/NPC.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 class RolesFixture : public WorldJourney {
 protected:

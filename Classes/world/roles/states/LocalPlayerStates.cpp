@@ -1,14 +1,10 @@
 #include "world/roles/states/LocalPlayerStates.h"
 
-#include "app/loading/EventProgress.h"
-#include "combat/effects/AssaultSkillEffect.h"
-#include "combat/effects/SkillAnimManager.h"
-#include "combat/skills/SkillManager.h"
-#include "social/friends/SocialMgr.h"
 #include "world/animation/Direction.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleHooks.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/states/RoleStates.h"
 #include "world/roles/states/StateMoves.h"
 
@@ -71,7 +67,7 @@ void attack(Role* role) {
 
 eSkillQueryState peekSkill() {
     eSkillQueryState state = eSkillQueryState::NotNow;
-    SkillManager::getInstance()->querySkill(state, false);
+    roleHooks().querySkill(state, false);
     return state;
 }
 
@@ -88,28 +84,28 @@ bool mustComeNearer(Role* role) {
 }
 
 void castNextSkill(Role* role) {
-    SkillManager* skills = SkillManager::getInstance();
+    RoleHooks& hooks = roleHooks();
     eSkillQueryState state = eSkillQueryState::NotNow;
-    const int skillId = skills->querySkill(state, true);
+    const int skillId = hooks.querySkill(state, true);
     if (!isCastable(state))
         return;
-    skills->sendUseSkill(skillId);
+    hooks.sendUseSkill(skillId);
     // These two begin only when the server has agreed.
-    if (AssaultSkillEffect::accept(skillId) || skills->isSerachSkill(skillId))
+    if (hooks.isAssaultSkill(skillId) || hooks.isSerachSkill(skillId))
         return stand(role);
 
     RoleManager* roles = RoleManager::getInstance();
     if (const Role* target = roles->getSelectedRole())
         role->setDirection(target->getPosition() - role->getPosition());
     const int variant = role->runAttrackAni(skillId);
-    SkillAnimManager::getInstance()->useAnims(skillId, role->getId(), roles->getSelectedRoleId(), false, variant);
+    hooks.useAnims(skillId, role->getId(), roles->getSelectedRoleId(), false, variant);
 }
 
 /// Moving the joystick during dual practice offers to end it. True when that is the case.
 bool offersToEndPractice(const Role& role, const Telegram& telegram) {
     if (telegram.msg != kMsgSteer || role.getAttribute(kAttrPractice) == 0)
         return false;
-    SocialMgr::getInstance()->CancelCompractice();
+    roleHooks().CancelCompractice();
     return true;
 }
 
@@ -336,8 +332,8 @@ void LocalPlayerStateDead::Enter(Role* role) {
 
 void LocalPlayerSerach::Enter(Role*) {
     interrupted_ = false;
-    secondsLeft_ = SkillManager::getInstance()->getSkillData(skillId_).CD;
-    EventProgress::getInstance()->start(secondsLeft_);
+    secondsLeft_ = roleHooks().searchSeconds(skillId_);
+    roleHooks().startEventProgress(secondsLeft_);
 }
 
 void LocalPlayerSerach::Execute(Role* role, float seconds) {
@@ -348,8 +344,8 @@ void LocalPlayerSerach::Execute(Role* role, float seconds) {
 
 void LocalPlayerSerach::Exit(Role*) {
     if (interrupted_)
-        SkillManager::getInstance()->interruptSkill(skillId_);
-    EventProgress::getInstance()->stop();
+        roleHooks().interruptSkill(skillId_);
+    roleHooks().stopEventProgress();
 }
 
 bool LocalPlayerSerach::OnMessage(Role* role, const Telegram& telegram) {

@@ -1,10 +1,7 @@
 #include "world/roles/states/RoleStates.h"
 
-#include "combat/effects/AssaultSkillEffect.h"
-#include "combat/effects/BossSkillManager.h"
-#include "combat/effects/MagicShield.h"
-#include "combat/effects/SkillAnimManager.h"
 #include "world/animation/Direction.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/states/StateMoves.h"
 
 namespace {
@@ -41,13 +38,12 @@ void RoleStateAttack::Enter(Role* role) {
     if (kind == kCreatureProxy)
         return;
     // The effects of these two come with the charge itself and with the shield's buff.
-    if (kind == kCreaturePlayer && (AssaultSkillEffect::accept(skillId) || MagicShield::accept(skillId)))
+    RoleHooks& hooks = roleHooks();
+    if (kind == kCreaturePlayer && (hooks.isAssaultSkill(skillId) || hooks.isShieldSkill(skillId)))
         return;
-    if (role->isBoss()) {
-        BossSkillManager::getInstance()->runSkillAnimation(static_cast<int>(skillId), role->getPosition(),
-                                                           getFourExDir(role->getRoleAngle()));
-    }
-    SkillAnimManager::getInstance()->useAnims(skillId, role->getId(), targetId, false, variant);
+    if (role->isBoss())
+        hooks.runBossSkillAnimation(static_cast<int>(skillId), role->getPosition(), getFourExDir(role->getRoleAngle()));
+    hooks.useAnims(skillId, role->getId(), targetId, false, variant);
 }
 
 void RoleStateBeAttack::Enter(Role* role) {

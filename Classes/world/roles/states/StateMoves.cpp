@@ -1,8 +1,8 @@
 #include "world/roles/states/StateMoves.h"
 
-#include "combat/effects/SkillAnimManager.h"
 #include "world/animation/Direction.h"
 #include "world/roles/Player.h"
+#include "world/roles/RoleHooks.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ void beginAssault(Role& role) {
     if (Player* player = role.asPlayer())
         player->setAssaulting(true);
     role.setDirection(role.getMoveTarget() - role.getPosition());
-    SkillAnimManager::getInstance()->useAnims(kAssaultSkill, role.getId(), role.getId(), false, Role::kNoAttackVariant);
+    roleHooks().useAnims(kAssaultSkill, role.getId(), role.getId(), false, Role::kNoAttackVariant);
     role.runRunAni();
 }
 
 void endAssault(Role& role) {
     if (Player* player = role.asPlayer())
         player->setAssaulting(false);
-    SkillAnimManager::getInstance()->stopAnims(role.getId(), kAssaultSkill);
+    roleHooks().stopAnims(role.getId(), kAssaultSkill);
 }
 
 void beginRepel(Role& role) {

@@ -1,0 +1,50 @@
+#include "app/FeatureHooks.h"
+
+#include "app/loading/EventProgress.h"
+#include "combat/CombatHooks.h"
+#include "items/ItemsHooks.h"
+#include "items/inventory/PackageHooks.h"
+#include "quests/QuestsHooks.h"
+#include "social/SocialHooks.h"
+#include "trade/TradeHooks.h"
+#include "world/World.h"
+#include "world/hud/MiniMapUi.h"
+#include "world/hud/RoleHeadUi.h"
+#include "world/roles/RoleHooks.h"
+
+namespace {
+
+void fillAppHooks(HookConnections& connections) {
+    RoleHooks& roles = roleHooks();
+    roles.startEventProgress.fill([](float seconds) { EventProgress::getInstance()->start(seconds); });
+    roles.stopEventProgress.fill([] { EventProgress::getInstance()->stop(); });
+    PackageHooks& package = packageHooks();
+    package.addObtainGoodsItem.fill([](const f_item& item) {
+        if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
+            portrait->addObtainGoodsItem(&item);
+    });
+    package.show_Ti_Shi.fill([] {
+        if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
+            portrait->show_Ti_Shi();
+    });
+    connections.push_back(roles.signInChanged.connect([](uint8_t value) {
+        if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi()) {
+            miniMap->updateAnimation();
+            if (value == 0)
+                miniMap->add_groupBtnLights_N();
+        }
+    }));
+}
+
+} // namespace
+
+void fillFeatureHooks() {
+    static HookConnections connections;
+    connections.clear();
+    fillCombatHooks(connections);
+    fillItemsHooks(connections);
+    fillQuestsHooks(connections);
+    fillSocialHooks(connections);
+    fillTradeHooks(connections);
+    fillAppHooks(connections);
+}

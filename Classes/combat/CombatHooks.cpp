@@ -1,0 +1,66 @@
+#include "combat/CombatHooks.h"
+
+#include "combat/autoplay/AutoActionMgr.h"
+#include "combat/autoplay/HookSetUi.h"
+#include "combat/bar/ShortCutUi.h"
+#include "combat/book/SkillUi.h"
+#include "combat/effects/AssaultSkillEffect.h"
+#include "combat/effects/BossSkillManager.h"
+#include "combat/effects/MagicShield.h"
+#include "combat/effects/SkillAnimManager.h"
+#include "combat/skills/SkillManager.h"
+#include "items/inventory/PackageHooks.h"
+#include "ui/windows/UiMgr.h"
+#include "world/ground/GroundHooks.h"
+#include "world/map/MapHooks.h"
+#include "world/roles/RoleHooks.h"
+
+void fillCombatHooks(HookConnections& connections) {
+    RoleHooks& roles = roleHooks();
+    roles.querySkill.fill(
+        [](eSkillQueryState& state, bool consume) { return SkillManager::getInstance()->querySkill(state, consume); });
+    roles.planUseSkill.fill([](int skillId) { return SkillManager::getInstance()->planUseSkill(skillId); });
+    roles.sendUseSkill.fill([](int skillId) { SkillManager::getInstance()->sendUseSkill(skillId); });
+    roles.interruptSkill.fill([](int skillId) { SkillManager::getInstance()->interruptSkill(skillId); });
+    roles.isSerachSkill.fill(&SkillManager::isSerachSkill);
+    roles.searchSeconds.fill([](int skillId) { return SkillManager::getInstance()->getSkillData(skillId).CD; });
+    roles.stopAutoAction.fill([] { AutoActionMgr::getInstance()->stop(); });
+
+    roles.isAssaultSkill.fill(&AssaultSkillEffect::accept);
+    roles.isShieldSkill.fill(&MagicShield::accept);
+    roles.getSkillInfo.fill([](uint32_t skillId) {
+        const SkillInfo info = SkillAnimManager::getInstance()->getSkillInfoFromDB(skillId);
+        return SkillAttackLook{info.animIdx1, info.animIdx2, info.music1, info.music2};
+    });
+    roles.useAnims.fill([](uint32_t skillId, RoleId casterId, RoleId targetId, bool resume, int variant) {
+        SkillAnimManager::getInstance()->useAnims(skillId, casterId, targetId, resume, variant);
+    });
+    roles.stopAnims.fill(
+        [](RoleId roleId, uint32_t skillId) { SkillAnimManager::getInstance()->stopAnims(roleId, skillId); });
+    roles.useBuffer.fill([](uint32_t buffId, RoleId roleId, RoleId targetId) {
+        SkillAnimManager::getInstance()->useBuffer(buffId, roleId, targetId);
+    });
+    roles.stopBuffer.fill(
+        [](RoleId roleId, uint32_t buffId) { SkillAnimManager::getInstance()->stopBuffer(roleId, buffId); });
+    roles.removeAllRemoteRoleSkill.fill([] { SkillAnimManager::getInstance()->removeAllRemoteRoleSkill(); });
+    roles.runBossSkillAnimation.fill([](int skillId, Vec2 centre, eFourDirEx facing) {
+        BossSkillManager::getInstance()->runSkillAnimation(skillId, centre, facing);
+    });
+    roles.hidesAura.fill([] {
+        const HookSetUi* settings = findUi<HookSetUi>();
+        return settings && !settings->isAuraShow;
+    });
+
+    connections.push_back(roles.mpChanged.connect([](int mp) { notifyUi(&ShortCutUi::updateMP_Enabled, mp); }));
+
+    PackageHooks& package = packageHooks();
+    connections.push_back(package.medicineChanged.connect([] { notifyUi(&ShortCutUi::updateMedicineAndRandtran); }));
+    connections.push_back(package.usedItemChanged.connect([] { notifyUi(&ShortCutUi::updateUsedItem); }));
+    connections.push_back(package.skillMaterialsChanged.connect([] { notifyUi(&SkillUi::updateDataText); }));
+
+    mapHooks().getBasicAttackId.fill([] { return SkillManager::getInstance()->getBasicAttackId(); });
+    GroundHooks& ground = groundHooks();
+    ground.isAutoAction.fill([] { return AutoActionMgr::getInstance()->isAutoAction(); });
+    ground.IsAutoPickUpItem.fill(
+        [](ItemTypeId typeId) { return AutoActionMgr::getInstance()->IsAutoPickUpItem(typeId); });
+}

@@ -1,0 +1,6 @@
+#include "combat/autoplay/AutoPlayHooks.h"
+
+AutoPlayHooks& autoPlayHooks() {
+    static AutoPlayHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,6 @@
+#include "combat/skills/SkillHooks.h"
+
+SkillHooks& skillHooks() {
+    static SkillHooks hooks;
+    return hooks;
+}

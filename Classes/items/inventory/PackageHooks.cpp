@@ -1,0 +1,6 @@
+#include "items/inventory/PackageHooks.h"
+
+PackageHooks& packageHooks() {
+    static PackageHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,45 @@
+// What the inventory asks of the features that show it or lie above it: the grids, the character and forging windows,
+// the skill bar, the chat and the portrait. Those features fill the hooks and connect to the signals at start-up.
+#pragma once
+
+#include "foundation/GameTypes.h"
+#include "foundation/Hook.h"
+#include "foundation/Signal.h"
+#include "world/roles/QuestState.h"
+
+#include <string>
+
+class f_item;
+
+/// The hooks have the names and arguments of the calls that fill them.
+struct PackageHooks {
+    Hook<void(const std::string& text)> showSystemLine;
+    Hook<QuestState(int questId)> getQuestState{QuestState::NotListed};
+    /// The warehouse keeper who opened the storage.
+    Hook<RoleId()> npcRoleId;
+
+    // Offering a new item at once.
+    Hook<bool(ItemTypeId typeId)> isopenNewItem;
+    Hook<bool(ItemTypeId typeId)> is_ReplaceEquipToIndex;
+    /// Opens the offer for that item.
+    Hook<void(ItemSerial serial)> offerAtOnce;
+
+    // The portrait: an icon that flies to the bag, and the hint that something can be done.
+    Hook<void(const f_item& item)> addObtainGoodsItem;
+    Hook<void()> show_Ti_Shi;
+
+    // What the windows of other features show of the inventory, each refreshed by its own signal.
+    c_signal<void> bagChanged;
+    c_signal<void> storageChanged;
+    /// A type's cool-down, as the share of it that is left.
+    c_signal<void, ItemTypeId, float> cooldownChanged;
+    c_signal<void> equipmentChanged;
+    /// The skill bar's potions and the item it used, and the skill window's shared materials.
+    c_signal<void> medicineChanged;
+    c_signal<void> usedItemChanged;
+    c_signal<void> skillMaterialsChanged;
+    c_signal<void> mercenaryChanged;
+    c_signal<void> mountChanged;
+};
+
+PackageHooks& packageHooks();

@@ -1,0 +1,82 @@
+#include "quests/QuestsHooks.h"
+
+#include "combat/autoplay/AutoPlayHooks.h"
+#include "combat/skills/SkillHooks.h"
+#include "items/inventory/PackageHooks.h"
+#include "quests/attributes/Attres.h"
+#include "quests/dungeons/BossDropUiNode.h"
+#include "quests/dungeons/InstanceMgr.h"
+#include "quests/dungeons/InstanceUi.h"
+#include "quests/gamble/TianmingUi.h"
+#include "quests/guide/NewPlayerGuider.h"
+#include "quests/ladder/LadderMgr.h"
+#include "quests/log/QuestMgr.h"
+#include "quests/mercenaries/MercenaryAttUi.h"
+#include "quests/mounts/MountUi.h"
+#include "quests/rewards/WelfareUi.h"
+#include "quests/talk/NPCScriptMgr.h"
+#include "ui/windows/UiMgr.h"
+#include "world/effects/EffectsHooks.h"
+#include "world/map/MapHooks.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
+
+void fillQuestsHooks(HookConnections& connections) {
+    RoleHooks& roles = roleHooks();
+    roles.localPlayerCreated.fill(
+        [](LocalPlayer& player) { player.pathFinished.connect(QuestMgr::getInstance(), &QuestMgr::onPathFinished); });
+    roles.IsPlayerInInstanceMap.fill([] { return InstanceMgr::getInstance()->IsPlayerInInstanceMap(); });
+    roles.createBossDrops.fill([](uint32_t typeId, RoleId roleId) -> Ref<Node> {
+        const BossDrops drops = InstanceMgr::getInstance()->getDropData(typeId);
+        return drops.empty() ? nullptr : BossDropUiNode::createWidthData(drops, roleId);
+    });
+    roles.getNpcShowState.fill([](uint32_t npcTypeId) { return QuestMgr::getInstance()->getNpcShowState(npcTypeId); });
+    roles.isVsBattle.fill([] { return LadderMgr::getInstance()->isVsBattle(); });
+    roles.getHuoYueGifts.fill([] {
+        std::vector<std::pair<int, int>> gifts;
+        for (const xHuoYueProto& gift : Attres::getInstance()->getHuoYueGifts())
+            gifts.emplace_back(gift.id, gift.index);
+        return gifts;
+    });
+
+    connections.push_back(roles.mountChanged.connect([] { notifyUi(&MountUi::updateData); }));
+    connections.push_back(roles.rideLevelRaised.connect([] { notifyUi(&MountUi::onRideLVUp); }));
+    connections.push_back(
+        roles.mountTogged.connect([](int value, int count) { notifyUi(&MountUi::onTog, value, count); }));
+    connections.push_back(roles.activeDataChanged.connect([] { notifyUi(&WelfareUi::updateDate); }));
+    connections.push_back(roles.gambleTimesChanged.connect([] { notifyUi(&TianmingUi::onGambleTimesChanged); }));
+    connections.push_back(
+        roles.instanceEntriesChanged.connect([](int count) { notifyUi(&InstanceUi::setLastTimes, count); }));
+
+    PackageHooks& package = packageHooks();
+    package.getQuestState.fill([](int questId) { return QuestMgr::getInstance()->getQuestState(questId); });
+    connections.push_back(package.mercenaryChanged.connect([] { notifyUi(&MercenaryAttUi::updateDate); }));
+    connections.push_back(package.mountChanged.connect([] { notifyUi(&MountUi::updateData); }));
+
+    MapHooks& map = mapHooks();
+    map.stopAutoQuest.fill([] { QuestMgr::getInstance()->stopAutoQuest(); });
+    map.doAppendItem.fill(
+        [](uint32_t npcTypeId, RoleId npcRoleId) { NPCScriptMgr::getInstance()->doAppendItem(npcTypeId, npcRoleId); });
+    map.canSerach.fill([](uint32_t creatureTypeId) { return QuestMgr::getInstance()->canSerach(creatureTypeId); });
+    map.showGuider.fill([](bool show) { NewPlayerGuider::getInstance()->showGuider(show); });
+
+    effectsHooks().getTitlePicture.fill([](int titleId) -> std::optional<std::string> {
+        const tagTitleProto* title = Attres::getInstance()->getTitleProto(titleId);
+        if (!title)
+            return std::nullopt;
+        return title->pic;
+    });
+
+    AutoPlayHooks& autoPlay = autoPlayHooks();
+    autoPlay.stopAutoQuest.fill([] { QuestMgr::getInstance()->stopAutoQuest(); });
+    autoPlay.gotoDakMap.fill([](int destination) { InstanceMgr::getInstance()->gotoDakMap(destination); });
+    autoPlay.clearQueued.fill([] { LadderMgr::getInstance()->clearQueued(); });
+    autoPlay.onHooksetUseBtn.fill([] { NewPlayerGuider::getInstance()->onHooksetUseBtn(); });
+    autoPlay.onHooksetSelectItem.fill([] { NewPlayerGuider::getInstance()->onHooksetSelectItem(); });
+
+    SkillHooks& skills = skillHooks();
+    skills.hasDropData.fill(
+        [](uint32_t creatureTypeId) { return !InstanceMgr::getInstance()->getDropData(creatureTypeId).empty(); });
+    skills.currentStep.fill([] { return NewPlayerGuider::getInstance()->currentStep(); });
+    skills.onSkillLevelUp.fill([] { NewPlayerGuider::getInstance()->onSkillLevelUp(); });
+}

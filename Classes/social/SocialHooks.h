@@ -1,0 +1,6 @@
+// Fills the hooks of the lower layers that teams, guilds and friends answer.
+#pragma once
+
+#include "foundation/Hook.h"
+
+void fillSocialHooks(HookConnections& connections);

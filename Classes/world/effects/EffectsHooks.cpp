@@ -1,0 +1,6 @@
+#include "world/effects/EffectsHooks.h"
+
+EffectsHooks& effectsHooks() {
+    static EffectsHooks hooks;
+    return hooks;
+}

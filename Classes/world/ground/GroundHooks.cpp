@@ -1,0 +1,6 @@
+#include "world/ground/GroundHooks.h"
+
+GroundHooks& groundHooks() {
+    static GroundHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,6 @@
+#include "world/map/MapHooks.h"
+
+MapHooks& mapHooks() {
+    static MapHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,6 @@
+#include "world/roles/RoleHooks.h"
+
+RoleHooks& roleHooks() {
+    static RoleHooks hooks;
+    return hooks;
+}
