@@ -1,6 +1,7 @@
 // An item's arrival reaches the portrait, the grids and the chat through hooks and signals; this pins their order.
 #include "journeys/ItemsJourney.h"
 
+#include "items/inventory/ForgingWindow.h"
 #include "items/inventory/ItemMessages.h"
 #include "items/inventory/PackageHooks.h"
 #include "items/model/Item.h"
@@ -22,7 +23,7 @@ protected:
             connections.push_back(signal.connect([this, name] { calls.push_back(name); }));
         };
         note(hooks.bagChanged, "bag");
-        note(hooks.pickerBagChanged, "picker");
+        forgingWindow().updateSelectItemPack = [this] { calls.push_back("picker"); };
         note(hooks.usedItemChanged, "bar");
         note(hooks.mercenaryChanged, "mercenary");
     }

@@ -1,7 +1,7 @@
 // The inventory on the wire: what it asks, and what it makes of answers, refusals and nonsense.
 #include "journeys/ItemsJourney.h"
 
-#include "items/forging/ForgingMessages.h"
+#include "items/inventory/ForgingMessages.h"
 #include "items/inventory/ItemMessages.h"
 #include "items/inventory/MoneyMessages.h"
 #include "ui/windows/UiMgr.h"

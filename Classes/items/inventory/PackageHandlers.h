@@ -2,7 +2,7 @@
 // PackageManager.h, which does not bring the message records.
 #pragma once
 
-#include "items/forging/ForgingMessages.h"
+#include "items/inventory/ForgingMessages.h"
 #include "items/inventory/ItemMessages.h"
 #include "items/inventory/MoneyMessages.h"
 #include "items/inventory/PackageManager.h"
