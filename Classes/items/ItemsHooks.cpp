@@ -4,6 +4,7 @@
 #include "items/bag/Storage.h"
 #include "items/character/RoleAttrUi.h"
 #include "items/character/RoleUi.h"
+#include "items/forging/SelectItemUi.h"
 #include "items/inventory/PackageHooks.h"
 #include "items/inventory/PackageManager.h"
 #include "items/popups/EquipmentEffctUi.h"
@@ -38,6 +39,10 @@ void fillItemsHooks(HookConnections& connections) {
         Storage::getInstance()->updateItemCd(typeId, share);
     }));
     connections.push_back(package.equipmentChanged.connect([] { notifyUi(&RoleUi::updateEquipment); }));
+    connections.push_back(
+        package.pickerBagChanged.connect([] { SelectItemUi::getInstance()->updateSelectItemPack(); }));
+    connections.push_back(
+        package.pickerEquipmentChanged.connect([] { SelectItemUi::getInstance()->updateEquipPack(); }));
 
     GroundHooks& ground = groundHooks();
     ground.getItemLook.fill([](ItemTypeId typeId) {

@@ -1,7 +1,6 @@
 // An item's arrival reaches the portrait, the grids and the chat through hooks and signals; this pins their order.
 #include "journeys/ItemsJourney.h"
 
-#include "items/inventory/ForgingWindow.h"
 #include "items/inventory/ItemMessages.h"
 #include "items/inventory/PackageHooks.h"
 #include "items/model/Item.h"
@@ -23,7 +22,7 @@ protected:
             connections.push_back(signal.connect([this, name] { calls.push_back(name); }));
         };
         note(hooks.bagChanged, "bag");
-        forgingWindow().updateSelectItemPack = [this] { calls.push_back("picker"); };
+        note(hooks.pickerBagChanged, "picker");
         note(hooks.usedItemChanged, "bar");
         note(hooks.mercenaryChanged, "mercenary");
     }

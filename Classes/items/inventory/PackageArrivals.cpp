@@ -1,7 +1,6 @@
 // Items that come into the inventory or leave it.
 #include "items/inventory/PackageHandlers.h"
 
-#include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
 #include "items/inventory/PackageHooks.h"
 #include "ui/tips/Tips.h"
@@ -62,7 +61,7 @@ void PackageManager::receiveItem(const f_item& item) {
     flyIconToBag(item);
     if (item.container() == EICT_Bag) {
         packageHooks().bagChanged.emit();
-        tellForging(&ForgingWindow::updateSelectItemPack);
+        packageHooks().pickerBagChanged.emit();
     }
 
     const ObtainReason reason = item.record().reason;
@@ -95,7 +94,7 @@ unsigned PackageHandlers::onInitLocalPlayerItem(const NET_SIS_get_role_init_stat
     refreshGrids();
     packageHooks().medicineChanged.emit();
     packageHooks().equipmentChanged.emit();
-    tellForging(&ForgingWindow::updateEquipPack);
+    packageHooks().pickerEquipmentChanged.emit();
     refreshHints();
     sendMessage(NET_SIC_key_info{});
     return 0;
@@ -148,10 +147,10 @@ unsigned PackageHandlers::onItemRemove(const NET_SIS_item_remove& msg) {
     if (msg.container == EICT_Bag) {
         packageHooks().bagChanged.emit();
         packageHooks().usedItemChanged.emit();
-        tellForging(&ForgingWindow::updateSelectItemPack);
+        packageHooks().pickerBagChanged.emit();
     } else if (msg.container == EICT_Equipment) {
         packageHooks().equipmentChanged.emit();
-        tellForging(&ForgingWindow::updateEquipPack);
+        packageHooks().pickerEquipmentChanged.emit();
     } else {
         updateUiWithConType(msg.container);
     }

@@ -34,6 +34,9 @@ struct PackageHooks {
     /// A type's cool-down, as the share of it that is left.
     c_signal<void, ItemTypeId, float> cooldownChanged;
     c_signal<void> equipmentChanged;
+    /// The lists of the forging picker: the bag's items, and the worn equipment.
+    c_signal<void> pickerBagChanged;
+    c_signal<void> pickerEquipmentChanged;
     /// The skill bar's potions and the item it used, and the skill window's shared materials.
     c_signal<void> medicineChanged;
     c_signal<void> usedItemChanged;

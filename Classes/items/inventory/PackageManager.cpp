@@ -1,7 +1,6 @@
 #include "items/inventory/PackageHandlers.h"
 
 #include "foundation/net/InitialState.h"
-#include "items/inventory/ForgingWindow.h"
 #include "items/inventory/PackageHooks.h"
 #include "ui/windows/UiBackground.h"
 #include "world/roles/LocalPlayer.h"
@@ -222,7 +221,7 @@ void PackageManager::updateUiWithConType(EItemConType con) {
         hooks.storageChanged.emit();
     } else if (con == EICT_Equipment) {
         hooks.equipmentChanged.emit();
-        tellForging(&ForgingWindow::updateEquipPack);
+        hooks.pickerEquipmentChanged.emit();
         hooks.mountChanged.emit();
     }
 }
