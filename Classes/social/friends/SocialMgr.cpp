@@ -69,9 +69,12 @@ void SocialMgr::Init() {
                   &SocialMgr::onServerFriendLogout, &SocialMgr::OnServerInitRoleSocialData,
                   &SocialMgr::OnServerSetRoleSocialData);
     registerRomanceHandlers();
-    if (const LocalPlayer* player = localPlayer(); player && player->getId() != contactsOwner_) {
-        contactsOwner_ = player->getId();
-        recentContacts_.clear();
+    if (const LocalPlayer* player = localPlayer()) {
+        if (player->getId() != contactsOwner_) {
+            contactsOwner_ = player->getId();
+            recentContacts_.clear();
+        }
+        resetRomanceFor(player->getId());
     }
     InitRoleSocialData();
     if (spouseId_ == kNoId)
@@ -86,6 +89,7 @@ void SocialMgr::Destroy() {
     requestedNames_.clear();
     card_ = confirmedCard_ = {};
     unansweredCards_.clear();
+    cancelBoxOpen_ = false;
     handlers_.clear();
 }
 
