@@ -105,7 +105,7 @@ TEST_F(RomanceJourney, AProposalIsCheckedAskedAnsweredAndTheDivorceAnnounced) {
     server().feature<TeamAnswers>().join(kSelf, kBride);
     waitUntil([] { return team().members().size() == 1; });
     social().MalePropose();
-    expectTip("求婚需要一枚同心戒指");
+    expectTip(uiText(125)); // The sample gives the number to the auction.
     expectNoRequest<NET_SIC_male_propose>();
 
     bag().give(kRing);
@@ -159,7 +159,7 @@ TEST_F(RomanceJourney, EachProposalBoxAnswersItsOwnProposerAndTheSpouseIsKeptWit
     sendWords("NET_SIS_role_divorce_to_both", {900, 0});
     expectTip("过客与你解除了婚姻关系");
     sendWords("NET_SIS_propose_to_both", {kCrane, 45});
-    expectTip("双方等级都需要达到35级");
+    expectTip(uiText(124));
 }
 
 TEST_F(RomanceJourney, TheCouplesRewardNeedsTheWifesRedLip) {
