@@ -9,6 +9,10 @@
 #include "items/warehouse/StorageUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
+#include "social/friends/FriendUi.h"
+#include "social/friends/SonghuaUi.h"
+#include "social/profile/RoleInfoUi.h"
+#include "social/ranking/RankUi.h"
 #include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/stall/StallUi.h"
@@ -68,5 +72,9 @@ void registerGameWindows(UiMgr& registry) {
     add<ShortCutUi>(registry);
     add<SkillUi>(registry);
     add<HookSetUi>(registry);
+    add<FriendUi>(registry);
+    add<RoleInfoUi>(registry);
+    add<SonghuaUi>(registry);
+    add<RankUi>(registry);
     add<MailUi>(registry);
 }

@@ -6,7 +6,6 @@
 #include "items/inventory/MoneyMessages.h"
 #include "items/inventory/PackageManager.h"
 #include "scene/Scene.h"
-#include "social/chat/ChatMgr.h"
 #include "social/friends/ContactLists.h"
 #include "social/friends/RomanceTexts.h"
 #include "social/team/TeamMgr.h"
@@ -183,7 +182,7 @@ unsigned SocialMgr::OnServerSendFlowers(const NET_SIS_send_gift_to_friend& msg) 
     if (const std::optional<std::string> sender = knownName(msg.senderId)) {
         const std::string text = *sender + uiText(kGaveYou) + flowers;
         showTip(text);
-        ChatMgr::getInstance()->showSystemLine(text + "," + replaceStr(uiText(kCharmGained), kPlaceholder, msg.charm));
+        systemLineShown.emit(text + "," + replaceStr(uiText(kCharmGained), kPlaceholder, msg.charm));
     }
     return 0;
 }
@@ -229,8 +228,7 @@ unsigned SocialMgr::OnServerMaleProposeToBoth(const NET_SIS_propose_to_both& msg
         return 0;
     }
     if (const std::optional<std::string> name = knownName(msg.proposerId)) {
-        // The proposer is named as the spouse while the question is open, as the profile shows it.
-        spouseName_ = *name;
+        // The proposer becomes the spouse only with the wedding, so a refused one is never shown as such.
         const RoleId proposer = msg.proposerId;
         showConfirmBox(*name + uiText(kProposesToYou))
             .onOk([this, proposer] { answerProposal(proposer, true); })

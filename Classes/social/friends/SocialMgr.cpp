@@ -60,7 +60,11 @@ SocialMgr* SocialMgr::getInstance() {
     return &singleton<SocialMgr>();
 }
 
-SocialMgr::SocialMgr() : nameArrived_(NameMgr2::getInstance()->nameArrived.connect(this, &SocialMgr::onGetName)) {}
+SocialMgr::SocialMgr() : nameArrived_(NameMgr2::getInstance()->nameArrived.connect(this, &SocialMgr::onGetName)) {
+    localCardSource() = {.card = [this] { return card_; },
+                         .spouseName = [this] { return spouseName_; },
+                         .change = [this](const tagRoleSocialInfo& card) { SetRoleSocialData(card); }};
+}
 
 void SocialMgr::Init() {
     handlers_.add(this, &SocialMgr::onServerInitFriendInfo, &SocialMgr::onServerAddFriend,

@@ -1,6 +1,7 @@
 // The local player's relations: friends, the blacklist, recent contacts, the players nearby, and its own card.
 #pragma once
 
+#include "foundation/Signal.h"
 #include "foundation/net/MessageHandlers.h"
 #include "social/friends/FriendMessages.h"
 #include "social/friends/FriendRecords.h"
@@ -72,6 +73,11 @@ public:
     void InitRoleSocialData();
     /// The new card holds at once, until the server refuses it.
     void SetRoleSocialData(const tagRoleSocialInfo& card);
+
+    /// What the chat, which includes this feature, shows for it: a line of the system channel, and a private chat
+    /// with a role.
+    c_signal<void, const std::string&> systemLineShown;
+    c_signal<void, RoleId, const std::string&> privateChatAsked;
 
     // Flowers, marriage and dual practice: Romance.cpp.
 

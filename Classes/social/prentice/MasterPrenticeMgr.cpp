@@ -2,9 +2,7 @@
 
 #include "foundation/base/Lists.h"
 #include "foundation/text/StringMgr.h"
-#include "social/friends/FriendUi.h"
 #include "social/prentice/PrenticeTexts.h"
-#include "social/team/TeamMgr.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/CodeTips.h"
@@ -64,11 +62,12 @@ bool isLocal(RoleId id) {
     return RoleManager::getInstance()->isLocal(id);
 }
 
-void refreshFriendUi() {
-    notifyUi(&FriendUi::updateUiData);
-}
-
 } // namespace
+
+PrenticeTeamView& prenticeTeamView() {
+    static PrenticeTeamView view;
+    return view;
+}
 
 MasterPrenticeMgr* MasterPrenticeMgr::getInstance() {
     return &singleton<MasterPrenticeMgr>();
@@ -202,14 +201,14 @@ void MasterPrenticeMgr::Prentcie_graduate_from_master() {
     const LocalPlayer* player = localPlayer();
     if (!player)
         return;
-    const TeamMgr* team = TeamMgr::getInstance();
+    const PrenticeTeamView& team = prenticeTeamView();
     if (members_.empty())
         return showTipText(kNoMaster);
     if (isLocal(masterId_))
         return showTipText(kMastersDoNotGraduate);
     if (player->getLevel() < kGraduateLevelNeeded)
         return showTipText(kGraduateLevel);
-    if (team->teamId() == kNoId || !team->is_teammate(masterId_))
+    if (!team.inTeam() || !team.isTeammate(masterId_))
         return showTipText(kGraduateInTeam);
     if (!RoleManager::getInstance()->findRole(masterId_))
         return showTipText(kMasterNotHere);
@@ -269,7 +268,7 @@ void MasterPrenticeMgr::OnServer_GetName(RoleId id, const std::string& name) {
     }
     if (tagMPMember_Local* member = findMember(id))
         member->name = name;
-    refreshFriendUi();
+    membersChanged.emit();
 }
 
 // Answers to the own requests.
@@ -315,7 +314,7 @@ unsigned MasterPrenticeMgr::OnServer_Roles_2_NewPrentice(const NET_SIS_master_an
             members_.push_back(toMember(entry));
     }
     ReSort_Vec();
-    refreshFriendUi();
+    membersChanged.emit();
     return 0;
 }
 
@@ -325,7 +324,7 @@ unsigned MasterPrenticeMgr::OnServer_New_Role_2_Old(const NET_SIS_new_prentice& 
     members_.push_back(toMember(msg.member));
     ReSort_Vec();
     if (known)
-        refreshFriendUi();
+        membersChanged.emit();
     return 0;
 }
 
@@ -358,7 +357,7 @@ unsigned MasterPrenticeMgr::OnServer_Master_Prentice_Break(const NET_SIS_master_
     if (isLocal(msg.roleId)) {
         showTipText(msg.flag ? kYouWereReleased : kYouLeft);
         leaveMaster();
-        refreshFriendUi();
+        membersChanged.emit();
         return 0;
     }
     if (!Is_XiaoHuoBan(msg.roleId))
@@ -366,7 +365,7 @@ unsigned MasterPrenticeMgr::OnServer_Master_Prentice_Break(const NET_SIS_master_
     if (const std::string name = memberName(msg.roleId); !name.empty())
         showTip(msg.flag ? replaceStr(uiText(kReleased), kPlaceholder, name) : name + uiText(kLeftYou));
     removeMember(msg.roleId);
-    refreshFriendUi();
+    membersChanged.emit();
     return 0;
 }
 

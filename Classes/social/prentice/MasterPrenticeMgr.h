@@ -1,9 +1,11 @@
 // The local player's master and prentices: who they are, the questions that they ask, and their notices.
 #pragma once
 
+#include "foundation/Signal.h"
 #include "foundation/net/MessageHandlers.h"
 #include "social/prentice/PrenticeMessages.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,13 @@ struct tagMPMember_Local {
     uint32_t relation = 0;
 };
 
+/// What graduating needs to know of the team. The team, which includes this feature, fills it in when it starts.
+struct PrenticeTeamView {
+    std::function<bool()> inTeam = [] { return false; };
+    std::function<bool(RoleId)> isTeammate = [](RoleId) { return false; };
+};
+PrenticeTeamView& prenticeTeamView();
+
 class MasterPrenticeMgr {
 public:
     static constexpr int kMostMembers = 5;
@@ -37,6 +46,8 @@ public:
     void Clear();
 
     const std::vector<tagMPMember_Local>& members() const { return members_; }
+    /// Emitted when a member comes, goes or is named, for the friend window, which includes this feature.
+    c_signal<void> membersChanged;
     /// Whether the role is among the master, the fellow prentices and the own prentices.
     bool Is_XiaoHuoBan(RoleId id) const;
     bool getMemberInfo(RoleId id, tagMPMember_Local& out) const;

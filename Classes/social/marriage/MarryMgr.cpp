@@ -1,4 +1,4 @@
-#include "social/friends/MarryMgr.h"
+#include "social/marriage/MarryMgr.h"
 
 #include "foundation/EngineNames.h"
 #include "quests/talk/NpcTalkNodeData.h"
