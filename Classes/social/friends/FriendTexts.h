@@ -1,7 +1,11 @@
-// The texts of the friend window: numbers of the string table, and those that the game writes out.
+// The texts of the friends and of the friend window: numbers of the string table, and those that the game writes out.
 #pragma once
 
 namespace friend_texts {
+
+// Takes the name.
+inline constexpr auto kAskBlacklist = "将{}拉黑";
+inline constexpr auto kNameCopied = "昵称复制成功！";
 
 inline constexpr int kIsBlacklisted = 2215;
 inline constexpr int kIsFriend = 2216;

@@ -73,7 +73,8 @@ Xfrendinfo_ onlineRowOf(const Contact& contact) {
     return {contact.roleId, 1, contact.level, contact.classType, static_cast<uint8_t>(contact.sex), contact.name};
 }
 
-void byLevel(std::vector<Xfrendinfo_>& rows) {
+/// Highest level first; equal levels keep their order.
+void friendLevelsSort(std::vector<Xfrendinfo_>& rows) {
     std::ranges::stable_sort(rows, std::greater{}, &Xfrendinfo_::level);
 }
 
@@ -264,8 +265,8 @@ private:
             std::vector<Xfrendinfo_> offline;
             for (const tagFriendInfo_& contact : social().friends())
                 (contact.online == 1 ? online : offline).push_back(rowOf(contact));
-            byLevel(online);
-            byLevel(offline);
+            friendLevelsSort(online);
+            friendLevelsSort(offline);
             pending_ = std::move(online);
             pending_.insert(pending_.end(), offline.begin(), offline.end());
             break;
@@ -289,7 +290,7 @@ private:
             break;
         }
         if (tab_ != kTabFriends)
-            byLevel(pending_);
+            friendLevelsSort(pending_);
     }
 
     void createNextRow() {

@@ -229,12 +229,20 @@ unsigned SocialMgr::OnServerMaleProposeToBoth(const NET_SIS_propose_to_both& msg
     }
     if (const std::optional<std::string> name = knownName(msg.proposerId)) {
         // The proposer becomes the spouse only with the wedding, so a refused one is never shown as such.
-        const RoleId proposer = msg.proposerId;
+        const RoleId proposer = proposer_ = msg.proposerId;
         showConfirmBox(*name + uiText(kProposesToYou))
             .onOk([this, proposer] { answerProposal(proposer, true); })
             .onCancel([this, proposer] { answerProposal(proposer, false); });
     }
     return 0;
+}
+
+void SocialMgr::AgreePropose() {
+    answerProposal(proposer_, true);
+}
+
+void SocialMgr::DisagreePropose() {
+    answerProposal(proposer_, false);
 }
 
 void SocialMgr::answerProposal(RoleId proposerId, bool agree) {

@@ -90,6 +90,9 @@ public:
     const std::string& spouseName() const { return spouseName_; }
     /// From the marriage NPC: the proposal, with the one teammate; the divorce; and the couple's reward.
     void MalePropose();
+    /// Answer the last proposal; each proposal's box answers its own proposer.
+    void AgreePropose();
+    void DisagreePropose();
     void PlayerDivorce();
     void GetQbjjReward();
 
@@ -166,6 +169,8 @@ private:
     RoleId romanceOwner_ = kNoId;
     /// Named in the answer to the last gift of flowers.
     std::string recipientName_;
+    /// The last role to propose to the local player.
+    RoleId proposer_ = kNoId;
     RoleId practicePartner_ = kNoId;
     bool inPractice_ = false;
     bool cancelBoxOpen_ = false;

@@ -22,24 +22,6 @@ using namespace profile_texts;
 namespace {
 
 enum LayerTag : int { kTagContent, kTagPicker };
-enum ContentTag : int {
-    kTagName = 0,
-    kTagLevel = 2,
-    kTagFightPower = 3,
-    kTagClass = 4,
-    kTagSex = 5,
-    kTagRank = 6,
-    kTagSpouse = 7,
-    kTagGuild = 8,
-    kTagConstellation = 9,
-    kTagAddress = 10,
-    kTagSignature = 11,
-    kTagAddressArea = 12,
-    kTagSignatureArea = 13,
-    kTagEquipmentTab = 20,
-    kTagAttributeTab = 21,
-    kTagTitleTab = 24,
-};
 enum PickerTag : int { kTagPickerList };
 enum PickerRowTag : int { kTagRowLabel, kTagRowSprite };
 
@@ -242,6 +224,26 @@ private:
 
 class RoleInfoUiLayer : public UiLayer {
 public:
+    /// The nodes of the content sprite.
+    enum eNodeTag : int {
+        kTagName = 0,
+        kTagLevel = 2,
+        kTagFightPower = 3,
+        kTagClass = 4,
+        kTagSex = 5,
+        kTagRank = 6,
+        kTagSpouse = 7,
+        kTagGuild = 8,
+        kTagConstellation = 9,
+        kTagAddress = 10,
+        kTagSignature = 11,
+        kTagAddressArea = 12,
+        kTagSignatureArea = 13,
+        kTagEquipmentTab = 20,
+        kTagAttributeTab = 21,
+        kTagTitleTab = 24,
+    };
+
     Selectors selectors() override {
         return {{"onCloseBtnPressed", [] { RoleInfoUi::close(); }},
                 {"onSelBtnPressed", &RoleInfoUiLayer::onSelBtnPressed}};
@@ -249,9 +251,9 @@ public:
 
     void onNodeLoaded() override {
         centerInTabFrame();
-        content_ = child(kTagContent);
+        contentSprite = child(kTagContent);
         const auto connectTab = [this](int tag, void (RoleInfoUiLayer::*clicked)()) {
-            if (auto* tab = childOf<TouchSprite>(content_, tag))
+            if (auto* tab = childOf<TouchSprite>(contentSprite, tag))
                 tab->touchSignal.connect(this, [this, clicked](TouchSprite*, bool tapped) {
                     if (tapped)
                         (this->*clicked)();
@@ -260,27 +262,27 @@ public:
         connectTab(kTagEquipmentTab, &RoleInfoUiLayer::onEquipTabClicked);
         connectTab(kTagAttributeTab, &RoleInfoUiLayer::onAttrTabClicked);
         connectTab(kTagTitleTab, &RoleInfoUiLayer::onTitleTabClicked);
-        picker_ = child<XingzuoListFrame>(kTagPicker);
-        if (picker_)
-            picker_->showFrame(false);
+        xingzuoFrame = child<XingzuoListFrame>(kTagPicker);
+        if (xingzuoFrame)
+            xingzuoFrame->showFrame(false);
         swallowTouches(kTouchWindow);
         setAllChildernButtonPriority(this, kTouchDragDrop);
         // The own guild's name may come after the window has opened.
         NameMgr2::getInstance()->guildNameArrived.connect(
-            this, [this](uint32_t, const std::string&) { updateDisplayData(roleId_); });
+            this, [this](uint32_t, const std::string&) { updateDisplayData(roleId); });
         if (const LocalPlayer* player = localPlayer())
             setRoleId(player->getId());
     }
 
-    RoleId roleId() const { return roleId_; }
+    RoleId shownRoleId() const { return roleId; }
 
     void setRoleId(RoleId id) {
-        roleId_ = id;
+        roleId = id;
         updateDisplayData(id);
     }
 
     void updateDisplayData(RoleId id) {
-        if (id != roleId_)
+        if (id != roleId)
             return;
         if (isLocal(id))
             showLocalPlayer();
@@ -289,15 +291,15 @@ public:
     }
 
     bool ccTouchBegan(const Touch& touch) override {
-        if (!isTouchOnNodeContent(content_, touch))
+        if (!isTouchOnNodeContent(contentSprite, touch))
             return false;
-        if (!isLocal(roleId_))
+        if (!isLocal(roleId))
             return true;
-        if (isTouchOnNodeContent(childOf(content_, kTagAddressArea), touch)) {
+        if (isTouchOnNodeContent(childOf(contentSprite, kTagAddressArea), touch)) {
             InputMessageBox* box = InputMessageBox::getInstace();
             box->open();
             box->getBtnSignal().connect(this, &RoleInfoUiLayer::onAddressChanged);
-        } else if (isTouchOnNodeContent(childOf(content_, kTagSignatureArea), touch)) {
+        } else if (isTouchOnNodeContent(childOf(contentSprite, kTagSignatureArea), touch)) {
             TextEditBox* box = TextEditBox::getInstace();
             box->open();
             box->getBtnSignal().connect(this, &RoleInfoUiLayer::onQianMingChanged);
@@ -307,14 +309,14 @@ public:
 
 private:
     void setAttr(int tag, const std::string& text) {
-        if (auto* label = dynamic_cast<MarkupLabel*>(findChild(content_, {tag})))
+        if (auto* label = dynamic_cast<MarkupLabel*>(findChild(contentSprite, {tag})))
             label->setString(text);
     }
     void setAttr(int tag, std::u16string_view text) { setAttr(tag, wideToUtf8(text)); }
     void setAttr(int tag, int number) { setAttr(tag, std::to_string(number)); }
 
     void setXingzuo(int constellation) {
-        setBtnTitle(dynamic_cast<engine::Button*>(findChild(content_, {kTagConstellation})),
+        setBtnTitle(dynamic_cast<engine::Button*>(findChild(contentSprite, {kTagConstellation})),
                     getXingzuoString(constellation), kFontSmall);
     }
 
@@ -376,13 +378,13 @@ private:
     }
 
     void onSelBtnPressed() {
-        if (picker_ && isLocal(roleId_))
-            picker_->showFrame(true);
+        if (xingzuoFrame && isLocal(roleId))
+            xingzuoFrame->showFrame(true);
     }
 
     void onEquipTabClicked() {
         // Closing the window ends this layer, so the role is copied first.
-        const RoleId shown = roleId_;
+        const RoleId shown = roleId;
         UiMgr::getInstance()->openUi(kUiRole);
         notifyUi(&RoleUi::setPlayerId, shown);
         RoleInfoUi::close();
@@ -394,15 +396,15 @@ private:
     }
 
     void onTitleTabClicked() {
-        if (!isLocal(roleId_))
+        if (!isLocal(roleId))
             return;
         UiMgr::getInstance()->openUi(kUiTitles);
         RoleInfoUi::close();
     }
 
-    Node* content_ = nullptr;
-    XingzuoListFrame* picker_ = nullptr;
-    RoleId roleId_ = kNoId;
+    Node* contentSprite = nullptr;
+    XingzuoListFrame* xingzuoFrame = nullptr;
+    RoleId roleId = kNoId;
 };
 
 Ref<Node> RoleInfoUi::openUi() {

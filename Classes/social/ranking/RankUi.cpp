@@ -148,14 +148,14 @@ public:
 class RankListFrameNode : public UiNode {
 public:
     void onNodeLoaded() override {
-        shownTab_ = kNoTab;
-        rows_ = ListItemBok<RankListItemNode>::create();
-        rows_->initWith(this);
-        view_ = createScrollViewWithContent(this, kScrollVertical);
-        if (!view_)
+        shownTab = kNoTab;
+        rowList = ListItemBok<RankListItemNode>::create();
+        rowList->initWith(this);
+        scrollView = createScrollViewWithContent(this, kScrollVertical);
+        if (!scrollView)
             return;
-        view_->setContainer(rows_);
-        addChild(view_);
+        scrollView->setContainer(rowList);
+        addChild(scrollView);
     }
 
     void onExit() override {
@@ -163,44 +163,49 @@ public:
         UiNode::onExit();
     }
 
-    int shownTab() const { return shownTab_; }
-    size_t rowCount() const { return rows_ ? rows_->size() : 0; }
-    RankListItemNode* row(size_t place) const { return rows_ ? rows_->_at(place) : nullptr; }
+    int tabShown() const { return shownTab; }
+    size_t rowCount() const { return rowList ? rowList->size() : 0; }
+    RankListItemNode* row(size_t place) const { return rowList ? rowList->_at(place) : nullptr; }
 
     void setSelectIndex(int tab) {
         if (tab < 0 || tab >= kRankTabCount)
             return;
-        shownTab_ = tab;
+        shownTab = tab;
         unscheduleUpdate();
-        if (rows_)
-            rows_->clear();
+        if (rowList)
+            rowList->clear();
         scheduleUpdate();
     }
 
     void update(float) override {
-        switch (shownTab_) {
+        switch (shownTab) {
         case kRankLevel:
-            return fillNext(&RankMgr::get_levelsRankDate);
+            return updateLevelsRank();
         case kRankJustice:
-            return fillNext(&RankMgr::get_battleRankDate);
+            return updateMagicRank();
         case kRankLadder:
-            return fillNext(&RankMgr::get_tiantiRankDate);
+            return updateTianTiRank();
         case kRankGuild:
-            return fillNext(&RankMgr::get_guildRankDate);
+            return updateGuildRank();
         default:
             return unscheduleUpdate();
         }
     }
 
+    void updateLevelsRank() { fillNext(&RankMgr::get_levelsRankDate); }
+    void updateMagicRank() { fillNext(&RankMgr::get_battleRankDate); }
+    void updateTianTiRank() { fillNext(&RankMgr::get_tiantiRankDate); }
+    void updateGuildRank() { fillNext(&RankMgr::get_guildRankDate); }
+
     void set_name(int tab, int position, const std::string& name) {
-        if (tab != shownTab_ || position < 0)
+        if (tab != shownTab || position < 0)
             return;
         if (RankListItemNode* shown = row(static_cast<size_t>(position)))
             shown->set_label(tab == kRankGuild ? kTagFourthColumn : kTagFirstColumn, name);
     }
 
     void set_guildName(int tab, int position, const std::string& name) {
-        if (tab != shownTab_ || position < 0 || (tab != kRankGuild && tab != kRankLevel))
+        if (tab != shownTab || position < 0 || (tab != kRankGuild && tab != kRankLevel))
             return;
         if (RankListItemNode* shown = row(static_cast<size_t>(position)))
             shown->set_label(tab == kRankGuild ? kTagFirstColumn : kTagFourthColumn, name);
@@ -213,33 +218,33 @@ private:
     template <class Entry>
     void fillNext(bool (RankMgr::*entryAt)(int, Entry&) const) {
         Entry entry;
-        if (!rows_ || rows_->size() >= kMostRows || !(ranks().*entryAt)(static_cast<int>(rows_->size()), entry))
+        if (!rowList || rowList->size() >= kMostRows || !(ranks().*entryAt)(static_cast<int>(rowList->size()), entry))
             return unscheduleUpdate();
         Ref<RankListItemNode> row = RankListItemNode::openUi();
         if (!row)
             return unscheduleUpdate();
-        row->set_date(entry, static_cast<int>(rows_->size()) + 1);
-        rows_->addItme(row);
-        rows_->updateDisplayWN(1, 0, 0);
-        rows_->setPosition({0, contentSize().height - rows_->contentSize().height});
+        row->set_date(entry, static_cast<int>(rowList->size()) + 1);
+        rowList->addItme(row);
+        rowList->updateDisplayWN(1, 0, 0);
+        rowList->setPosition({0, contentSize().height - rowList->contentSize().height});
     }
 
     void page(int direction) {
         playSound(kSoundSelect);
-        if (!view_ || !rows_)
+        if (!scrollView || !rowList)
             return;
-        Vec2 offset = rows_->position();
+        Vec2 offset = rowList->position();
         offset.y += direction * kPageShare * contentSize().height;
-        if (direction < 0 && offset.y <= view_->minContainerOffset().y)
-            offset = {0, view_->minContainerOffset().y};
-        if (direction > 0 && offset.y >= view_->maxContainerOffset().y)
-            offset = {0, view_->maxContainerOffset().y};
-        view_->setContentOffset(offset);
+        if (direction < 0 && offset.y <= scrollView->minContainerOffset().y)
+            offset = {0, scrollView->minContainerOffset().y};
+        if (direction > 0 && offset.y >= scrollView->maxContainerOffset().y)
+            offset = {0, scrollView->maxContainerOffset().y};
+        scrollView->setContentOffset(offset);
     }
 
-    Ref<ListItemBok<RankListItemNode>> rows_;
-    Ref<engine::ScrollView> view_;
-    int shownTab_ = kNoTab;
+    Ref<ListItemBok<RankListItemNode>> rowList;
+    Ref<engine::ScrollView> scrollView;
+    int shownTab = kNoTab;
 };
 
 class RankUiLayer : public UiLayer {
@@ -254,12 +259,12 @@ public:
     void onNodeLoaded() override {
         centerOnScreen();
         for (int tab = 0; tab < kRankTabCount; ++tab)
-            tabButtons_[tab] = childOf<engine::Button>(child(kTagTabs), tab);
+            tabButtons[tab] = childOf<engine::Button>(child(kTagTabs), tab);
         for (int header = 0; header < kHeaderCount; ++header)
-            headers_[header] = childOf(child(kTagHeaders), header);
-        portrait_ = childOf<Sprite>(child(kTagFirstPlace), kTagPortrait);
-        title_ = childOf<Sprite>(child(kTagFirstPlace), kTagTitle);
-        firstName_ = childOf(child(kTagFirstPlace), kTagFirstName);
+            headerLabels[header] = childOf(child(kTagHeaders), header);
+        firstPlacePortrait = childOf<Sprite>(child(kTagFirstPlace), kTagPortrait);
+        firstPlaceTitle = childOf<Sprite>(child(kTagFirstPlace), kTagTitle);
+        firstPlaceName = childOf(child(kTagFirstPlace), kTagFirstName);
         list_ = child<RankListFrameNode>(kTagListFrame);
         if (auto* frame = child<util2ui>(kTagFrame))
             frame->set_uiTage(kUiRank);
@@ -276,16 +281,16 @@ public:
         playSound(kSoundClose);
     }
 
-    int selectedTab() const { return selectedTab_; }
+    int selectedTabShown() const { return selectedTab; }
     RankListFrameNode* list() const { return list_; }
 
     void setSelectTab(int tab) {
-        if (tab == selectedTab_ || tab < 0 || tab >= kRankTabCount)
+        if (tab == selectedTab || tab < 0 || tab >= kRankTabCount)
             return;
-        if (selectedTab_ != kNoTab)
-            setBtnEnabled(tabButtons_[selectedTab_], true);
-        setBtnEnabled(tabButtons_[tab], false);
-        selectedTab_ = tab;
+        if (selectedTab != kNoTab)
+            setBtnEnabled(tabButtons[selectedTab], true);
+        setBtnEnabled(tabButtons[tab], false);
+        selectedTab = tab;
         ranks().sendTopten(static_cast<RankTab>(tab));
         if (list_)
             list_->setSelectIndex(tab);
@@ -295,7 +300,7 @@ public:
     }
 
     void updateData(int tab) {
-        if (tab != selectedTab_ || !list_ || list_->shownTab() != tab)
+        if (tab != selectedTab || !list_ || list_->tabShown() != tab)
             return;
         list_->setSelectIndex(tab);
         setMyRank(ranks().get_LocalToRank(tab));
@@ -314,17 +319,17 @@ public:
     }
 
     void set_NoOneSprite() {
-        const RankFirstPlace* first = ranks().firstPlace(selectedTab_);
+        const RankFirstPlace* first = ranks().firstPlace(selectedTab);
         const bool shown = first && first->roleId != kNoId;
-        for (Node* node : {static_cast<Node*>(portrait_), static_cast<Node*>(title_), firstName_})
+        for (Node* node : {static_cast<Node*>(firstPlacePortrait), static_cast<Node*>(firstPlaceTitle), firstPlaceName})
             setNodeVisible(node, shown);
         if (!shown)
             return;
-        if (const std::string frame = getZuiDiao(selectedTab_); !frame.empty() && title_)
-            title_->setFrameName(frame);
-        setLabelString(firstName_, first->name);
-        if (const std::string frame = getRoleFrame(first->classType, first->sex); !frame.empty() && portrait_)
-            portrait_->setFrameName(frame);
+        if (const std::string frame = getZuiDiao(selectedTab); !frame.empty() && firstPlaceTitle)
+            firstPlaceTitle->setFrameName(frame);
+        setLabelString(firstPlaceName, first->name);
+        if (const std::string frame = getRoleFrame(first->classType, first->sex); !frame.empty() && firstPlacePortrait)
+            firstPlacePortrait->setFrameName(frame);
     }
 
 private:
@@ -352,17 +357,17 @@ private:
     void UpdateRankNnamFrame(int tab) {
         if (tab < 0 || tab >= kRankTabCount)
             return;
-        setLabelString(headers_[kHeaderName], kHeaders[tab].name);
-        setLabelString(headers_[kHeaderThird], kHeaders[tab].third);
-        setLabelString(headers_[kHeaderFourth], kHeaders[tab].fourth);
+        setLabelString(headerLabels[kHeaderName], kHeaders[tab].name);
+        setLabelString(headerLabels[kHeaderThird], kHeaders[tab].third);
+        setLabelString(headerLabels[kHeaderFourth], kHeaders[tab].fourth);
     }
 
-    int selectedTab_ = kNoTab;
-    std::array<engine::Button*, kRankTabCount> tabButtons_{};
-    std::array<Node*, kHeaderCount> headers_{};
-    Sprite* portrait_ = nullptr;
-    Sprite* title_ = nullptr;
-    Node* firstName_ = nullptr;
+    int selectedTab = kNoTab;
+    std::array<engine::Button*, kRankTabCount> tabButtons{};
+    std::array<Node*, kHeaderCount> headerLabels{};
+    Sprite* firstPlacePortrait = nullptr;
+    Sprite* firstPlaceTitle = nullptr;
+    Node* firstPlaceName = nullptr;
     RankListFrameNode* list_ = nullptr;
 };
 
