@@ -44,7 +44,6 @@ constexpr uint32_t kPracticeStateBit = 0x01000000;
 constexpr uint32_t kRedLipScriptIndex = 10;
 constexpr int kShortTipSeconds = 1;
 
-constexpr auto kCaptionRecharge = "充值";
 constexpr auto kCaptionAgree = "同意";
 constexpr auto kCaptionRefuse = "拒绝";
 
