@@ -13,6 +13,8 @@
 #include "social/friends/SonghuaUi.h"
 #include "social/profile/RoleInfoUi.h"
 #include "social/ranking/RankUi.h"
+#include "trade/auction/AuctionUi.h"
+#include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/stall/StallUi.h"
@@ -77,4 +79,6 @@ void registerGameWindows(UiMgr& registry) {
     add<SonghuaUi>(registry);
     add<RankUi>(registry);
     add<MailUi>(registry);
+    add<AuctionUi>(registry);
+    add<ExchangeUi>(registry);
 }
