@@ -12,6 +12,10 @@
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
+#include "social/friends/FriendUi.h"
+#include "social/friends/SonghuaUi.h"
+#include "social/profile/RoleInfoUi.h"
+#include "social/ranking/RankUi.h"
 #include "trade/auction/AuctionUi.h"
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
@@ -96,6 +100,10 @@ void registerGameWindows(UiMgr& registry) {
     add<ShortCutUi>(registry);
     add<SkillUi>(registry);
     add<HookSetUi>(registry);
+    add<FriendUi>(registry);
+    add<RoleInfoUi>(registry);
+    add<SonghuaUi>(registry);
+    add<RankUi>(registry);
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);

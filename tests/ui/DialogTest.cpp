@@ -250,7 +250,7 @@ TEST_F(Dialogs, TheRomanceDialogsAnswerOnceAndGo) {
         const std::string message = InLoveEndUI::invitationText("<b>甲", gold);
         show(InLoveEndUI::openUI(message, InLoveEndUI::kAgreeCaption, InLoveEndUI::kRefuseCaption))
             ->cancelSignal.connect([this] { note("refused"); });
-        EXPECT_THAT(texts(), IsSupersetOf({shown, "同意", "REFUSE"}));
+        EXPECT_THAT(texts(), IsSupersetOf({shown, "同意", "婉拒"}));
         press("onNoBtn");
     }
     EXPECT_THAT(takeEvents(), ElementsAre("1005", "refused", "refused", "refused"));

@@ -7,7 +7,7 @@
 #include "items/tips/EquipTipUi.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace forging_texts;
 

@@ -78,6 +78,10 @@ ChatMgr::ChatMgr() : nameArrived_(NameMgr2::getInstance()->nameArrived.connect(t
 
 void ChatMgr::Init() {
     handlers_.add(this, &ChatMgr::onServer_Receive_Chat_Info, &ChatMgr::onShowEquip);
+    SocialMgr* social = SocialMgr::getInstance();
+    socialLine_ = social->systemLineShown.connect(this, &ChatMgr::showSystemLine);
+    privateChatAsked_ = social->privateChatAsked.connect(
+        [](RoleId id, const std::string& name) { notifyUi(&ChatUi::sendMessageTo, id, name); });
     filter_ = {All};
     notifyUi(&ChatUi::resetFilterStates);
     readFaceData();

@@ -117,4 +117,7 @@ private:
     std::set<ESendChatChannel> filter_;
     MessageHandlers handlers_;
     ScopedConnection nameArrived_;
+    /// The social manager writes its system lines and asks for private chats through these.
+    ScopedConnection socialLine_;
+    ScopedConnection privateChatAsked_;
 };

@@ -63,7 +63,11 @@ SocialMgr* SocialMgr::getInstance() {
     return &singleton<SocialMgr>();
 }
 
-SocialMgr::SocialMgr() : nameArrived_(NameMgr2::getInstance()->nameArrived.connect(this, &SocialMgr::onGetName)) {}
+SocialMgr::SocialMgr() : nameArrived_(NameMgr2::getInstance()->nameArrived.connect(this, &SocialMgr::onGetName)) {
+    localCardSource() = {.card = [this] { return card_; },
+                         .spouseName = [this] { return spouseName_; },
+                         .change = [this](const tagRoleSocialInfo& card) { SetRoleSocialData(card); }};
+}
 
 void SocialMgr::Init() {
     handlers_.add(this, &SocialMgr::onServerInitFriendInfo, &SocialMgr::onServerAddFriend,
@@ -72,9 +76,12 @@ void SocialMgr::Init() {
                   &SocialMgr::onServerFriendLogout, &SocialMgr::OnServerInitRoleSocialData,
                   &SocialMgr::OnServerSetRoleSocialData);
     registerRomanceHandlers();
-    if (const LocalPlayer* player = localPlayer(); player && player->getId() != contactsOwner_) {
-        contactsOwner_ = player->getId();
-        recentContacts_.clear();
+    if (const LocalPlayer* player = localPlayer()) {
+        if (player->getId() != contactsOwner_) {
+            contactsOwner_ = player->getId();
+            recentContacts_.clear();
+        }
+        resetRomanceFor(player->getId());
     }
     InitRoleSocialData();
     if (spouseId_ == kNoId)
@@ -89,6 +96,7 @@ void SocialMgr::Destroy() {
     requestedNames_.clear();
     card_ = confirmedCard_ = {};
     unansweredCards_.clear();
+    cancelBoxOpen_ = false;
     handlers_.clear();
 }
 

@@ -1,9 +1,11 @@
 // The local player's relations: friends, the blacklist, recent contacts, the players nearby, and its own card.
 #pragma once
 
+#include "foundation/Signal.h"
 #include "foundation/net/MessageHandlers.h"
 #include "social/friends/FriendMessages.h"
 #include "social/friends/FriendRecords.h"
+#include "social/friends/RomanceMessages.h"
 #include "social/profile/RoleSocialInfo.h"
 
 #include <deque>
@@ -12,6 +14,8 @@
 #include <vector>
 
 struct NET_SIS_get_role_card;
+struct NET_SIS_unset_role_state;
+struct NET_SIS_update_role_script_data;
 
 class SocialMgr {
 public:
@@ -70,14 +74,37 @@ public:
     /// The new card holds at once, until the server refuses it.
     void SetRoleSocialData(const tagRoleSocialInfo& card);
 
-    // Marriage and dual practice: Romance.cpp.
+    /// What the chat, which includes this feature, shows for it: a line of the system channel, and a private chat
+    /// with a role.
+    c_signal<void, const std::string&> systemLineShown;
+    c_signal<void, RoleId, const std::string&> privateChatAsked;
+
+    // Flowers, marriage and dual practice: Romance.cpp.
+
+    /// 1, 9 or 99 flowers for the kinds 1, 2 and 3; flowers that the bag lacks are bought with recharged ingots.
+    void SendFlowers(RoleId targetId, const std::string& recipientName, uint8_t kind);
+    /// Opens the recharge window.
+    static void ToCharge();
 
     RoleId spouseId() const { return spouseId_; }
     const std::string& spouseName() const { return spouseName_; }
+    /// From the marriage NPC: the proposal, with the one teammate; the divorce; and the couple's reward.
+    void MalePropose();
+    /// Answer the last proposal; each proposal's box answers its own proposer.
+    void AgreePropose();
+    void DisagreePropose();
+    void PlayerDivorce();
+    void GetQbjjReward();
+
+    RoleId practicePartner() const { return practicePartner_; }
+    bool inPractice() const { return inPractice_; }
     void InvitePlayerCompractice(RoleId targetId, int gold);
     void AgreeCompractice();
     void DisagreeCompractice();
+    /// Asks whether to stop practising, unless that is being asked already.
     void CancelCompractice();
+    void ComfirmCancelCompractice();
+    void UnComfirmCancelCompractice();
 
 private:
     // SocialMgr.cpp
@@ -102,6 +129,24 @@ private:
 
     // Romance.cpp
     void registerRomanceHandlers();
+    /// The spouse, the practice and the gift belong to one role; another starts without them.
+    void resetRomanceFor(RoleId roleId);
+    void ConfirmSendFlowers(RoleId recipientId, uint8_t kind);
+    void answerProposal(RoleId proposerId, bool agree);
+    static void ConfirmDivorce();
+    void answerPractice(RoleId inviterId, bool agree);
+    void marry(RoleId spouseId);
+    unsigned OnServerSendFlowers(const NET_SIS_send_gift_to_friend& msg);
+    unsigned OnServerMaleProposeToBoth(const NET_SIS_propose_to_both& msg);
+    unsigned OnServerFemaleReplyToBoth(const NET_SIS_propose_reply_to_both& msg);
+    unsigned OnServerPlayerDivorce(const NET_SIS_role_divorce_to_both& msg);
+    unsigned OnServerSpouseLogin(const NET_SIS_login_to_spouse& msg);
+    unsigned OnServerSpouseLogout(const NET_SIS_logout_to_spouse& msg);
+    unsigned OnServerGetQbjjReward(const NET_SIS_get_qbjj_reward& msg);
+    unsigned OnServerSetRedZuiFlag(const NET_SIS_update_role_script_data& msg);
+    unsigned OnServerInvitePlayerToBoth(const NET_SIS_invite_practice_to_both& msg);
+    unsigned OnServerInvitePlayerReply(const NET_SIS_invite_practice_to_src& msg);
+    unsigned OnServerCancleComPractice(const NET_SIS_unset_role_state& msg, MessageReader& tail);
 
     std::vector<tagFriendInfo_> friends_;
     std::vector<tagBlackInfo_> blacklist_;
@@ -120,6 +165,15 @@ private:
 
     RoleId spouseId_ = kNoId;
     std::string spouseName_;
+    /// The role that the spouse and the practice belong to.
+    RoleId romanceOwner_ = kNoId;
+    /// Named in the answer to the last gift of flowers.
+    std::string recipientName_;
+    /// The last role to propose to the local player.
+    RoleId proposer_ = kNoId;
+    RoleId practicePartner_ = kNoId;
+    bool inPractice_ = false;
+    bool cancelBoxOpen_ = false;
 
     MessageHandlers handlers_;
     ScopedConnection nameArrived_;

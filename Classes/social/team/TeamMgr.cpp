@@ -1,6 +1,7 @@
 #include "social/team/TeamMgr.h"
 
 #include "foundation/base/Lists.h"
+#include "social/prentice/MasterPrenticeMgr.h"
 #include "social/team/TeamViews.h"
 #include "world/WorldEventMessages.h"
 #include "world/roles/LocalPlayer.h"
@@ -40,7 +41,10 @@ TeamMgr* TeamMgr::getInstance() {
     return &singleton<TeamMgr>();
 }
 
-TeamMgr::TeamMgr() : nameArrived_(NameMgr2::getInstance()->nameArrived.connect(this, &TeamMgr::onGetName)) {}
+TeamMgr::TeamMgr() : nameArrived_(NameMgr2::getInstance()->nameArrived.connect(this, &TeamMgr::onGetName)) {
+    prenticeTeamView() = {.inTeam = [this] { return teamId_ != kNoId; },
+                          .isTeammate = [this](RoleId id) { return is_teammate(id); }};
+}
 
 void TeamMgr::Init_Signal() {
     handlers_.add(this, &TeamMgr::onServerRoleStateToTeammate, &TeamMgr::onServerGetTeamID);

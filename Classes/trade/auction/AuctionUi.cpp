@@ -16,7 +16,7 @@
 #include "ui/widgets/TouchWidgets.h"
 #include "ui/windows/UiBackground.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

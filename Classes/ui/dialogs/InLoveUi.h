@@ -47,7 +47,7 @@ private:
 class InLoveEndUI : public RomanceDialog {
 public:
     static constexpr auto kAgreeCaption = "同意";
-    static constexpr auto kRefuseCaption = "REFUSE";
+    static constexpr auto kRefuseCaption = "婉拒";
 
     /// The message that names the inviter, as text of any kind, and the gold offered if there is any.
     static std::string invitationText(const std::string& inviterName, int gold);
