@@ -84,6 +84,9 @@ TEST_F(ProfileJourney, AnotherRolesProfileShowsItsCardAndCannotBeEdited) {
     EXPECT_FALSE(hasText("确定"));
 }
 
+constexpr int kTextFlowersOwned = 49;
+constexpr int kTextFlowersSent = 140;
+
 TEST_F(ProfileJourney, TheFlowerDialogSendsTheChosenGiftOnly) {
     enterTown();
     server().feature<SampleInventory>().give(1400027, 12);
@@ -91,7 +94,11 @@ TEST_F(ProfileJourney, TheFlowerDialogSendsTheChosenGiftOnly) {
     openWindow(kUiSonghua);
     notifyUi(&SonghuaUi::setRoleId, kMoon);
     waitText("月如霜");
-    EXPECT_TRUE(hasText("背包中有玫瑰花12朵"));
+    // The sample table gives the number to the forging window's text, which a player reaches.
+    std::string owned = uiText(kTextFlowersOwned);
+    if (const size_t count = owned.find("***"); count != std::string::npos)
+        owned.replace(count, 3, "12");
+    EXPECT_TRUE(hasText(owned));
     tapText("赠送");
     expectNoRequest<NET_SIC_send_gift>();
     EXPECT_FALSE(SonghuaUi::isOpen());
@@ -104,5 +111,5 @@ TEST_F(ProfileJourney, TheFlowerDialogSendsTheChosenGiftOnly) {
     tapText("赠送");
     EXPECT_EQ(expectRequestBytes("NET_SIC_send_gift"),
               LiteralBytes("NET_SIC_send_gift", 13).at(8, kMoon).at<uint8_t>(12, 2).bytes());
-    expectTip("你送出了9朵玫瑰花");
+    expectTip(uiText(kTextFlowersSent) + "9朵玫瑰花");
 }

@@ -55,6 +55,10 @@ protected:
 
 } // namespace
 
+/// The beginning of the tip of flowers sent; the sample table gives the number to the forging window's text, which a
+/// player reaches.
+constexpr int kTextFlowersSent = 140;
+
 TEST_F(RomanceJourney, FlowersAreSentFromTheBagOrBoughtAndReceivedFlowersRaiseTheCharm) {
     meetBride();
     const auto giftOf = [](uint8_t kind) { return LiteralBytes("NET_SIC_send_gift", 13).at(8, kBride).at(12, kind); };
@@ -63,7 +67,7 @@ TEST_F(RomanceJourney, FlowersAreSentFromTheBagOrBoughtAndReceivedFlowersRaiseTh
 
     social().SendFlowers(kBride, "苏婉儿", 1);
     EXPECT_EQ(expectRequestBytes("NET_SIC_send_gift"), giftOf(1).bytes());
-    expectTip("你送出了1朵玫瑰花");
+    expectTip(uiText(kTextFlowersSent) + "1朵玫瑰花");
 
     // Three in the bag and 60 ingots: the six that are missing are bought.
     bag().changeMoney(Currency::Diamonds, 60 - bag().money(Currency::Diamonds));
@@ -73,7 +77,7 @@ TEST_F(RomanceJourney, FlowersAreSentFromTheBagOrBoughtAndReceivedFlowersRaiseTh
     expectNoRequest<NET_SIC_send_gift>();
     tapText("确定");
     EXPECT_EQ(expectRequestBytes("NET_SIC_send_gift"), giftOf(2).bytes());
-    expectTip("你送出了9朵玫瑰花");
+    expectTip(uiText(kTextFlowersSent) + "9朵玫瑰花");
 
     // Nothing left to buy with: the player is offered the recharge.
     social().SendFlowers(kBride, "苏婉儿", 1);
