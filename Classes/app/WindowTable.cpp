@@ -7,6 +7,9 @@
 #include "items/character/RoleLookUi.h"
 #include "items/character/RoleUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/gamble/TianmingUi.h"
+#include "quests/mercenaries/MercenaryAttUi.h"
+#include "quests/mercenaries/MercenaryUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
 #include "trade/player/TradeUi.h"
@@ -67,4 +70,7 @@ void registerGameWindows(UiMgr& registry) {
     add<ShortCutUi>(registry);
     add<SkillUi>(registry);
     add<HookSetUi>(registry);
+    add<MercenaryUi>(registry);
+    add<MercenaryAttUi>(registry);
+    add<TianmingUi>(registry);
 }

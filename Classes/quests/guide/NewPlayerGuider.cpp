@@ -36,3 +36,5 @@ void NewPlayerGuider::onHooksetUseBtn() {}
 void NewPlayerGuider::onHooksetSelectItem() {}
 void NewPlayerGuider::onSkillLevelUp() {}
 void NewPlayerGuider::onMinimapBtngroupShow() {}
+void NewPlayerGuider::onTianmingSuccess() {}
+void NewPlayerGuider::onCloakLevelUp() {}

@@ -36,4 +36,6 @@ public:
     void onHooksetSelectItem();
     void onSkillLevelUp();
     void onMinimapBtngroupShow();
+    void onTianmingSuccess();
+    void onCloakLevelUp();
 };
