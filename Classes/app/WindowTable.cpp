@@ -12,6 +12,7 @@
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
+#include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/stall/StallUi.h"
 #include "ui/gestures/Joystick.h"
@@ -73,4 +74,5 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<MailUi>(registry);
 }

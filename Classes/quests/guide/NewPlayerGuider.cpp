@@ -36,5 +36,8 @@ void NewPlayerGuider::onHooksetUseBtn() {}
 void NewPlayerGuider::onHooksetSelectItem() {}
 void NewPlayerGuider::onSkillLevelUp() {}
 void NewPlayerGuider::onMinimapBtngroupShow() {}
+void NewPlayerGuider::onMainUiInit() {}
+void NewPlayerGuider::onMailListSelect() {}
+void NewPlayerGuider::onMailAcceptBtn() {}
 void NewPlayerGuider::onTianmingSuccess() {}
 void NewPlayerGuider::onCloakLevelUp() {}

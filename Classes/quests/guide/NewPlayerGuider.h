@@ -36,6 +36,9 @@ public:
     void onHooksetSelectItem();
     void onSkillLevelUp();
     void onMinimapBtngroupShow();
+    void onMainUiInit();
+    void onMailListSelect();
+    void onMailAcceptBtn();
     void onTianmingSuccess();
     void onCloakLevelUp();
 };

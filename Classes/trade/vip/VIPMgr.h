@@ -42,6 +42,8 @@ public:
     void Destroy();
 
     const vip_proto& getVipData(int level) const;
+    /// How many more consignments than the usual a VIP level may have in the auction at once.
+    int getAuctionAdd(int vipLevel) const { return getVipData(vipLevel).auctionAdd; }
 
 private:
     void readTable();
