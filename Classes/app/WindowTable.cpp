@@ -10,6 +10,7 @@
 #include "quests/gamble/TianmingUi.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
+#include "quests/mounts/MountUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
 #include "trade/mail/MailUi.h"
@@ -74,5 +75,6 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<MountUi>(registry);
     add<MailUi>(registry);
 }

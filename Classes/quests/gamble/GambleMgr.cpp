@@ -13,7 +13,7 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include <algorithm>
 
@@ -157,8 +157,8 @@ bool GambleMgr::setLunpanData(int wonIndex, EGambleType type) {
     wonSlot_ = slot;
 
     const ServerTime& clock = *ServerTime::getInstance();
-    log_.push_back({.time = fmt::format("{:02d}:{:02d}:{:02d}", clock.get_current_hour(), clock.get_current_minute(),
-                                        clock.get_current_second()),
+    log_.push_back({.time = fmt::sprintf("%02d:%02d:%02d", clock.get_current_hour(), clock.get_current_minute(),
+                                         clock.get_current_second()),
                     .prize = *won});
     return true;
 }

@@ -15,6 +15,7 @@
 #include "ui/windows/PopupFrame.h"
 
 #include <fmt/format.h>
+#include <fmt/printf.h>
 
 using namespace gamble_texts;
 
@@ -259,8 +260,8 @@ void TianmingUiLayer::showCountdown() {
     const auto seconds = static_cast<int>(gambles().freeSeconds());
     setNodeVisible(label, seconds >= 1);
     if (seconds >= 1)
-        setLabelString(label, fmt::format("{}{:02d}:{:02d}", uiText(kNextFreeDraw), seconds / kSecondsInAMinute,
-                                          seconds % kSecondsInAMinute));
+        setLabelString(label, uiText(kNextFreeDraw) +
+                                  fmt::sprintf("%02d:%02d", seconds / kSecondsInAMinute, seconds % kSecondsInAMinute));
 }
 
 void TianmingUiLayer::onCount1Btn() {

@@ -21,7 +21,7 @@ public:
     void updateDate();
     int page() const { return page_; }
 
-    EItemConType getConType() const override { return EICT_MercenaryBag; }
+    EItemConType getConType() const override { return EICT_BagEquipment; }
     short getItemBegin(const Touch& touch, eGetResult& result) override;
     short getItemEnd(const Touch& touch, eGetResult& result, EItemConType sourceType, short sourceCell) override;
     bool onClicked(const Touch& touch) override;

@@ -209,7 +209,7 @@ short MertcenaryEquipUiLayer::getItemBegin(const Touch& touch, eGetResult& resul
 short MertcenaryEquipUiLayer::getItemEnd(const Touch& touch, eGetResult& result, EItemConType sourceType,
                                          short sourceCell) {
     result = kMiss;
-    if (sourceType != EICT_MercenaryBag || !isTouchOnNodeContent(this, touch))
+    if (sourceType != EICT_BagEquipment || !isTouchOnNodeContent(this, touch))
         return kNoCell;
     const f_item* item = inventory().getEquipItemConBagItem(sourceCell);
     if (!item || inventory().getItemTypeData(item->typeId()).category != ItemCategory::Forgeable)

@@ -1,12 +1,12 @@
 #include "quests/mercenaries/MercenaryMge.h"
 
-#include "app/AudioPlayer.h"
 #include "foundation/db/Query.h"
 #include "items/inventory/PackageManager.h"
 #include "items/model/Item.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryTexts.h"
 #include "quests/mercenaries/MercenaryUi.h"
+#include "ui/UiSounds.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/tips/Tips.h"
 #include "world/map/MapManager.h"
@@ -345,7 +345,7 @@ unsigned MercenaryMge::onPetEquip(const NET_SIS_pet_equip& msg, MessageReader& t
     if (!mercenary)
         return 0;
     mercenary->equipment.push_back(std::make_unique<f_equipment>(body.equipment));
-    AudioPlayer::getSigletonPtr()->playerEffect("UISound/tuoruzhuangbei");
+    playSound("UISound/tuoruzhuangbei");
     notifyUi(&MercenaryAttUi::initEquip);
     return 0;
 }
@@ -362,6 +362,6 @@ unsigned MercenaryMge::onPetUnequip(const NET_SIS_pet_unequip& msg, MessageReade
     std::erase_if(mercenary->equipment, [&](const auto& piece) { return piece->serial() == body.serial; });
     notifyUi(&MercenaryAttUi::updateDate);
     notifyUi(&MercenaryAttUi::initEquip);
-    AudioPlayer::getSigletonPtr()->playerEffect("UISound/tuoxiazhuangbei");
+    playSound("UISound/tuoxiazhuangbei");
     return 0;
 }
