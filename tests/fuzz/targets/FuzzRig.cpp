@@ -16,15 +16,18 @@
 namespace fuzz {
 namespace {
 
-constexpr engine::Size kScreen{800, 480};
+/// The scene is laid out for the game's screen, but drawn into few pixels: what is drawn is as on a phone, and
+/// rasterising it costs the campaign next to nothing.
+constexpr engine::Size kDesign{800, 480};
+constexpr engine::Size kPixels{200, 120};
 constexpr float kFrameSeconds = 1.0F / 60;
 
 struct Screen {
-    Screen() : context(kScreen) {
+    Screen() : context(kPixels) {
         engine::Renderer::instance().restoreContext();
         engine::Director& director = engine::Director::instance();
-        director.setFrameSize(kScreen);
-        director.setDesignSize(kScreen);
+        director.setFrameSize(kPixels);
+        director.setDesignSize(kDesign);
         director.replaceScene(engine::make<engine::Scene>());
         director.advance(0);
     }
