@@ -13,6 +13,8 @@
 #include "quests/mounts/MountUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
+#include "trade/auction/AuctionUi.h"
+#include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/stall/StallUi.h"
@@ -77,4 +79,6 @@ void registerGameWindows(UiMgr& registry) {
     add<TianmingUi>(registry);
     add<MountUi>(registry);
     add<MailUi>(registry);
+    add<AuctionUi>(registry);
+    add<ExchangeUi>(registry);
 }
