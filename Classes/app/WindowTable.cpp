@@ -6,8 +6,11 @@
 #include "items/character/RoleAttrUi.h"
 #include "items/character/RoleLookUi.h"
 #include "items/character/RoleUi.h"
+#include "items/forging/ForgingGuide.h"
+#include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
 #include "quests/gamble/TianmingUi.h"
+#include "quests/guide/NewPlayerGuider.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/mounts/MountUi.h"
@@ -57,6 +60,27 @@ void add(UiMgr& registry) {
     registry.addUi<Controller>(Controller::kTag, linkOf(Controller::kTag));
 }
 
+/// The forging window reaches the inventory beside it and the guide above it only through these.
+void linkForging() {
+    StrengthenUi::connectToInventory();
+    const auto step = [](void (NewPlayerGuider::*hook)()) {
+        return [hook] { (NewPlayerGuider::getInstance()->*hook)(); };
+    };
+    ForgingGuide& guide = forgingGuide();
+    guide.onStrengthuiTabChanged = step(&NewPlayerGuider::onStrengthuiTabChanged);
+    guide.onQianghuaEquipPut = step(&NewPlayerGuider::onQianghuaEquipPut);
+    guide.onQianghuaSuccess = step(&NewPlayerGuider::onQianghuaSuccess);
+    guide.onXiangqianPutEquip = step(&NewPlayerGuider::onXiangqianPutEquip);
+    guide.onXiangqianPutStone = step(&NewPlayerGuider::onXiangqianPutStone);
+    guide.onJiandingEquipPut = step(&NewPlayerGuider::onJiandingEquipPut);
+    guide.onJiandingStuffPut = step(&NewPlayerGuider::onJiandingStuffPut);
+    guide.onJiandingSuccess = step(&NewPlayerGuider::onJiandingSuccess);
+    guide.onEquipLevelupEquipPut = step(&NewPlayerGuider::onEquipLevelupEquipPut);
+    guide.onEquipLevelupSuccess = step(&NewPlayerGuider::onEquipLevelupSuccess);
+    guide.onAcceptQuest = [](int questId) { NewPlayerGuider::getInstance()->onAcceptQuest(questId); };
+    guide.tracedQuest = [] { return NewPlayerGuider::getInstance()->tracedQuest(); };
+}
+
 } // namespace
 
 void registerGameWindows(UiMgr& registry) {
@@ -67,6 +91,8 @@ void registerGameWindows(UiMgr& registry) {
     add<StorageUi>(registry);
     add<TradeUi>(registry);
     add<StallUi>(registry);
+    add<StrengthenUi>(registry);
+    linkForging();
     add<RoleUi>(registry);
     add<RoleAttrUi>(registry);
     add<RoleLookUi>(registry);
