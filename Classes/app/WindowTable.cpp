@@ -9,7 +9,11 @@
 #include "items/forging/ForgingGuide.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
+#include "quests/mercenaries/MercenaryAttUi.h"
+#include "quests/mercenaries/MercenaryUi.h"
+#include "quests/mounts/MountUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
 #include "social/friends/FriendUi.h"
@@ -104,6 +108,10 @@ void registerGameWindows(UiMgr& registry) {
     add<RoleInfoUi>(registry);
     add<SonghuaUi>(registry);
     add<RankUi>(registry);
+    add<MercenaryUi>(registry);
+    add<MercenaryAttUi>(registry);
+    add<TianmingUi>(registry);
+    add<MountUi>(registry);
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);

@@ -21,7 +21,7 @@ enum class EItemConType : uint32_t {
     EICT_DropTarget = 15,
     EICT_Skill = 16,
     EICT_ItemPicker = 17,
-    EICT_MercenaryBag = 18,
+    EICT_BagEquipment = 18,
     EICT_MercenaryEquipment = 19,
 };
 using enum EItemConType;

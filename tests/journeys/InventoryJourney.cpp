@@ -295,6 +295,8 @@ TEST_F(InventoryJourney, RefusalsUnlockWhatTheRequestLocked) {
     expectAgreement();
 
     const ItemSerial horse = put(9600001, 1, 1);
+    // The sample's cloak has come some way already; a mount wants a cloak of the first grade at least.
+    localPlayer()->setRideLv(0);
     client().putonEquip(horse);
     waitText("披风达到1阶才能骑乘");
     localPlayer()->setRideLv(1);

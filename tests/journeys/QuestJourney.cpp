@@ -426,14 +426,22 @@ TEST_F(QuestJourney, TheTeamTabFollowsItsMembersAndOffersTheirButtons) {
 TEST_F(QuestJourney, TheTeamListKeepsItsPlaceAcrossTheTabs) {
     enterWorld();
     waitForRoles();
+    // A member is listed once its name is known: the last two are named at once rather than in the next round.
+    for (const auto& [member, name] : {std::pair<RoleId, const char*>{104, "风清扬"}, {105, "林平之"}}) {
+        world().addName(member, name);
+        world().tellName(member);
+    }
     send(NET_SIS_get_team_id{.teamId = 7});
     for (RoleId member = 101; member <= 105; ++member)
         send(NET_SIS_role_state_to_team{.roleId = member, .classType = 1, .level = 9, .online = 1});
     tapText("队伍");
+    waitText("林平之");
     const Node* listArea = findChild(tracker().children().front(), {1, 1});
     ASSERT_TRUE(listArea && !listArea->children().empty());
     const auto* view = dynamic_cast<const engine::ScrollView*>(listArea->children().front().get());
     ASSERT_TRUE(view);
+    waitUntil([&] { return view->minContainerOffset().y < 0 && view->contentOffset() == view->minContainerOffset(); },
+              "the whole list at its top");
     const float top = view->contentOffset().y;
     const Vec2 middle = listArea->worldBounds().center();
     drag(middle, middle + Vec2(0, 40), 0.5F);

@@ -25,7 +25,7 @@ bool showCell(ItemNode& icon, DragCell cell) {
     case EICT_ItemPicker:
         showItemOrBlank(icon, inventory->getTempItemConItem(cell.index));
         return true;
-    case EICT_MercenaryBag:
+    case EICT_BagEquipment:
         showItemOrBlank(icon, inventory->getEquipItemConBagItem(cell.index));
         return true;
     case EICT_MercenaryEquipment:

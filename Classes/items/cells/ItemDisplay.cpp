@@ -90,6 +90,10 @@ void openGoodsTip(Vec2 point, const tagStallGoodsInfo& goods) {
         showItemTip(point, goods.typeId);
 }
 
+void openEquipmentTip(Vec2 point, const f_equipment& equipment) {
+    showEquipTip(point, &equipment);
+}
+
 void openInspectedTip(Vec2 point, const tagEquipViewInfo& equipment) {
     showEquipTip(point, &equipment);
 }

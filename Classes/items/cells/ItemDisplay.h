@@ -5,6 +5,7 @@
 #include "foundation/GameTypes.h"
 
 class ItemNode;
+class f_equipment;
 class f_item;
 struct tagEquipViewInfo;
 struct tagStallGoodsInfo;
@@ -23,5 +24,7 @@ void openItemTip_32(Vec2 point, ItemTypeId typeId);
 void openItemTip_64(Vec2 point, ItemSerial serial);
 /// The same for the goods of a trade or a stall.
 void openGoodsTip(Vec2 point, const tagStallGoodsInfo& goods);
+/// The same for equipment that is not the inventory's, such as a mercenary's.
+void openEquipmentTip(Vec2 point, const f_equipment& equipment);
 /// The same for equipment that another player wears.
 void openInspectedTip(Vec2 point, const tagEquipViewInfo& equipment);

@@ -1,14 +1,17 @@
-// The lucky-draw window.
+// The lucky-draw window: three wheels, the draws, the spin of the pointer to the prize, and the log of wins.
 #pragma once
 
-#include "foundation/EngineNames.h"
-#include "ui/windows/UiInterface.h"
+#include "ui/windows/Window.h"
 
-class TianmingUi : public UiInterface {
+class TianmingUiLayer;
+
+class TianmingUi : public Window<kUiTianming, TianmingUiLayer> {
 public:
-    static constexpr eWroldChildTag kTag = kUiTianming;
-
     Ref<Node> openUi() override;
-    void onGambleTimesChanged();
+    /// For every answer to a draw: the spin, or the end of the draws that wait.
+    void onServerResult(bool success);
     void onYuanbaoChanged();
+    void onGambleTimesChanged();
+    /// Empty while the window is closed.
+    Rect getFreeBtnPos() const;
 };

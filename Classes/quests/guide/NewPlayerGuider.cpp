@@ -39,6 +39,8 @@ void NewPlayerGuider::onMinimapBtngroupShow() {}
 void NewPlayerGuider::onMainUiInit() {}
 void NewPlayerGuider::onMailListSelect() {}
 void NewPlayerGuider::onMailAcceptBtn() {}
+void NewPlayerGuider::onTianmingSuccess() {}
+void NewPlayerGuider::onCloakLevelUp() {}
 uint16_t NewPlayerGuider::tracedQuest() const {
     return 0;
 }

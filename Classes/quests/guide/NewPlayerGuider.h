@@ -39,6 +39,8 @@ public:
     void onMainUiInit();
     void onMailListSelect();
     void onMailAcceptBtn();
+    void onTianmingSuccess();
+    void onCloakLevelUp();
 
     /// The quest whose row the pointer of the tracker shows.
     uint16_t tracedQuest() const;

@@ -1,13 +1,17 @@
-// A mercenary's attributes and equipment.
+// One mercenary's attributes, its three equipment cells, and a page of the equipment in the bag to put on it.
 #pragma once
 
-#include "foundation/EngineNames.h"
-#include "ui/windows/UiInterface.h"
+#include "ui/windows/Window.h"
 
-class MercenaryAttUi : public UiInterface {
+class MercenaryAttUiLayer;
+
+class MercenaryAttUi : public Window<kUiMercenaryAtt, MercenaryAttUiLayer> {
 public:
-    static constexpr eWroldChildTag kTag = kUiMercenaryAtt;
-
     Ref<Node> openUi() override;
+    /// Shows the mercenary of that list row.
+    void setData(int row);
+    /// The equipment cells.
+    void initEquip();
+    /// The bag page.
     void updateDate();
 };

@@ -1,15 +1,18 @@
-// The mount window.
+// The mount window: the cloak's level in five grades of four, its raises, riding, and the aura's display.
 #pragma once
 
-#include "foundation/EngineNames.h"
-#include "ui/windows/UiInterface.h"
+#include "ui/windows/Window.h"
 
-class MountUi : public UiInterface {
+class MountUiFrame;
+
+class MountUi : public Window<kUiMount, MountUiFrame> {
 public:
-    static constexpr eWroldChildTag kTag = kUiMount;
-
     Ref<Node> openUi() override;
     void updateData();
+    /// After a raise that the server has applied.
+    void onTog(int value, int gain);
+    /// The level is shown by updateData(), which follows.
     void onRideLVUp();
-    void onTog(int value, int count);
+    /// On the screen, for the guide; empty while the window is closed.
+    Rect getLevelUpBtn() const;
 };
