@@ -9,6 +9,7 @@
 #include "items/warehouse/StorageUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
+#include "social/guild/GuildFrameUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/stall/StallUi.h"
 #include "ui/gestures/Joystick.h"
@@ -67,4 +68,5 @@ void registerGameWindows(UiMgr& registry) {
     add<ShortCutUi>(registry);
     add<SkillUi>(registry);
     add<HookSetUi>(registry);
+    add<GuildFrameUi>(registry);
 }

@@ -9,3 +9,6 @@ RemoteRolePosMgr* RemoteRolePosMgr::getInstance() {
 // TODO(contacts): the position query.
 void RemoteRolePosMgr::init() {}
 void RemoteRolePosMgr::Destroy() {}
+
+// TODO(contacts): ask where the contact is, and walk there.
+void RemoteRolePosMgr::onSendCmdRRoleIDfoPos(RoleId) {}
