@@ -10,6 +10,7 @@
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
 #include "social/guild/GuildFrameUi.h"
+#include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/stall/StallUi.h"
 #include "ui/gestures/Joystick.h"
@@ -69,4 +70,5 @@ void registerGameWindows(UiMgr& registry) {
     add<SkillUi>(registry);
     add<HookSetUi>(registry);
     add<GuildFrameUi>(registry);
+    add<MailUi>(registry);
 }

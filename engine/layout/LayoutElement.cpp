@@ -97,4 +97,8 @@ const LayoutElement* loadLayoutFile(const std::string& path, std::string_view ro
     return &root;
 }
 
+void forgetLayoutFiles() {
+    singleton<ParsedFiles>().clear();
+}
+
 } // namespace engine

@@ -50,4 +50,7 @@ struct LayoutElement {
 /// broken or the root has another name. `wantedAt` is the place that refers to the file, if any does.
 const LayoutElement* loadLayoutFile(const std::string& path, std::string_view rootName, const SourcePlace* wantedAt);
 
+/// Drops every kept file, so that the next use reads it again. Only between readings: what was handed out dies.
+void forgetLayoutFiles();
+
 } // namespace engine

@@ -259,4 +259,9 @@ const LayoutPlan* planLayout(const std::string& path) {
     return plan ? &plans.emplace(path, std::move(*plan)).first->second : nullptr;
 }
 
+void forgetLayoutPlans() {
+    singleton<Plans>().clear();
+    forgetLayoutFiles();
+}
+
 } // namespace engine

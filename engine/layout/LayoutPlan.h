@@ -30,4 +30,8 @@ struct LayoutPlan {
 /// Worked out on first use and then kept. Null, with an error line, for a missing or bad file.
 const LayoutPlan* planLayout(const std::string& path);
 
+/// Drops every kept plan and parsed file, so that a file that has changed since is read again. Only between readings:
+/// the nodes built so far keep what they need, but a plan handed out dies.
+void forgetLayoutPlans();
+
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "render/ImageHeader.h"
 
 #include <SDL_image.h>
+#include <spng.h>
 
 #include <algorithm>
 #include <cstring>
@@ -27,14 +28,80 @@ struct ThreadErrorBuffer {
     ~ThreadErrorBuffer() { SDL_TLSCleanup(); }
 };
 
-Surface decodeToRgba(ByteView encoded, ImageFormat format) {
+/// Decodes a JPEG into a surface of RGBA bytes, or gives null with SDL's reason.
+Surface decodeJpeg(ByteView encoded) {
     thread_local const ThreadErrorBuffer errorBuffer;
-    [[maybe_unused]] static const int loadedCodecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int loadedCodecs = IMG_Init(IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, format == ImageFormat::Png ? "PNG" : "JPG"), SDL_FreeSurface);
+    Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, "JPG"), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     return surface;
+}
+
+/// The pixels of a PNG as straight RGBA bytes, row after row from the top.
+struct DecodedPng {
+    int width = 0;
+    int height = 0;
+    Bytes rgba;
+};
+
+/// A chunk that the decoder keeps (text, profiles) may be this large, and all of them together this large; pixel
+/// data is not bounded by this, only by the image's sides.
+constexpr size_t kMaxKeptChunk = size_t{1} << 20;
+constexpr size_t kMaxKeptChunks = size_t{4} << 20;
+
+using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+/// Decodes a PNG with a reader that fails on any short, damaged or oversized input instead of reading on, so that no
+/// file can keep it busy. Gives the reason on failure.
+std::optional<DecodedPng> decodePng(ByteView encoded, const char*& reason) {
+    const PngContext context(spng_ctx_new(0), spng_ctx_free);
+    if (!context) {
+        reason = "out of memory";
+        return std::nullopt;
+    }
+    spng_ctx* png = context.get();
+    int status = spng_set_image_limits(png, Image::kMaxSide, Image::kMaxSide);
+    if (status == 0)
+        status = spng_set_chunk_limits(png, kMaxKeptChunk, kMaxKeptChunks);
+    if (status == 0)
+        status = spng_set_png_buffer(png, encoded.data(), encoded.size());
+    spng_ihdr header{};
+    if (status == 0)
+        status = spng_get_ihdr(png, &header);
+    size_t size = 0;
+    if (status == 0)
+        status = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
+    DecodedPng decoded;
+    if (status == 0) {
+        decoded.width = static_cast<int>(header.width);
+        decoded.height = static_cast<int>(header.height);
+        decoded.rgba.resize(size);
+        status = spng_decode_image(png, decoded.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    }
+    if (status != 0) {
+        reason = spng_strerror(status);
+        return std::nullopt;
+    }
+    return decoded;
+}
+
+/// Decodes either format into an image of premultiplied pixels, or gives null with the reason.
+std::optional<Image> decodeToImage(ByteView encoded, ImageFormat format, const char*& reason) {
+    if (format == ImageFormat::Png) {
+        const std::optional<DecodedPng> png = decodePng(encoded, reason);
+        if (!png)
+            return std::nullopt;
+        return Image::fromRgba(png->width, png->height, png->rgba);
+    }
+    const Surface surface = decodeJpeg(encoded);
+    if (!surface) {
+        reason = IMG_GetError();
+        return std::nullopt;
+    }
+    const ByteView rgba(static_cast<const uint8_t*>(surface->pixels), static_cast<size_t>(surface->pitch) * surface->h);
+    return Image::fromRgba(surface->w, surface->h, rgba);
 }
 
 ColorRGBA unpremultiplied(ColorRGBA color) {
@@ -65,15 +132,10 @@ std::optional<Image> Image::decode(ByteView encoded, std::string_view name) {
         logError("image {}: not a PNG or JPEG of at most {} pixels a side", name, kMaxSide);
         return std::nullopt;
     }
-    const Surface surface = decodeToRgba(encoded, header->format);
-    std::optional<Image> image;
-    if (surface) {
-        const ByteView rgba(static_cast<const uint8_t*>(surface->pixels),
-                            static_cast<size_t>(surface->pitch) * surface->h);
-        image = fromRgba(surface->w, surface->h, rgba);
-    }
+    const char* reason = "its pixels do not match its size";
+    std::optional<Image> image = decodeToImage(encoded, header->format, reason);
     if (!image) {
-        logError("image {}: damaged ({})", name, IMG_GetError());
+        logError("image {}: damaged ({})", name, reason);
         return std::nullopt;
     }
     image->density_ = header->density;

@@ -8,6 +8,7 @@
 #include "foundation/pack/OpkArchive.h"
 #include "foundation/pack/PackFileUtils.h"
 #include "fuzz/Hostile.h"
+#include "layout/LayoutPlan.h"
 #include "platform/FileUtils.h"
 #include "render/Texture.h"
 #include "scene/TextNode.h"
@@ -45,6 +46,10 @@ Bytes packed(std::u16string_view path) {
     return Bytes(stream.bytes().begin(), stream.bytes().end());
 }
 
+std::string contents(const c_stream& stream) {
+    return std::string(engine::asText(stream.bytes()));
+}
+
 Bytes fileOrEmpty(const std::string& path) {
     return engine::readFile(path).value_or(Bytes());
 }
@@ -67,19 +72,24 @@ protected:
         engine::FileUtils::install(std::make_unique<PackFileUtils>());
     }
 
-    /// Reads `copies` damaged copies of `original` with `read`.
-    void spoil(const Bytes& original, const std::function<void(const Bytes&)>& read) {
+    /// Reads `kCopies` damaged copies of `original` with `read`, which tells what it read. Some copies must be
+    /// refused with an error line or read otherwise than the original: if none is, the reader never saw the damage
+    /// (a cache answered in its place, say) and the test proves nothing.
+    void spoil(const Bytes& original, const std::function<std::string(const Bytes&)>& read) {
         ASSERT_FALSE(original.empty()) << "the sample file is missing";
-        read(original);
+        const std::string whole = read(original);
         step();
         EXPECT_THAT(takeErrors(), testing::IsEmpty()) << "the undamaged file";
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         hostile::Mischief mischief(hostile::seed(test->name(), std::hash<std::string_view>()(test->name())));
+        int noticed = 0;
         for (int copy = 0; copy < kCopies; ++copy) {
-            read(mischief.damaged(original));
+            const std::string seen = read(mischief.damaged(original));
             step();
-            takeErrors();
+            const bool refused = !takeErrors().empty();
+            noticed += refused || seen != whole ? 1 : 0;
         }
+        EXPECT_GT(noticed, 0) << "no damaged copy reached the reader";
     }
 
     std::string writable(const std::string& name, const Bytes& bytes) { return platform.addWritable(name, bytes); }
@@ -89,19 +99,23 @@ TEST_F(DamagedFiles, Packs) {
     spoil(samplePack(), [&](const Bytes& bytes) {
         const c_opk_archive pack(writable("damaged.opk", bytes));
         c_stream stream(0);
+        std::string seen;
         for (const std::u16string_view path : {u"a", u"图/b"})
-            pack.open_file(path, stream, /*text=*/true);
+            seen += pack.open_file(path, stream, /*text=*/true) ? contents(stream) : "-";
+        return seen;
     });
 }
 
 TEST_F(DamagedFiles, Patches) {
     spoil(samplePatch(), [&](const Bytes& bytes) {
         c_opk_archive pack(writable("patched.opk", samplePack()));
-        if (pack.patch(writable("damaged.patch", bytes))) {
-            c_stream stream(0);
-            for (const std::u16string_view path : {u"a", u"c", u"d", u"图/b"})
-                pack.open_file(path, stream);
-        }
+        if (!pack.patch(writable("damaged.patch", bytes)))
+            return std::string("refused");
+        c_stream stream(0);
+        std::string seen;
+        for (const std::u16string_view path : {u"a", u"c", u"d", u"图/b"})
+            seen += pack.open_file(path, stream) ? contents(stream) : "-";
+        return seen;
     });
 }
 
@@ -110,21 +124,25 @@ TEST_F(DamagedFiles, Animations) {
         BSPriteReader reader(writable("damaged.bsprite", bytes));
         const std::optional<engine::Image> picture = engine::Image::decode(reader.takeSheet(), "damaged");
         const Ref<engine::Texture> texture = picture ? engine::Texture::create(*picture) : nullptr;
+        std::string seen = texture ? "picture" : "none";
         for (const uint16_t id : reader.animationIds()) {
-            reader.duration(id);
+            seen += fmt::format(" {}:{}", id, reader.duration(id));
             if (texture)
                 reader.buildAnimation(id, *texture, {1, -1});
         }
+        return seen;
     });
 }
 
 TEST_F(DamagedFiles, Maps) {
     spoil(packed(u"Art/Scene2/m2.tmx"), [&](const Bytes& bytes) {
         platform.addAsset("Art/Scene2/damaged.tmx", bytes);
-        if (const Ref<engine::TileMap> map = engine::TileMap::create("Art/Scene2/damaged.tmx"))
+        const Ref<engine::TileMap> map = engine::TileMap::create("Art/Scene2/damaged.tmx");
+        if (map)
             show(map);
         render();
         scene().removeAllChildren();
+        return std::string(map ? "map" : "none");
     });
 }
 
@@ -132,11 +150,14 @@ TEST_F(DamagedFiles, Layouts) {
     engine::setLabelFactory([] { return MarkupLabel::create(); });
     spoil(packed(u"Art/UI/loginUi.ccbi"), [&](const Bytes& bytes) {
         platform.addAsset("Art/UI/damaged.ccbi", bytes);
+        engine::forgetLayoutPlans(); // else the copy of the round before answers for this one
         const engine::LoaderMap loaders{{"LoginUiLoaderLayer", engine::make<engine::LayerLoader>()}};
-        if (const Ref<Node> root = readUiFromCCBI("damaged", loaders))
+        const Ref<Node> root = readUiFromCCBI("damaged", loaders);
+        if (root)
             show(root);
         render();
         scene().removeAllChildren();
+        return std::string(root ? "layout" : "none");
     });
 }
 
@@ -144,38 +165,49 @@ TEST_F(DamagedFiles, Settings) {
     spoil(settingsFile(platform), [&](const Bytes& bytes) {
         const std::string path = writable("damaged.cfg", bytes);
         CFGReader2 settings(path.c_str());
-        settings.get_profile_string("general", "lastAccount");
+        std::string seen = settings.get_profile_string("general", "lastAccount");
+        for (const char* key : {"autoPick", "autoHp", "hpPercent", "skill0", "skill1"})
+            seen += settings.get_profile_string("set_123456", key);
         settings.set_profile_string("set_123456", "autoHp", "0");
         settings.write(path.c_str());
+        return seen;
     });
 }
 
 TEST_F(DamagedFiles, ServerLists) {
     spoil(fileOrEmpty(kSampleServerList), [&](const Bytes& bytes) {
-        if (const auto list = ServerListFile::parse(engine::asText(bytes)))
-            list->findServer(list->recommendedZone, list->recommendedServer);
+        const auto list = ServerListFile::parse(engine::asText(bytes));
+        if (!list)
+            return std::string("refused");
+        const auto* server = list->findServer(list->recommendedZone, list->recommendedServer);
+        return fmt::format("{} zones, {}", list->zones.size(), server ? server->name : "no server");
     });
 }
 
 TEST_F(DamagedFiles, Databases) {
     spoil(fileOrEmpty(kSampleDatabase), [&](const Bytes& bytes) {
         c_db_manager* database = c_db_manager::getSingleton();
+        std::string seen = "refused";
         if (database->create_a_connection(writable("damaged.db", bytes), databaseKey())) {
+            seen.clear();
             for (const Row& row : Query("SELECT * FROM String"))
-                row.text(1);
+                seen += row.text(1);
             for (const Row& row : Query("SELECT * FROM SkillData WHERE ID = ?1", 100101))
-                row.integer(0);
+                seen += std::to_string(row.integer(0));
         }
         database->destroy_a_connection();
+        return seen;
     });
 }
 
 TEST_F(DamagedFiles, Markup) {
     addImage("kit.png", engine::Image(32, 32, {255, 255, 255, 255}));
     spoil(Bytes(kMarkup.begin(), kMarkup.end()), [&](const Bytes& bytes) {
-        show(engine::RichLabel::create(std::string(engine::asText(bytes)), {300, 0}));
+        const Ref<engine::RichLabel> label = engine::RichLabel::create(std::string(engine::asText(bytes)), {300, 0});
+        show(label);
         render();
         scene().removeAllChildren();
+        return fmt::format("{}x{}", label->contentSize().width, label->contentSize().height);
     });
 }
 

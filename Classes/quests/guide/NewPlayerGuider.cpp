@@ -36,3 +36,6 @@ void NewPlayerGuider::onHooksetUseBtn() {}
 void NewPlayerGuider::onHooksetSelectItem() {}
 void NewPlayerGuider::onSkillLevelUp() {}
 void NewPlayerGuider::onMinimapBtngroupShow() {}
+void NewPlayerGuider::onMainUiInit() {}
+void NewPlayerGuider::onMailListSelect() {}
+void NewPlayerGuider::onMailAcceptBtn() {}

@@ -36,4 +36,7 @@ public:
     void onHooksetSelectItem();
     void onSkillLevelUp();
     void onMinimapBtngroupShow();
+    void onMainUiInit();
+    void onMailListSelect();
+    void onMailAcceptBtn();
 };

@@ -1,13 +1,17 @@
-// The consignment auction's window.
+// The consignment auction's window: the market, the own consignments and the sell page, under the frame's ninth tab.
 #pragma once
 
-#include "foundation/EngineNames.h"
-#include "ui/windows/UiInterface.h"
+#include "ui/windows/Window.h"
 
-class AuctionUi : public UiInterface {
+class AuctionUiLayer;
+
+class AuctionUi : public Window<kUiAuction, AuctionUiLayer> {
 public:
-    static constexpr eWroldChildTag kTag = kUiAuction;
-
     Ref<Node> openUi() override;
+
+    // Each tells the page that is shown, and does nothing while the window is closed.
+    void onAuctionItem();
+    void onAcutionItemChanged();
+    void onSelfAuctionChanged();
     void onMoneyChanged();
 };

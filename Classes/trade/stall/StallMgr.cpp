@@ -12,7 +12,8 @@
 namespace {
 
 constexpr float kTitleRequestSeconds = 0.5F;
-constexpr unsigned kMostTitleBytes = 128;
+/// The title is held in 128 bytes with their terminator.
+constexpr unsigned kMostTitleBytes = 127;
 constexpr size_t kTitlesPerRequest = 50;
 
 constexpr int kTextNoMoney = 164;

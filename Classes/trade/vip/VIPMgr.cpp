@@ -9,3 +9,6 @@ VIPMgr* VIPMgr::getInstance() {
 // TODO(vip): the table and the handlers.
 void VIPMgr::Init() {}
 void VIPMgr::Destroy() {}
+int VIPMgr::getAuctionAdd(int) const {
+    return 0;
+}

@@ -7,4 +7,6 @@ public:
 
     void Init();
     void Destroy();
+    /// How many more consignments than the usual a VIP level may have in the auction at once.
+    int getAuctionAdd(int vipLevel) const;
 };

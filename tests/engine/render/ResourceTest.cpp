@@ -26,6 +26,12 @@ const Bytes kPalettePng{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x
                         0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
 constexpr size_t kPngWidthOffset = 16;
 
+/// A valid 8 x 8 header, then an empty text chunk whose checksum the file ends before. A decoder that reads on past
+/// the end of its data takes this for an endless run of empty chunks.
+const Bytes kEndlessPng{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+                        0x44, 0x52, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x08, 0x06, 0x00, 0x00,
+                        0x00, 0xC4, 0x0F, 0xBE, 0x8B, 0x00, 0x00, 0x00, 0x00, 0x74, 0x45, 0x58, 0x74};
+
 std::string frameEntry(std::string_view name, std::string_view rect, std::string_view more = "") {
     return fmt::format("<key>{}</key><dict><key>rect</key><string>{}</string>{}</dict>", name, rect, more);
 }
@@ -70,7 +76,8 @@ TEST_F(ResourceTest, ABadImageGivesOneLineWithItsName) {
     platform.addAsset("cut.jpg", ByteView(grayJpeg()).first(40));
     platform.addAsset("empty.png", "");
     platform.addAsset("text.png", "no picture");
-    for (const char* name : {"huge.png", "cut.png", "cut.jpg", "empty.png", "text.png", "missing.png"}) {
+    platform.addAsset("endless.png", kEndlessPng);
+    for (const char* name : {"huge.png", "cut.png", "cut.jpg", "empty.png", "text.png", "endless.png", "missing.png"}) {
         EXPECT_FALSE(Sprite::createFromFile(name)) << name;
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(name)));
     }
