@@ -113,7 +113,6 @@ void World::beginMapChange(MapId mapId) {
     CrossSceneUI::getInstance()->open(0);
     CrossSceneUI::getInstance()->setPec(kStartPercent);
     clearRemoteList();
-    roles->setSelectedRole(kNoId);
     roles->clearAllRemote(overriding);
 }
 

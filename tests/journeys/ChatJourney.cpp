@@ -76,6 +76,19 @@ TEST_F(Chatting, ALineWithAFaceGoesToTheMapAndIsAnswered) {
     EXPECT_FALSE(hasText("[剑无尘]嗨"));
 }
 
+TEST_F(Chatting, CollapsingKeepsTheKeyboardThatATouchOutsideCloses) {
+    enterTown();
+    tap(part({0}));
+    ASSERT_TRUE(platform().isKeyboardVisible());
+    press("onChatBtnPressed");
+    EXPECT_FALSE(isExpanded());
+    EXPECT_TRUE(platform().isKeyboardVisible());
+
+    tap({600, 300});
+    EXPECT_FALSE(platform().isKeyboardVisible());
+    EXPECT_FALSE(isExpanded());
+}
+
 TEST_F(Chatting, LinesAreLimitedInLengthAndPaceAndMasked) {
     enterTown();
     say("");

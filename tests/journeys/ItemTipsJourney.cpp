@@ -4,10 +4,14 @@
 #include "combat/skills/SkillMessages.h"
 #include "items/cells/ItemDisplay.h"
 #include "items/popups/ImmediateEquipUi.h"
+#include "items/tips/EquipTipRows.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/GongfaTip.h"
 #include "items/tips/ItemTip.h"
+#include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiMgr.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleManager.h"
 
 using ItemTipsJourney = ItemsJourney;
 using testing::Contains;
@@ -78,6 +82,26 @@ TEST_F(ItemTipsJourney, TheEquipmentTipListsBindingStarsGemsAndRunes) {
     tap(bagCell(1));
     waitText("青铜剑[两仪]");
     waitText("防御提升5%");
+
+    EquipTipAttrItem runes(EquipTipAttrItem::eItemType::Runes);
+    const std::vector<ItemTypeId> runeIds{4001001, 4001101, 4001201};
+    runes.pushRunes(runeIds);
+    EXPECT_EQ(runes.getContentSize().height, 22) << "however tall the icons";
+}
+
+TEST_F(ItemTipsJourney, TheRequiredLevelIsRedOnlyWhileThePlayerIsBelowIt) {
+    enterWorld();
+    localPlayer()->setLevel(3);
+    const auto level = [] { return dynamic_cast<MarkupLabel*>(findChild(getUiNode(kUiEquipTip), {1, 0})); };
+    openItemTip_32({400, 200}, kFineSword);
+    ASSERT_TRUE(level());
+    EXPECT_EQ(level()->getString(), "5");
+    EXPECT_EQ(level()->color(), engine::kRed);
+
+    // The open tip is filled again in place.
+    openItemTip_32({400, 200}, kSword);
+    EXPECT_EQ(level()->getString(), "1");
+    EXPECT_EQ(level()->color(), engine::kWhite);
 }
 
 TEST_F(ItemTipsJourney, SomebodyElsesEquipmentIsShownButCannotBeSmelted) {

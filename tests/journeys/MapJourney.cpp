@@ -155,7 +155,8 @@ TEST_F(MapJourney, APlaceOnTheNextMapSetsOffNoTriggerOfThisOne) {
 TEST_F(MapJourney, AChangeOfMapTakesTwelveFramesAndSwapsTheCrowd) {
     enterWorld();
     waitText("杂货商人");
-    RoleManager::getInstance()->setSelectedRole(world().findByName("月如霜")->id);
+    const RoleId target = world().findByName("月如霜")->id;
+    RoleManager::getInstance()->setSelectedRole(target);
     step();
     EXPECT_TRUE(hasText("lv28"));
     world().teleport(kSampleField, {600, 640});
@@ -169,7 +170,7 @@ TEST_F(MapJourney, AChangeOfMapTakesTwelveFramesAndSwapsTheCrowd) {
     EXPECT_TRUE(hasText("枫溪原"));
     EXPECT_EQ(maps().getCurMapNumber(), kSampleField);
     EXPECT_FALSE(RoleManager::getInstance()->getRoleByTypeId(1000001));
-    EXPECT_FALSE(hasText("lv28"));
+    EXPECT_EQ(RoleManager::getInstance()->getSelectedRoleId(), target) << "the target is kept across the change";
     EXPECT_FALSE(UiMgr::isOpen(kUiActivityButtons));
     EXPECT_THAT(sounds, Contains("field"));
     EXPECT_THAT(maps().getMonsterInfo(), SizeIs(4));

@@ -1,6 +1,7 @@
 #include "journeys/QuestJourney.h"
 
 #include "combat/autoplay/AutoActionMgr.h"
+#include "controls/ScrollView.h"
 #include "items/inventory/PackageManager.h"
 #include "quests/dungeons/PosthouseMessages.h"
 #include "quests/log/QuestMgr.h"
@@ -8,6 +9,7 @@
 #include "quests/talk/NPCTalkUi.h"
 #include "social/team/TeamMgr.h"
 #include "trade/shop/ShopMessages.h"
+#include "ui/layout/ChildLookup.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/map/MapManager.h"
@@ -419,6 +421,29 @@ TEST_F(QuestJourney, TheTeamTabFollowsItsMembersAndOffersTheirButtons) {
     EXPECT_FALSE(hasText("(离线)"));
     tapText("任务");
     waitText("初入桃源");
+}
+
+TEST_F(QuestJourney, TheTeamListKeepsItsPlaceAcrossTheTabs) {
+    enterWorld();
+    waitForRoles();
+    send(NET_SIS_get_team_id{.teamId = 7});
+    for (RoleId member = 101; member <= 105; ++member)
+        send(NET_SIS_role_state_to_team{.roleId = member, .classType = 1, .level = 9, .online = 1});
+    tapText("队伍");
+    const Node* listArea = findChild(tracker().children().front(), {1, 1});
+    ASSERT_TRUE(listArea && !listArea->children().empty());
+    const auto* view = dynamic_cast<const engine::ScrollView*>(listArea->children().front().get());
+    ASSERT_TRUE(view);
+    const float top = view->contentOffset().y;
+    const Vec2 middle = listArea->worldBounds().center();
+    drag(middle, middle + Vec2(0, 40), 0.5F);
+    wait(1);
+    const float scrolled = view->contentOffset().y;
+    ASSERT_GT(scrolled, top);
+
+    tapText("任务");
+    tapText("队伍");
+    EXPECT_EQ(view->contentOffset().y, scrolled) << "only the quest tab goes back to its top";
 }
 
 TEST(QuestTexts, RewardIdsTakeTheRolesClassAndSex) {

@@ -31,6 +31,26 @@ TEST_F(Labels, ALabelComposesItsMarkupFromPlainText) {
     EXPECT_EQ(label->markup(), "");
 }
 
+TEST_F(Labels, ALabelShowsItsOwnColourWhateverComesFromAbove) {
+    const auto label = MarkupLabel::create("a", 16, engine::kRed);
+    label->setOpacity(0x80);
+    label->setCascadeColorEnabled(true);
+    label->setCascadeOpacityEnabled(true);
+    label->setOpacityModifyRGB(true);
+    label->updateDisplayedColor(engine::kGreen);
+    label->updateDisplayedOpacity(0x10);
+
+    EXPECT_EQ(label->getColor(), engine::kRed);
+    EXPECT_EQ(label->getDisplayedColor(), engine::kRed);
+    EXPECT_EQ(label->getOpacity(), 0x80);
+    EXPECT_EQ(label->getDisplayedOpacity(), 0x80);
+    EXPECT_FALSE(label->isCascadeColorEnabled() || label->isCascadeOpacityEnabled() || label->isOpacityModifyRGB());
+    EXPECT_THAT(label->markup(), HasSubstr("#ff0000ff")) << "the markup changes at the next draw";
+    show(label, {100, 100});
+    render();
+    EXPECT_THAT(label->markup(), HasSubstr("#ff000080"));
+}
+
 TEST_F(Labels, TheSizeFollowsWidthAndFontAtOnce) {
     const auto label = MarkupLabel::create();
     label->setString("天地玄黄宇宙洪荒日月盈昃");

@@ -1,5 +1,6 @@
 """The build from end to end."""
 
+import contextlib
 import io
 import multiprocessing
 import os
@@ -52,8 +53,23 @@ def _run_steps(cache, steps):
     missing = [step for step in steps if not cache.holds(step[0])]
     if missing:
         with multiprocessing.Pool(min(len(missing), _workers()), maxtasksperchild=1) as pool:
-            pool.starmap(cache.get, missing, chunksize=1)
+            printed = pool.starmap(partial(_make_quietly, cache), missing, chunksize=1)
+        # Written here, step by step: what the workers print at once would mix within a line.
+        sys.stdout.writelines(text if text.endswith("\n") else text + "\n" for text in printed if text)
+        sys.stdout.flush()
     return [cache.get(key, make) for key, make in steps]
+
+
+def _make_quietly(cache, key, make):
+    """Makes one step in a worker, and returns what it printed instead of printing it."""
+    printed = io.StringIO()
+    try:
+        with contextlib.redirect_stdout(printed):
+            cache.get(key, make)
+    except BaseException:
+        sys.stdout.write(printed.getvalue())  # It may tell what went wrong.
+        raise
+    return printed.getvalue()
 
 
 def _workers():

@@ -111,7 +111,7 @@ Size EquipTipAttrItem::getContentSize() const {
     if (kind_ == Kind::Separator)
         return {kWidth, kSeparatorHeight};
     if (kind_ == Kind::Runes)
-        return {kWidth, std::max(kRunesHeight, runesHeight_)};
+        return {kWidth, kRunesHeight};
     return {kWidth, kEntryHeight};
 }
 
@@ -140,8 +140,6 @@ void EquipTipAttrItem::pushRunes(std::span<const ItemTypeId> runeIds) {
         Sprite* icon = addPicture(iconOf(runeIds[i]), {kRuneXs[i], 0});
         icon->setAnchor(engine::kAnchorTopCenter);
         icon->setScale(kRuneScale);
-        // Large icons would reach into the first line of the set's effects.
-        runesHeight_ = std::max(runesHeight_, icon->contentSize().height * kRuneScale);
     }
 }
 

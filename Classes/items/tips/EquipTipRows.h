@@ -37,7 +37,6 @@ private:
 
     eItemType kind_;
     int entries_ = 0;
-    float runesHeight_ = 0;
 };
 
 /// Replaces the rows of the list and lays them out.

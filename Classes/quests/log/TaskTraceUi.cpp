@@ -172,14 +172,14 @@ void TaskTraceUi::setUiState(eTraceUiState tab) {
     if (showsQuests) {
         quests_.addToScrollView(scrollView_);
         quests_.updateDisplay();
+        scrollView_->scrollToTop();
     } else {
         scrollView_->setContainer(team_.container());
     }
-    scrollView_->scrollToTop();
 }
 
 bool TaskTraceUi::ccTouchBegan(const Touch& touch) {
-    if (!isTouchOnNodeContent(panel_, touch) || !isTouchOnNodeContent(listArea_, touch))
+    if (!isTouchOnNodeContent(panel_, touch))
         return false;
     if (tab_ == eTraceUiState::Quests)
         return quests_.onTouch(touch) != nullptr;

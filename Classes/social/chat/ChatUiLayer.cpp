@@ -169,12 +169,11 @@ void ChatUiLayer::setExpanded(bool expanded) {
 
 void ChatUiLayer::changeShowState() {
     expanded_ = !expanded_;
-    if (expanded_) {
+    // The keyboard stays: only a touch outside the window closes it.
+    if (expanded_)
         messages_->show();
-    } else {
+    else
         messages_->hide();
-        input_->detachWithIME();
-    }
     showInputOrLastLine();
     set_OpenFunction(previewLevel());
     arrangeInputRow();

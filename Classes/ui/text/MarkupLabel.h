@@ -52,6 +52,21 @@ public:
     void setOpacity(uint8_t opacity) override;
     uint8_t opacity() const override { return opacity_; }
 
+    // The colour-and-opacity protocol by its own names. Nothing cascades into a label: it shows its own colour and
+    // opacity, whatever its parents show, so the switches stay off and the updates from above change nothing.
+    Color getColor() const { return color_; }
+    uint8_t getOpacity() const { return opacity_; }
+    Color getDisplayedColor() const { return color_; }
+    uint8_t getDisplayedOpacity() const { return opacity_; }
+    bool isCascadeColorEnabled() const { return false; }
+    void setCascadeColorEnabled(bool) {}
+    bool isCascadeOpacityEnabled() const { return false; }
+    void setCascadeOpacityEnabled(bool) {}
+    bool isOpacityModifyRGB() const { return false; }
+    void setOpacityModifyRGB(bool) {}
+    void updateDisplayedColor(Color) {}
+    void updateDisplayedOpacity(uint8_t) {}
+
     void setVerticalAlignment(VerticalAlign) {}
     VerticalAlign getVerticalAlignment() const { return VerticalAlign::Bottom; }
     void setFontName(std::string_view) {}
