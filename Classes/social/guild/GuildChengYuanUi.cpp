@@ -156,7 +156,9 @@ void GuildChengYuanUiNode::deselect() {
 }
 
 void GuildChengYuanUiNode::UpdateDate() {
-    hideMenus();
+    setNodeVisible(largeMenu_, false);
+    if (largeMenu_)
+        largeMenu_->setPosition(engine::screenSize().toVec2() * 2.0F);
     selected_ = nullptr;
     pages_.clear();
 

@@ -42,7 +42,6 @@ bool hasGuild() {
 } // namespace
 
 Ref<Node> GuildFrameUi::openUi() {
-    playSound(kSoundWindowOpen);
     const Ref<GuildUiLayer> root = loadLayout<GuildUiLayer>("guildui");
     if (root)
         root->showUi(static_cast<int>(hasGuild() ? GuildPage::Information : GuildPage::List));

@@ -95,16 +95,16 @@ void GuildXinXiUiNode::UpdateDate() {
     set_str(kTagPost, GuildMgr::getPosStrByIndex(self.position));
     set_str(kTagContribution, self.contribution);
 
-    const bool hasNextLevel = own.level < kTopLevel;
-    for (const int tag : {kTagNextLevel, kTagUpgradeCost, kTagUpgradeText})
-        setNodeVisible(findChild(content_, {tag}), hasNextLevel);
-    for (const int tag : {kTagTopLevel1, kTagTopLevel2})
-        setNodeVisible(findChild(content_, {tag}), !hasNextLevel);
-    if (hasNextLevel) {
+    if (own.level < kTopLevel) {
         set_str(kTagNextLevel, own.level + 1);
         set_str(kTagUpgradeCost, GuildMgr::upgradeCost(own.level));
         const std::string text = replaceStr(upgradeText_, kPlaceholder, own.level + 1);
         set_str(kTagUpgradeText, replaceStr(text, kPlaceholder, kMembersPerLevel * own.level + kNextLevelMembers));
+    } else {
+        for (const int tag : {kTagNextLevel, kTagUpgradeCost, kTagUpgradeText})
+            setNodeVisible(findChild(content_, {tag}), false);
+        for (const int tag : {kTagTopLevel1, kTagTopLevel2})
+            setNodeVisible(findChild(content_, {tag}), true);
     }
     set_str(kTagNotice, guilds().notice());
 }
