@@ -36,6 +36,8 @@ build() {
     local preset=$1
     shift
     say "Building ($preset)"
+    local targets=()
+    (($# == 0)) || targets=(--target "$@")
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
-    ninja -C "$root/build/$preset" -j "$jobs" "$@" >&2 || fail "the $preset build failed"
+    (cd "$root" && cmake --build --preset "$preset" -j "$jobs" "${targets[@]}") >&2 || fail "the $preset build failed"
 }
