@@ -189,7 +189,8 @@ void GuildAnswers::onMembers(const NET_SIC_guild_get_all_member&) {
     const SampleGuild* guild = own();
     if (!guild)
         return send(NET_SIS_guild_get_all_member{.error = 1});
-    for (const auto& [id, member] : guild->absent)
+    // The client refreshes the page once every member has a name.
+    for (const auto& [id, position] : guild->members)
         world().tellName(id);
     MessageWriter list(NET_SIS_guild_get_all_member{});
     list.append(static_cast<int16_t>(guild->members.size()));
