@@ -10,9 +10,10 @@ fail() {
     exit 1
 }
 
+# install_packages [LIST]: the Debian packages of tools/packages.txt, or of another list in tools/.
 install_packages() {
-    local wanted missing as_root=()
-    mapfile -t wanted < <(grep -vE '^(#|$)' "$root/tools/packages.txt" | sort)
+    local list=${1:-packages.txt} wanted missing as_root=()
+    mapfile -t wanted < <(grep -vE '^(#|$)' "$root/tools/$list" | sort)
 
     if ! command -v apt-get >/dev/null; then
         say "This system has no apt. It needs its own equivalents of these Debian packages: ${wanted[*]}"

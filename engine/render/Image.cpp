@@ -33,7 +33,10 @@ Surface decodeJpeg(ByteView encoded) {
     thread_local const ThreadErrorBuffer errorBuffer;
     [[maybe_unused]] static const int loadedCodecs = IMG_Init(IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, "JPG"), SDL_FreeSurface);
+    // The JPEG loader alone: the typed loader also tries other formats' loaders on the bytes, and its SVG loader leaks
+    // on damaged text.
+    Surface surface(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     return surface;

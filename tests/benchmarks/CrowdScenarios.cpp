@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kPlayers = 100;
-constexpr int kMonsters = 100;
+/// Half players, half monsters.
+constexpr int kCrowd = 200;
 constexpr RoleId kFirstPlayerId = 5000;
 constexpr std::array kMonsterTypes{2000001U, 2000002U, 2000003U, 2000004U, 2000005U};
 constexpr std::array kClasses{kClassWarrior, kClassMage, kClassAssassin};
@@ -32,13 +32,13 @@ constexpr double kMicrosecondsPerMillisecond = 1000;
 
 class Crowd {
 public:
-    explicit Crowd(TimedClient& client) : client_(client) {
+    explicit Crowd(TimedClient& client, int roles = kCrowd) : client_(client) {
         client.enterWorld();
         client.travelTo(kSmallWood, kGlade);
         client.world().wandering = false;
-        for (int index = 0; index < kPlayers; ++index)
+        for (int index = 0; index < roles / 2; ++index)
             client.world().add(player(index));
-        for (int index = 0; index < kMonsters; ++index)
+        for (int index = 0; index < roles - roles / 2; ++index)
             client.world().spawn(kMonsterTypes[index % kMonsterTypes.size()], anyPlace());
         client.waitForRoles();
         // As after a fight in which all of them took part.
@@ -76,7 +76,12 @@ private:
     /// Of every class and sex, all armed and every fourth with wings.
     SampleRole player(int index) {
         SampleRole role{.id = kFirstPlayerId + index, .map = kSmallWood, .position = anyPlace(), .level = 1 + index};
-        role.name = std::string(kSurnames[index % kSurnames.size()]) + kGivenNames[index / kSurnames.size()];
+        const size_t names = kSurnames.size() * kGivenNames.size();
+        role.name = std::string(kSurnames[index % kSurnames.size()]) +
+                    kGivenNames[index / kSurnames.size() % kGivenNames.size()];
+        // Beyond the hundred names, a number tells namesakes apart.
+        if (static_cast<size_t>(index) >= names)
+            role.name += std::to_string(static_cast<size_t>(index) / names);
         role.roleClass = kClasses[index % kClasses.size()];
         role.sex = index % 2 == 0 ? kSexMale : kSexFemale;
         role.look = {0, index % 4 == 0 ? kWingLook : 0, 1 + index % kWeaponLooks};
@@ -131,6 +136,22 @@ void measureCrowd(const Run& run) {
     printRemark(fmt::format("the crowd: {} quads in {} draw calls, median rasterised frame {:.2f} ms", stats.quadsDrawn,
                             stats.drawCalls, median(frames)));
     client.shot("build/bench/crowd.png");
+}
+
+void measureCrowdSubmission(const Run& run, int roles) {
+    TimedClient client;
+    Crowd crowd(client, roles);
+    crowd.timeFrames(run.repeats(kWarmUpFrames), Drawing::Submitted);
+    const double submitting = median(crowd.timeFrames(run.repeats(kFrames), Drawing::Submitted));
+    printRow(fmt::format("{}crowd_submit_{}_ms", kPartOfARatio, roles), submitting);
+}
+
+void measureSmallCrowd(const Run& run) {
+    measureCrowdSubmission(run, kSmallCrowd);
+}
+
+void measureLargeCrowd(const Run& run) {
+    measureCrowdSubmission(run, kLargeCrowd);
 }
 
 void measureMessages(const Run& run) {

@@ -20,6 +20,9 @@ double millisecondsOf(Work&& work) {
 double percentile(Samples samples, double share);
 double median(const Samples& samples);
 
+/// A row whose name starts so is only a part of a ratio: it is collected, but not printed.
+inline constexpr char kPartOfARatio = '~';
+
 /// A result, on standard output.
 void printRow(std::string_view name, double value);
 /// What helps to explain a result, on standard error.

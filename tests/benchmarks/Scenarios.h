@@ -21,9 +21,18 @@ void installFiles(const Run& run);
 void measureFirstFrame(const Run& run);
 void measureReentering(const Run& run);
 
+// LimitScenarios.cpp
+
+void measureLimit(const Run& run);
+
 // CrowdScenarios.cpp
 
 void measureCrowd(const Run& run);
+/// Their submission times, whose ratio shows how the cost grows with the work.
+inline constexpr int kSmallCrowd = 100;
+inline constexpr int kLargeCrowd = 400;
+void measureSmallCrowd(const Run& run);
+void measureLargeCrowd(const Run& run);
 void measureMessages(const Run& run);
 
 // MapScenarios.cpp

@@ -10,6 +10,7 @@
 #include <array>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,17 +31,54 @@ struct Scenario {
     int processes = 1;
 };
 
-/// Those that share a name run together: the first prepares for the second.
+/// Those that share a name run together: the first prepares for the second. The limit comes first, so that the rows
+/// after it can be given as ratios to it.
 constexpr std::array kScenarios{
-    Scenario{"start", installFiles},        Scenario{"start", measureFirstFrame, 7},
-    Scenario{"crowd", measureCrowd},        Scenario{"scale", measureMapScale},
-    Scenario{"map", measureLargeMap, 5},    Scenario{"windows", listWindowSheets},
-    Scenario{"windows", measureWindows, 5}, Scenario{"messages", measureMessages},
-    Scenario{"reenter", measureReentering},
+    Scenario{"limit", measureLimit, 3},      Scenario{"start", installFiles},
+    Scenario{"start", measureFirstFrame, 7}, Scenario{"crowd", measureCrowd},
+    Scenario{"crowd", measureSmallCrowd},    Scenario{"crowd", measureLargeCrowd},
+    Scenario{"scale", measureMapScale},      Scenario{"map", measureLargeMap, 5},
+    Scenario{"windows", listWindowSheets},   Scenario{"windows", measureWindows, 5},
+    Scenario{"messages", measureMessages},   Scenario{"reenter", measureReentering},
 };
 
 /// In the order in which they were first reported.
 using Rows = std::vector<std::pair<std::string, Samples>>;
+
+/// A row worked out from two others of the same run, printed as soon as both are known.
+struct Ratio {
+    std::string_view name;
+    std::string_view of;
+    std::string_view to;
+};
+
+constexpr std::array kRatios{
+    Ratio{"first_frame_ratio", "first_frame_ms", "limit_start_ms"},
+    Ratio{"crowd_cpu_ratio", "crowd_cpu_ms", "limit_cpu_ms"},
+    Ratio{"crowd_frame_ratio", "crowd_frame_ms", "limit_frame_ms"},
+    Ratio{"crowd_rss_ratio", "crowd_rss_mib", "limit_rss_mib"},
+    Ratio{"crowd_scale_ratio", "~crowd_submit_400_ms", "~crowd_submit_100_ms"},
+};
+
+/// The median of every row printed so far.
+std::map<std::string, double, std::less<>>& measured() {
+    static std::map<std::string, double, std::less<>> rows;
+    return rows;
+}
+
+/// Prints the row unless it is only a part of a ratio, then each ratio that it completes.
+void report(const std::string& name, double value) {
+    measured()[name] = value;
+    if (!name.starts_with(kPartOfARatio))
+        printRow(name, value);
+    for (const Ratio& ratio : kRatios) {
+        const auto of = measured().find(ratio.of);
+        const auto to = measured().find(ratio.to);
+        if ((ratio.of == name || ratio.to == name) && of != measured().end() && to != measured().end() &&
+            to->second > 0)
+            printRow(ratio.name, of->second / to->second);
+    }
+}
 
 void playAsChild(const std::vector<std::string>& arguments, bool quick) {
     engine::setLogSink([](engine::LogLevel level, std::string_view line) {
@@ -94,7 +132,7 @@ bool measure(size_t scenario, const std::string& folder, bool quick) {
         collectRows(outputFile, rows);
     }
     for (const auto& [name, samples] : rows)
-        printRow(name, median(samples));
+        report(name, median(samples));
     return true;
 }
 
