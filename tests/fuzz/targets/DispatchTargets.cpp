@@ -9,6 +9,7 @@
 #include "foundation/EngineNames.h"
 #include "foundation/net/MessageId.h"
 #include "foundation/net/TcpClient.h"
+#include "platform/FileUtils.h"
 #include "social/chat/ChatAnswers.h"
 #include "ui/windows/UiMgr.h"
 
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace fuzz {
 namespace {
@@ -27,7 +29,10 @@ constexpr auto kAccount = "xiake";
 constexpr auto kPassword = "open-sesame";
 /// The character window with the bag beside it, which shows much of what the messages change.
 constexpr eWroldChildTag kWindowOpenInWorld = kUiRole;
-/// The selector of a message: two bytes, little-endian.
+/// An input chooses its message by its first four bytes where they are the id of one that the state handles, as in a
+/// message received (the size left out); otherwise by the number in its first two bytes, little-endian. The rest is
+/// the body.
+constexpr size_t kIdSize = sizeof(uint32_t);
 constexpr size_t kSelectorSize = 2;
 /// A body longer than this is cut: the handlers' tails are shorter, and long inputs only slow the campaign.
 constexpr size_t kLongestBody = 4096;
@@ -40,6 +45,7 @@ public:
     void reach(GameState state, bool withWindow) {
         state_ = state;
         withWindow_ = withWindow;
+        captureMessages();
         launch();
         if (state == GameState::CreateRole)
             server().feature<RoleListAnswers>().roles.clear();
@@ -73,12 +79,18 @@ public:
     void dispatch(engine::ByteView input) {
         if (input.size() < kSelectorSize || messages_.empty())
             return;
-        const size_t selector = input[0] | size_t{input[1]} << 8;
-        const c_tcp_client::RegisteredMessage& target = messages_[selector % messages_.size()];
-        const engine::ByteView body =
-            input.subspan(kSelectorSize, std::min(input.size() - kSelectorSize, kLongestBody));
+        uint32_t id = 0;
+        size_t chosenBy = kIdSize;
+        if (input.size() >= kIdSize)
+            std::memcpy(&id, input.data(), kIdSize);
+        if (input.size() < kIdSize || std::ranges::find(messages_, id, &Handled::id) == messages_.end()) {
+            const size_t selector = input[0] | size_t{input[1]} << 8;
+            id = messages_[selector % messages_.size()].id;
+            chosenBy = kSelectorSize;
+        }
+        const engine::ByteView body = input.subspan(chosenBy, std::min(input.size() - chosenBy, kLongestBody));
         engine::Bytes message(sizeof(s_net_cmd) + body.size());
-        const s_net_cmd header{message_id_crc(target.name), static_cast<uint32_t>(message.size())};
+        const s_net_cmd header{id, static_cast<uint32_t>(message.size())};
         std::memcpy(message.data(), &header, sizeof(header));
         std::ranges::copy(body, message.begin() + sizeof(header));
         c_tcp_client::getSingleton()->dispatch(message);
@@ -105,11 +117,40 @@ private:
         waitText("选择服务器");
     }
 
-    static std::vector<c_tcp_client::RegisteredMessage> handledMessages() {
-        auto all = c_tcp_client::getSingleton()->registeredMessages();
-        std::erase_if(all, [](const auto& message) { return message.name == kServerAddress; });
-        std::ranges::sort(all, {}, &c_tcp_client::RegisteredMessage::name);
-        return all;
+    struct Handled {
+        std::string name;
+        uint32_t id = 0;
+    };
+
+    static std::vector<Handled> handledMessages() {
+        std::vector<Handled> handled;
+        for (const auto& message : c_tcp_client::getSingleton()->registeredMessages()) {
+            if (message.name != kServerAddress)
+                handled.push_back({message.name, message_id_crc(message.name)});
+        }
+        std::ranges::sort(handled, {}, &Handled::name);
+        return handled;
+    }
+
+    /// With QIVO_FUZZ_CAPTURE naming a folder, every message that the stand-in server sends on the way to the state
+    /// is written there as an input, the first of each kind only: the seeds of the corpus.
+    void captureMessages() {
+        const char* folder = std::getenv("QIVO_FUZZ_CAPTURE");
+        if (!folder)
+            return;
+        server().tamper = [folder = std::string(folder), seen = std::set<uint32_t>()](engine::Bytes& message) mutable {
+            s_net_cmd header{};
+            if (message.size() < sizeof(header))
+                return;
+            std::memcpy(&header, message.data(), sizeof(header));
+            const uint32_t id = header.id;
+            if (!seen.insert(id).second)
+                return;
+            engine::Bytes input(message.begin(), message.end());
+            input.erase(input.begin() + kIdSize, input.begin() + sizeof(header));
+            if (!engine::replaceFile(fmt::format("{}/{:08x}", folder, id), input))
+                fmt::print(stderr, "cannot write the captured message {:08x} into {}\n", id, folder);
+        };
     }
 
     void onFailure(const std::string& reason, Where where) override {
@@ -119,7 +160,7 @@ private:
 
     GameState state_ = GameState::Login;
     bool withWindow_ = false;
-    std::vector<c_tcp_client::RegisteredMessage> messages_;
+    std::vector<Handled> messages_;
 };
 
 /// Made once and never destroyed: at the process's exit the libraries that taking the game down needs have already

@@ -11,7 +11,7 @@ void setUpSelectRole();
 void setUpWorld();
 void setUpWorldWithWindow();
 
-/// The first two bytes choose one of the messages that the state has handlers for, the rest is its body.
+/// One message to the handlers of the state, and a frame. How an input chooses its message is said beside kIdSize.
 void dispatchMessage(engine::ByteView input);
 
 } // namespace fuzz
