@@ -1,6 +1,7 @@
 #include "app/ClientUpdate.h"
 
 #include "app/AppMessages.h"
+#include "app/AppTexts.h"
 #include "app/AudioPlayer.h"
 #include "app/JavaNatives.h"
 #include "app/NewsBackOff.h"
@@ -38,6 +39,8 @@
 #include "world/map/mapCrossEffect.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/names/NameMgr2.h"
+
+using namespace app_texts;
 
 using engine::Director;
 
@@ -192,7 +195,7 @@ void ClientUpdate::disconnected() {
         CrossSceneUI::getInstance()->close();
     UiMgr::getInstance()->closeAllOpendUi();
     Login::getInstance()->hideTip();
-    showMessageBox("你已经掉线，请重新连接！", /*title=*/"").onOk(this, &ClientUpdate::onMessageBoxOk);
+    showMessageBox(kDisconnected, /*title=*/"").onOk(this, &ClientUpdate::onMessageBoxOk);
 }
 
 void ClientUpdate::onMessageBoxOk() {

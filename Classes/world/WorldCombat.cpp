@@ -12,10 +12,13 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldTexts.h"
 #include "world/animation/AnimationPlayer.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleManager.h"
+
+using namespace world_texts;
 
 namespace {
 
@@ -125,7 +128,7 @@ void World::explainSkillFailure(int result) {
     if (!showCodeTip(kSkillFailures, result))
         runMsgError(kMessageName<NET_SIS_skill>, result);
     if (result == kResultCannotPay)
-        showConfirmBox(uiText(kTextNotEnoughGold), kCaptionNotice, "充值")
+        showConfirmBox(uiText(kTextNotEnoughGold), kCaptionNotice, kCaptionRecharge)
             .closeWithWindows()
             .onOk(this, &World::onChongZhi);
 }

@@ -8,16 +8,17 @@
 #include "ui/text/TextHelpers.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldTexts.h"
 #include "world/ground/CorpseMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/Monster.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/names/NameMgr2.h"
 
+using namespace world_texts;
+
 namespace {
 
-constexpr auto kTextChooseRevival = "请选择复活方式";
-constexpr auto kTextChooseRevivalAtPrice = "请选择复活方式，原地复活会消耗p钻石或者紫水晶";
 constexpr int kTextKilledBy = 2128;
 constexpr int kTextCannotPayRevival = 2129;
 constexpr int kTextCannotReviveHere = 2130;

@@ -12,6 +12,7 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiBackground.h"
 #include "world/World.h"
+#include "world/WorldTexts.h"
 #include "world/effects/PlayerLevelsUpUi.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/hud/RoleHeadUi.h"
@@ -19,6 +20,8 @@
 #include "world/roles/RoleManager.h"
 
 #include <algorithm>
+
+using namespace world_texts;
 
 namespace {
 
@@ -216,7 +219,7 @@ void World::gainExperience(LocalPlayer& player, int exp, int gain, ExpKind kind)
         PromptTipUi::getInstance()->push(replaceStr(uiText(kTextExpGained), kPlaceholder, gain), kExpPromptSeconds);
     player.curExp = exp;
     showExperience(player);
-    ChatMgr::getInstance()->showSystemLine("您获得了经验" + std::to_string(gain));
+    ChatMgr::getInstance()->showSystemLine(kGotExp + std::to_string(gain));
     if (kind == ExpKind::Announced)
         showTip(uiText(kTextExpAnnounced) + std::to_string(gain));
 }

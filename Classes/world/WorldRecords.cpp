@@ -7,9 +7,12 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldTexts.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace world_texts;
 
 namespace {
 
@@ -18,7 +21,6 @@ constexpr auto kSoundTitle = "UISound/jihuochenghao";
 constexpr int kDayAnnounced = 13;
 constexpr int kTextDayAnnounced = 2184;
 constexpr int kLastOfflineExpLevel = 59;
-constexpr auto kTextOfflineExpWaits = "你的离线时间已超过一小时，在奖励界面可以领取大量离线经验！";
 
 /// The local player, if that is who the id names.
 LocalPlayer* localPlayerWithId(RoleId id) {
@@ -26,7 +28,7 @@ LocalPlayer* localPlayerWithId(RoleId id) {
 }
 
 std::string welcomeBack(int exp) {
-    return fmt::format("欢迎回来，您获得{}离线经验", exp);
+    return fmt::format(kWelcomeBack, exp);
 }
 
 } // namespace

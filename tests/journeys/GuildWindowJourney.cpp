@@ -8,6 +8,7 @@
 #include "social/guild/GuildFrameUi.h"
 #include "social/guild/GuildShengHeUi.h"
 #include "social/guild/GuildUiLayer.h"
+#include "social/guild/GuildZhanui.h"
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
@@ -249,6 +250,19 @@ TEST_F(GuildWindowJourney, TheJoinLevelIsReadAsDigitsAndTheApplicationsAreListed
         expectTip(tip);
     }
     expectNoRequest<NET_SIC_Modify_ApplyLevel>();
+
+    tapText("攻城");
+    waitText("青龙会");
+    auto* siege = dynamic_cast<GuildZhanUiNode*>(GuildFrameUi::getUiCurrentNode());
+    ASSERT_TRUE(siege);
+    siege->onHTMLClicked(1);
+    EXPECT_FALSE(hasText("是否要到"));
+    siege->onHTMLClicked(108);
+    waitText("是否要到慌狱林地？");
+    tapText("取消");
+    siege->onHTMLClicked(2);
+    tapText("确定");
+    waitUntil([] { return localPlayer()->targetMapId == MapNumber{2}; }, "the walk to the castle's town");
 
     GuildApplayforUi::getInstance()->open();
     waitText("还没有申请任何公会");

@@ -126,7 +126,7 @@ TEST_F(HudJourney, TheBattleModeGoesRoundAndFollowsTheServer) {
     EXPECT_EQ(mode(), kBattleAll);
     EXPECT_TRUE(showsButton("allModePressed"));
     EXPECT_FALSE(showsButton("peaceModePressed"));
-    expectError("no such battle mode");
+    expectError("NET_SIS_change_pk_state of 20 bytes");
     answer(3, 0);
     EXPECT_EQ(mode(), kBattleAll);
 }

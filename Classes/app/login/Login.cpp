@@ -7,6 +7,7 @@
 #include "app/NewsBackOff.h"
 #include "app/loading/CrossSceneUI.h"
 #include "app/login/LoginMessages.h"
+#include "app/login/LoginTexts.h"
 #include "app/login/LoginUi.h"
 #include "app/login/MovingBackGround.h"
 #include "app/login/RegisterUi.h"
@@ -15,6 +16,8 @@
 #include "platform/FileUtils.h"
 #include "ui/WindowKit.h"
 #include "ui/tips/ToolTip.h"
+
+using namespace login_texts;
 
 namespace {
 
@@ -178,7 +181,7 @@ void Login::loginBtnPressed() {
 }
 
 void Login::DowServerListError() {
-    showConfirmBox("加载服务器列表失败，是否重新加载？").onOk(this, &Login::onDowServerList);
+    showConfirmBox(kServerListFailed).onOk(this, &Login::onDowServerList);
 }
 
 void Login::onDowServerList() {

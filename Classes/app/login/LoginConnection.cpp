@@ -3,6 +3,7 @@
 #include "app/JavaBridge.h"
 #include "app/login/Login.h"
 #include "app/login/LoginMessages.h"
+#include "app/login/LoginTexts.h"
 #include "app/login/MaskNode.h"
 #include "app/login/ServerListUi.h"
 #include "app/login/ServerListUiLayer.h"
@@ -20,6 +21,8 @@
 #include "social/team/TeamMgr.h"
 #include "ui/WindowKit.h"
 #include "world/map/MapManager.h"
+
+using namespace login_texts;
 
 namespace {
 
@@ -87,7 +90,7 @@ void Login::showRefusal(int result) {
 }
 
 unsigned Login::onQueue(const NET_L2C_queue& msg) {
-    showTip(replaceStr("前面还有**个玩家在排队，请耐心等待！", kPlaceholder, msg.playersAhead), /*background=*/false);
+    showTip(replaceStr(kQueueAhead, kPlaceholder, msg.playersAhead), /*background=*/false);
     reportStage(eCTTSE::LoginServer);
     return 0;
 }

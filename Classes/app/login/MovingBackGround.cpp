@@ -1,7 +1,10 @@
 #include "app/login/MovingBackGround.h"
 
 #include "app/Backdrop.h"
+#include "app/login/LoginTexts.h"
 #include "ui/WindowKit.h"
+
+using namespace login_texts;
 
 namespace {
 
@@ -38,7 +41,7 @@ void MovingBackGround::removeFromParent() {
 void MovingBackGround::setVersion(const std::string& version) {
     if (label_)
         return;
-    label_ = MarkupLabel::create("版本号：" + version, kFontNormal);
+    label_ = MarkupLabel::create(kVersionCaption + version, kFontNormal);
     const Size screen = engine::screenSize();
     label_->setPosition(Vec2(screen.width, screen.height) - label_->contentSize().center() - kLabelMargin);
 }

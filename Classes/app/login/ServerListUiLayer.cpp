@@ -3,6 +3,7 @@
 #include "app/Backdrop.h"
 #include "app/JavaBridge.h"
 #include "app/login/Login.h"
+#include "app/login/LoginTexts.h"
 #include "app/login/SavedLogin.h"
 #include "app/login/ServerListUi.h"
 #include "app/login/ServerPages.h"
@@ -10,6 +11,8 @@
 #include "foundation/text/StringMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/tips/ToolTip.h"
+
+using namespace login_texts;
 
 namespace {
 
@@ -26,7 +29,7 @@ constexpr int kTextJoinTimedOut = 313;
 
 std::string failureText(eCTTSE stage) {
     if (stage == eCTTSE::Maintenance)
-        return "当前服务器正在维护中......";
+        return kUnderMaintenance;
     return uiText(stage == eCTTSE::LoginServer ? kTextConnectTimedOut : kTextJoinTimedOut);
 }
 

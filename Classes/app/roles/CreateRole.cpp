@@ -5,6 +5,7 @@
 #include "app/login/MovingBackGround.h"
 #include "app/login/loginTime.h"
 #include "app/roles/CreateRoleUi.h"
+#include "app/roles/RoleEntryTexts.h"
 #include "app/roles/RoleErrors.h"
 #include "app/roles/RoleListMessages.h"
 #include "app/roles/SelectRole.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+
+using namespace role_entry_texts;
 
 namespace {
 
@@ -74,7 +77,7 @@ void CreateRole::close() {
 
 bool CreateRole::Inspection(Node* scene, const std::string& name) {
     if (name.empty()) {
-        showProblem(scene, kCaptionError, "名字不能为空");
+        showProblem(scene, kCaptionError, kNameEmpty);
         return false;
     }
     if (FilterMgr::getInstance()->IsNameInNameFilterFile(name) != FilterMgr::kAccepted) {

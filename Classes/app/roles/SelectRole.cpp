@@ -6,6 +6,7 @@
 #include "app/login/MovingBackGround.h"
 #include "app/login/loginTime.h"
 #include "app/roles/CreateRole.h"
+#include "app/roles/RoleEntryTexts.h"
 #include "app/roles/RoleErrors.h"
 #include "app/roles/RoleListMessages.h"
 #include "app/roles/SelectRoleUi.h"
@@ -15,6 +16,8 @@
 #include "world/WorldEventMessages.h"
 
 #include <algorithm>
+
+using namespace role_entry_texts;
 
 using engine::Director;
 
@@ -29,9 +32,9 @@ void showRenameRefusal(int32_t result) {
     if (result == NET_SIS_change_role_name::kNameTaken)
         showTip(roleErrorText(kRoleErrorNameTaken));
     else if (result == kRenamedTooRecently)
-        showTip("角色改名天数限制");
+        showTip(kRenameTooSoon);
     else if (result == kRenameLacksDiamonds)
-        showTip("钻石不足");
+        showTip(kNotEnoughDiamonds);
 }
 
 } // namespace
@@ -159,7 +162,7 @@ void SelectRole::onChangeServerBtnPressed() {
 
 unsigned SelectRole::onS_delete_role(const NET_SIS_delete_role& msg, MessageReader& tail) {
     if (msg.result == NET_SIS_delete_role::kLeadsAGuild)
-        ToolTip::getInstance()->push("会长无法删除！", kTipSeconds, /*background=*/false);
+        ToolTip::getInstance()->push(kLeaderCannotDelete, kTipSeconds, /*background=*/false);
     if (msg.result != kRoleRequestDone)
         return 0;
     const auto roleId = tail.read<RoleId>();

@@ -3,11 +3,14 @@
 #include "app/Backdrop.h"
 #include "app/JavaBridge.h"
 #include "app/login/ServerListUi.h"
+#include "app/roles/RoleEntryTexts.h"
 #include "app/roles/RoleFrames.h"
 #include "app/roles/SelectRole.h"
 #include "app/roles/YanZhenMessageBox.h"
 #include "ui/WindowKit.h"
 #include "ui/text/MarkupTextField.h"
+
+using namespace role_entry_texts;
 
 namespace {
 
@@ -191,5 +194,5 @@ void SelectRoleUiLoaderLayer::onRenamedBtn() {
         SelectRole::getInstance()->onRenamedName(id, name);
         clearNewName();
     };
-    showConfirmBox("确定要花费300钻石将" + row->role().name + "更名为" + name).onOk(this, rename);
+    showConfirmBox(fmt::format(kAskRename, row->role().name, name)).onOk(this, rename);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ClientUpdate.h"
 #include "app/loading/CrossSceneUI.h"
+#include "app/roles/RoleEntryTexts.h"
 #include "app/roles/RoleListMessages.h"
 #include "app/roles/WorldEntryMessages.h"
 #include "foundation/net/InitialState.h"
@@ -15,6 +16,8 @@
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace role_entry_texts;
 
 namespace {
 
@@ -163,7 +166,7 @@ unsigned WorldEntry::onSelectRole(const NET_SIS_select_role& msg, MessageReader&
         return 0;
     if (msg.result != kRoleRequestDone) {
         closeScreen();
-        showTip("进入游戏失败，请稍后再试");
+        showTip(kEnterFailed);
         return 0;
     }
     const auto roleId = tail.read<RoleId>();

@@ -1,7 +1,10 @@
 #include "app/roles/selectRoleItme.h"
 
+#include "app/roles/RoleEntryTexts.h"
 #include "app/roles/RoleFrames.h"
 #include "ui/WindowKit.h"
+
+using namespace role_entry_texts;
 
 namespace {
 
@@ -46,7 +49,7 @@ Ref<selectRoleItme> selectRoleItme::forFreePlace(Kind kind) {
     row->removeAllChildren();
     row->addCentered(Sprite::createWithFrameName("login_util_btn_hui_btn_n"));
     if (kind == Kind::CreateRole)
-        row->addCentered(MarkupLabel::create("创建角色", kCreateFontSize));
+        row->addCentered(MarkupLabel::create(kCreateRole, kCreateFontSize));
     else
         row->addCentered(Sprite::createWithFrameName("selectroleui_lock"));
     return row;

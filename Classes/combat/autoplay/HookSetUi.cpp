@@ -1,6 +1,7 @@
 #include "combat/autoplay/HookSetUi.h"
 
 #include "app/AudioPlayer.h"
+#include "combat/autoplay/AutoplayTexts.h"
 #include "combat/autoplay/HookSetUiLayer.h"
 #include "foundation/config/ClientCfg.h"
 #include "foundation/time/Clock.h"
@@ -12,6 +13,8 @@
 
 #include <fmt/format.h>
 
+using namespace autoplay_texts;
+
 namespace {
 
 constexpr int kUnstuckMinutes = 30;
@@ -20,7 +23,7 @@ constexpr int kUnstuckDestination = 998;
 std::string waitText(int elapsedSeconds) {
     const int minutes = kUnstuckMinutes - 1 - elapsedSeconds / kSecondsPerMinute;
     const int seconds = kSecondsPerMinute - elapsedSeconds % kSecondsPerMinute;
-    return fmt::format("距离下次使用还有{}{}秒", minutes > 0 ? fmt::format("{}分", minutes) : "", seconds);
+    return fmt::format(kCooldown, minutes > 0 ? fmt::format(kMinutes, minutes) : "", seconds);
 }
 
 } // namespace

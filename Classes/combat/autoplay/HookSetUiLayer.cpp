@@ -3,6 +3,7 @@
 #include "app/ClientUpdate.h"
 #include "app/JavaBridge.h"
 #include "combat/autoplay/AutoActionMgr.h"
+#include "combat/autoplay/AutoplayTexts.h"
 #include "combat/autoplay/HookSetUi.h"
 #include "controls/ScrollView.h"
 #include "items/inventory/PackageManager.h"
@@ -18,6 +19,8 @@
 #include "world/hud/MiniMapUi.h"
 
 #include <span>
+
+using namespace autoplay_texts;
 
 /// A threshold with its slider, and the potions that can be chosen for it.
 struct PotionRule {
@@ -219,7 +222,7 @@ void HookSetUiLayer::setUpThreshold(SliderControl& slider, const PotionRule& rul
 
 void HookSetUiLayer::showRange() {
     const int64_t range = int64_t{settings_->attackRange} + HookSettings::kLeastFightRange;
-    setLabelString(childOf(frame_, kTagRange, kTagSliderValue), std::to_string(range) + "码");
+    setLabelString(childOf(frame_, kTagRange, kTagSliderValue), std::to_string(range) + kRangeUnit);
 }
 
 void HookSetUiLayer::showThreshold(const PotionRule& rule) {

@@ -1,5 +1,6 @@
 #include "combat/book/SkillIntroductionUi.h"
 
+#include "combat/book/SkillBookTexts.h"
 #include "combat/book/SkillMaterial.h"
 #include "combat/skills/SkillManager.h"
 #include "foundation/text/StringMgr.h"
@@ -8,6 +9,8 @@
 #include "ui/WindowKit.h"
 
 #include <fmt/format.h>
+
+using namespace skill_book_texts;
 
 namespace {
 
@@ -29,8 +32,6 @@ constexpr float kTextInset = 1;
 constexpr float kSharedMaterialScale = 1.2F;
 
 constexpr int kTextNumbers = 2144;
-constexpr auto kTitleToOpen = "开启条件";
-constexpr auto kTitleToRaise = "升级条件";
 constexpr auto kDescriptionStart = "<font face=\"font14\" color=\"#ffffff\">";
 constexpr auto kDescriptionEnd = "</font>";
 
@@ -58,7 +59,7 @@ std::string numbersOf(const SkillData& skill) {
 }
 
 std::string materialLine(int skillId) {
-    return white("需要物品：") + green(SkillMaterial(skillId).name());
+    return white(kNeedsItem) + green(SkillMaterial(skillId).name());
 }
 
 } // namespace
@@ -75,7 +76,7 @@ void SkillIntroductionUi::set_data(const SkillDataEx& skill) {
     setLabelString(child(kTagName), row.skillName);
     setLabelString(child(kTagNumbers, kTagAreaText), numbersOf(row));
     setLabelString(child(kTagDescription, kTagAreaText), kDescriptionStart + row.Desc + kDescriptionEnd);
-    setLabelString(child(kTagLevel), "等级：" + std::to_string(classBound ? 1 : skillLevelOf(row.ID)));
+    setLabelString(child(kTagLevel), kLevelCaption + std::to_string(classBound ? 1 : skillLevelOf(row.ID)));
     setNodeVisible(child(kTagLevel), row.isValid() && !classBound);
     showCondition(skill);
 }
@@ -90,15 +91,15 @@ void SkillIntroductionUi::showCondition(const SkillDataEx& skill) {
     if (isClassBoundSkill(id)) {
         const std::string opener = SkillManager::getInstance()->getSkillNameByID(skill.data.ICON2);
         constexpr auto kOpenerGreen = "#00FF00";
-        setCondition(kTitleToOpen, green(opener, kOpenerGreen) + white("达到") +
-                                       green(std::to_string(kTopSkillLevel), kOpenerGreen) + white("级后将自动开启"));
+        setCondition(kTitleToOpen, green(opener, kOpenerGreen) + white(kOpensOnReaching) +
+                                       green(std::to_string(kTopSkillLevel), kOpenerGreen) + white(kOpensAfterLevel));
         setMaterialVisible(false);
     } else if (isSharedSkill(id)) {
         setCondition(kTitleToOpen, materialLine(id));
         showMaterial(id, kSharedMaterialScale);
     } else {
         setCondition(kTitleToRaise,
-                     white("需要技能等级：") + green(std::to_string(skill.data.lv)) + "<br/>" + materialLine(id));
+                     white(kNeedsSkillLevel) + green(std::to_string(skill.data.lv)) + "<br/>" + materialLine(id));
         showMaterial(id, 1);
     }
 }

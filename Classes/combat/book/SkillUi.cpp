@@ -2,6 +2,7 @@
 
 #include "actions/Actions.h"
 #include "combat/book/PageTurnAction.h"
+#include "combat/book/SkillBookTexts.h"
 #include "combat/book/SkillIntroductionUi.h"
 #include "combat/book/SkillListItemUiLayer.h"
 #include "combat/book/SkillMaterial.h"
@@ -12,6 +13,8 @@
 #include "render/RenderTexture.h"
 #include "render/Renderer.h"
 #include "ui/WindowKit.h"
+
+using namespace skill_book_texts;
 
 namespace {
 
@@ -27,9 +30,6 @@ constexpr int kPageCells = 10;
 constexpr int kGuideStepSkillLevelUp = 10;
 
 constexpr int kTextConfirmLevelUp = 69;
-constexpr auto kTextAtTopLevel = "已是最高等级无法继续升级！";
-constexpr auto kTextNoMaterial = "升级材料不足！";
-constexpr auto kTextAskNoMore = "不再提示！";
 
 bool canBeRaised(const SkillDataEx& skill) {
     const int id = skill.data.ID;
@@ -105,7 +105,7 @@ private:
         if (panel_)
             panel_->set_data(skill);
         const bool opensOnce = isClassBoundSkill(skill.data.ID) || isSharedSkill(skill.data.ID);
-        setLevelUpBtnText(opensOnce && !skill.opened ? "开启" : "升级");
+        setLevelUpBtnText(opensOnce && !skill.opened ? kOpen : kRaise);
         setBtnEnabled(button_, canBeRaised(skill));
     }
 

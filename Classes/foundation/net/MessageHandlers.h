@@ -9,7 +9,8 @@
 
 /// Keep one as a member: `handlers_.add(this, &StallMgr::onOpen, &StallMgr::onGoods)` in init, `handlers_.clear()` in
 /// destroy. A handler takes `(const Record&)` or `(const Record&, MessageReader& tail)`; its record names the message,
-/// and a message shorter than the record is dropped before any handler runs.
+/// and a message shorter than the record, or one that breaks a bound that the record lists, is dropped before any
+/// handler runs.
 class MessageHandlers {
 public:
     MessageHandlers() = default;
@@ -45,8 +46,9 @@ private:
     void addMethod(T* object, Result (Class::*method)(const Record&, Tail...)) {
         addHandler(SlotIdentity::of<Class>(object, method), kMessageName<Record>, sizeof(Record),
                    [object, method](MessageReader& reader) {
-                       const auto record = reader.read<Record>();
-                       (object->*method)(record, static_cast<Tail>(reader)...);
+                       // A record that breaks one of its bounds has been dropped already.
+                       if (const auto record = reader.read<Record>(); reader.ok())
+                           (object->*method)(record, static_cast<Tail>(reader)...);
                    });
     }
 

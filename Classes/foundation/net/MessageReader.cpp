@@ -3,8 +3,19 @@
 #include "core/Log.h"
 #include "foundation/net/WireTypes.h"
 
-void logDroppedMessage(std::string_view name, size_t size, std::string_view reason) {
-    engine::logError("dropped message {} of {} bytes: {}", name, size, reason);
+#include <fmt/format.h>
+
+namespace {
+
+/// Enough to tell the id, the size and the first fields.
+constexpr size_t kShownBytes = 16;
+
+} // namespace
+
+void logDroppedMessage(std::string_view name, size_t size, engine::ByteView bytes, std::string_view reason) {
+    const engine::ByteView shown = bytes.first(std::min(bytes.size(), kShownBytes));
+    engine::logError("dropped message {} of {} bytes [{:02x}{}]: {}", name, size, fmt::join(shown, " "),
+                     shown.size() < bytes.size() ? " ..." : "", reason);
 }
 
 MessageReader::MessageReader(std::string_view name, engine::ByteView message, size_t offset)
@@ -57,7 +68,7 @@ std::string MessageReader::readText(int64_t byteCount) {
 
 void MessageReader::drop(std::string_view reason) {
     if (ok_)
-        logDroppedMessage(name_, message_.size(), reason);
+        logDroppedMessage(name_, message_.size(), message_, reason);
     ok_ = false;
     offset_ = message_.size();
 }

@@ -4,15 +4,30 @@
 #include "core/Bytes.h"
 #include "foundation/net/MessageId.h"
 
+#include <fmt/core.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
-/// Writes the one error line of a dropped message.
-void logDroppedMessage(std::string_view name, size_t size, std::string_view reason);
+/// Writes the one error line of a dropped message: its name, its size, its first bytes in hex and why.
+void logDroppedMessage(std::string_view name, size_t size, engine::ByteView bytes, std::string_view reason);
+
+/// The first bound among a record's `bounds()` that its number breaks, described; empty when they all fit.
+template <class... Fields>
+std::string brokenBound(const std::tuple<Fields...>& bounds) {
+    std::string broken;
+    const auto check = [&broken](const auto& field) {
+        if (broken.empty() && !field.fits())
+            broken = fmt::format("{} where fewer than {} fit", field.number(), field.kBound);
+    };
+    std::apply([&check](const auto&... field) { (check(field), ...); }, bounds);
+    return broken;
+}
 
 /// The first read that does not fit logs the message as dropped; it and all later reads give zero or nothing. So read
-/// everything first, then `if (!tail.ok()) return 0;`, and only then change any state. A negative count never fits.
+/// everything first, then `if (!tail.ok()) return 0;`, and only then change any state. A negative count never fits, and
+/// neither does a record or an element whose `bounds()` a number breaks.
 class MessageReader {
 public:
     MessageReader(std::string_view name, engine::ByteView message, size_t offset = 0);
@@ -34,8 +49,13 @@ public:
     template <WireValue T>
     T read() {
         T value{};
-        if (const engine::ByteView bytes = readBytes(sizeof(T)); ok_)
+        if (const engine::ByteView bytes = readBytes(sizeof(T)); ok_) {
             std::memcpy(&value, bytes.data(), sizeof(T));
+            if constexpr (requires { value.bounds(); }) {
+                if (const std::string broken = brokenBound(value.bounds()); !broken.empty())
+                    drop(broken);
+            }
+        }
         return value;
     }
 
@@ -69,6 +89,7 @@ private:
 /// Drops a message for a value that is out of range: `return dropMessage(msg, "no such slot");`.
 template <MessageRecord Record>
 unsigned dropMessage(const Record& message, std::string_view reason) {
-    logDroppedMessage(kMessageName<Record>, static_cast<const s_net_cmd&>(message).size, reason);
+    const engine::ByteView bytes(reinterpret_cast<const uint8_t*>(&message), sizeof(Record));
+    logDroppedMessage(kMessageName<Record>, static_cast<const s_net_cmd&>(message).size, bytes, reason);
     return 0;
 }

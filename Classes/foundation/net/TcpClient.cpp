@@ -1,6 +1,7 @@
 #include "foundation/net/TcpClient.h"
 
 #include "core/Log.h"
+#include "foundation/net/CmdAdapter.h"
 #include "foundation/net/Message.h"
 #include "foundation/net/TcpLink.h"
 
@@ -79,14 +80,14 @@ void c_tcp_client::deliver(s_net_cmd* message) {
         return;
     const auto& [name, leastSize] = entry->message;
     if (message->size < leastSize)
-        logDroppedMessage(name, message->size, fmt::format("{} needed", leastSize));
+        logDroppedMessage(name, message->size, bytesOfMessage(message), fmt::format("{} needed", leastSize));
     else
         entry->handlers.emit(message);
 }
 
 void c_tcp_client::dispatch(engine::ByteView message) {
     if (message.size() < sizeof(s_net_cmd)) {
-        logDroppedMessage("without a header", message.size(), fmt::format("{} needed", sizeof(s_net_cmd)));
+        logDroppedMessage("without a header", message.size(), message, fmt::format("{} needed", sizeof(s_net_cmd)));
         return;
     }
     engine::Bytes copy(message.begin(), message.end());

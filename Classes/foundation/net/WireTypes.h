@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 
 /// Bytes that the client neither reads nor fills in.
 template <size_t Count>
@@ -31,6 +33,43 @@ struct [[gnu::packed]] WirePoint {
     /// at x and y themselves first.
     engine::Vec2 toVec2() const;
     operator engine::Vec2() const { return toVec2(); }
+};
+
+/// A number that indexes or counts something of `Bound` places, so that only 0 to Bound - 1 fit. It reads as its
+/// number. A record that lists it in its `bounds()` is dropped whole, before any handler runs, when it does not fit;
+/// where a handler must rather ignore or skip such a value, it asks `in(array)` or `fits()`, and never compares itself.
+template <class T, auto Bound>
+struct [[gnu::packed]] Below {
+    static_assert(std::is_integral_v<T> || std::is_enum_v<T>);
+    static constexpr uint64_t kBound = static_cast<uint64_t>(Bound);
+
+    T value;
+
+    constexpr operator T() const { return value; }
+
+    /// As an integer, whatever T is.
+    constexpr auto number() const {
+        if constexpr (std::is_enum_v<T>)
+            return static_cast<std::underlying_type_t<T>>(value);
+        else
+            return value;
+    }
+
+    constexpr bool fits() const {
+        const auto held = number();
+        if constexpr (std::is_signed_v<decltype(held)>) {
+            if (held < 0)
+                return false;
+        }
+        return static_cast<uint64_t>(held) < kBound;
+    }
+
+    /// The element that the number names, or null when it does not fit. The array has exactly `Bound` elements.
+    template <class Array>
+    auto* in(Array& array) const {
+        static_assert(std::tuple_size_v<std::remove_const_t<Array>> == kBound, "the bound is the array's size");
+        return fits() ? &array[static_cast<size_t>(number())] : nullptr;
+    }
 };
 
 /// The UTF-8 form of UTF-16 bytes, up to the first zero unit or their end.

@@ -1,6 +1,7 @@
 #include "items/bag/PackageUiLayer.h"
 
 #include "combat/autoplay/AutoActionMgr.h"
+#include "items/bag/BagTexts.h"
 #include "items/bag/Package.h"
 #include "items/bag/Storage.h"
 #include "items/cells/ItemDisplay.h"
@@ -12,6 +13,8 @@
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace bag_texts;
 
 namespace {
 
@@ -93,7 +96,7 @@ void PackageUiLayer::setConType(EItemConType con) {
     endShowing();
     con_ = con;
     if (con == EICT_Storage)
-        setLabelString(child(kTagTitle), "仓   库");
+        setLabelString(child(kTagTitle), kWarehouseTitle);
     if (isRunning())
         beginShowing();
 }

@@ -1,9 +1,12 @@
 #include "items/character/TitlePage.h"
 
+#include "items/character/CharacterTexts.h"
 #include "quests/attributes/Attres.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace character_texts;
 
 namespace {
 
@@ -85,7 +88,7 @@ void TitlePage::setupTitle() {
 
     const int wornId = player->getCurTitle();
     const tagTitleProto* worn = wornId == Player::kNoTitle ? nullptr : Attres::getInstance()->getTitleProto(wornId);
-    setLabelString(wornName_, worn ? worn->name : "无");
+    setLabelString(wornName_, worn ? worn->name : kNoTitle);
 }
 
 void TitlePage::setSelectTitle(int titleId) {
@@ -95,7 +98,7 @@ void TitlePage::setSelectTitle(int titleId) {
     setLabelString(description_, title->desc);
     setLabelString(property_, title->property);
     setLabelString(condition_, title->condition);
-    setBtnTitle(useButton_, isOwned(titleId) ? "使用" : "未激活");
+    setBtnTitle(useButton_, isOwned(titleId) ? kUseTitle : kNotActivated);
     setBtnEnabled(useButton_, isOwned(titleId));
 }
 

@@ -6,6 +6,7 @@
 #include "items/bag/Package.h"
 #include "items/character/RoleUi.h"
 #include "items/forging/SelectItemUi.h"
+#include "items/inventory/InventoryTexts.h"
 #include "items/popups/ImmediateEquipUi.h"
 #include "quests/log/QuestMgr.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
@@ -16,6 +17,8 @@
 #include "world/hud/RoleHeadUi.h"
 
 #include <algorithm>
+
+using namespace inventory_texts;
 
 namespace {
 
@@ -64,7 +67,7 @@ void PackageManager::addNewItem(std::unique_ptr<f_item> item) {
 }
 
 void PackageManager::announceGain(ItemTypeId typeId, int count) const {
-    const std::string line = fmt::format("您获得物品{}*{}", getItemTypeData(typeId).name, count);
+    const std::string line = fmt::format(kGotItem, getItemTypeData(typeId).name, count);
     ChatMgr::getInstance()->showSystemLine(line);
     showTip(line);
 }

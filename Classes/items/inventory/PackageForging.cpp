@@ -2,12 +2,15 @@
 #include "items/inventory/PackageManager.h"
 
 #include "items/forging/StrengthenUi.h"
+#include "items/inventory/InventoryTexts.h"
 #include "items/popups/EquipmentEffctUi.h"
 #include "scene/Director.h"
 #include "ui/UiSounds.h"
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
+
+using namespace inventory_texts;
 
 namespace {
 
@@ -72,7 +75,7 @@ unsigned PackageManager::onEquipStrengthen(const NET_SIS_shengxing& msg) {
         showForgingGain(msg.serial);
     } else if (msg.error == kErrorBadLuck) {
         notifyUi(&StrengthenUi::onQianghuaRet, +msg.serial, false);
-        showTip("强化失败!");
+        showTip(kEnhanceFailed);
     } else {
         if (msg.error == kErrorNotEnoughGold)
             offerRecharge();
@@ -120,9 +123,9 @@ unsigned PackageManager::onEquipLevelUp(const NET_SIS_equip_type_change& msg) {
     if (msg.error == 0)
         showForgingGain(msg.serial);
     else if (msg.error == kErrorBagFull)
-        showTip("背包已满，请清理后再进行装备升级");
+        showTip(kBagFullForUpgrade);
     else if (msg.error == kErrorNoMaterial)
-        showTip("材料不足");
+        showTip(kNoMaterial);
     return 0;
 }
 

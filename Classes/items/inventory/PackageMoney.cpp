@@ -4,6 +4,7 @@
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleUi.h"
 #include "items/forging/StrengthenUi.h"
+#include "items/inventory/InventoryTexts.h"
 #include "quests/activities/ActivityYunMgr.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/mounts/MountUi.h"
@@ -23,6 +24,8 @@
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace inventory_texts;
 
 namespace {
 
@@ -88,7 +91,7 @@ void PackageManager::ToCharge() {
 }
 
 void PackageManager::offerRecharge(const std::string& lead) {
-    showConfirmBox(lead + uiText(kTextNotEnoughGold), kCaptionNotice, "充值")
+    showConfirmBox(lead + uiText(kTextNotEnoughGold), kCaptionNotice, kCaptionRecharge)
         .closeWithWindows()
         .onOk(this, &PackageManager::ToCharge);
 }

@@ -5,6 +5,7 @@
 #include "combat/skills/SkillManager.h"
 #include "foundation/text/StringMgr.h"
 #include "items/forging/StrengthenUi.h"
+#include "items/inventory/InventoryTexts.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "social/chat/ChatUi.h"
 #include "ui/UiSounds.h"
@@ -17,6 +18,8 @@
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace inventory_texts;
 
 namespace {
 
@@ -86,7 +89,7 @@ void askForNewName() {
     InputSerialUi* dialog = InputSerialUi::getInstace();
     dialog->open();
     dialog->setChangeName(true);
-    dialog->setTitle("请输入新角色名");
+    dialog->setTitle(kAskNewName);
 }
 
 bool sendUseItem(const f_item& item) {

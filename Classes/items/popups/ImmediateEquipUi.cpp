@@ -5,6 +5,7 @@
 #include "items/cells/ItemNode.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/inventory/PackageManager.h"
+#include "items/popups/PopupTexts.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
 #include "ui/WindowKit.h"
@@ -12,6 +13,8 @@
 #include "ui/windows/UiBackground.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace popup_texts;
 
 namespace {
 
@@ -106,7 +109,7 @@ public:
         const bool isWorn = !opens && isEquipType(item.typeId());
         setLabelString(child(kTagName), type.name);
         setNodeVisible(child(kTagEquipmentMark), isWorn);
-        setBtnTitle(child<Button>(kTagButton), opens ? "立即开启" : isWorn ? "立即装备" : "立即使用");
+        setBtnTitle(child<Button>(kTagButton), opens ? kOpenNow : isWorn ? kEquipNow : kUseNow);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipRows.h"
 #include "items/tips/TipLayer.h"
+#include "items/tips/TipTexts.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "social/chat/ChatMgr.h"
 #include "trade/player/StallGoodsInfo.h"
@@ -14,6 +15,8 @@
 #include "ui/text/CommonTexts.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace tip_texts;
 
 namespace {
 
@@ -120,7 +123,7 @@ private:
         setNodeVisible(child(kTagSell), data.sell);
         setNodeVisible(child(kTagShow), data.show);
         setNodeVisible(child(kTagEquip), data.equip || data.unequip);
-        setBtnTitle(child<Button>(kTagEquip), data.equip ? "装备" : "卸下");
+        setBtnTitle(child<Button>(kTagEquip), data.equip ? kEquip : kTakeOff);
         setNodeVisible(child(kTagSmelt), owned);
         setBtnEnabled(child<Button>(kTagSmelt), owned);
     }

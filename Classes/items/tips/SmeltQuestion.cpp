@@ -1,12 +1,15 @@
 #include "items/tips/SmeltQuestion.h"
 
 #include "items/inventory/PackageManager.h"
+#include "items/tips/TipTexts.h"
 
 #include <utility>
 
+using namespace tip_texts;
+
 ShownBox askToSmelt(const f_item& item) {
     const std::string& name = PackageManager::getInstance()->getItemTypeData(item.typeId()).name;
-    return showConfirmBox(fmt::format("您确定要熔炼{}*{}", name, item.count()));
+    return showConfirmBox(fmt::format(kAskSmelt, name, item.count()));
 }
 
 void SmeltQuestion::delete_item(ItemSerial serial) {

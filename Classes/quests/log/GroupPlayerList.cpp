@@ -1,10 +1,13 @@
 #include "quests/log/GroupPlayerList.h"
 
+#include "quests/log/QuestLogTexts.h"
 #include "quests/log/TaskTraceItem.h"
 #include "social/team/TeamMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/ProgressBar.h"
 #include "world/hud/HealthColor.h"
+
+using namespace quest_log_texts;
 
 namespace {
 
@@ -45,7 +48,7 @@ public:
     void setData(const tagTeammateData& member) {
         showTeamHead(member.classType);
         if (Node* name = childOf(node_, kTagName)) {
-            setLabelString(name, member.online ? member.name : member.name + "(离线)");
+            setLabelString(name, member.online ? member.name : member.name + kOfflineSuffix);
             name->setColor(member.online ? engine::kWhite : kOfflineColor);
         }
         setHp(member.online ? member.hp : 0, member.maxHp);

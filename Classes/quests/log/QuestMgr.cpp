@@ -2,6 +2,7 @@
 #include "quests/log/QuestMgr.h"
 
 #include "quests/guide/NewPlayerGuider.h"
+#include "quests/log/QuestLogTexts.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "ui/tips/Tips.h"
 #include "world/World.h"
@@ -10,6 +11,8 @@
 #include "world/roles/RoleManager.h"
 
 #include <ranges>
+
+using namespace quest_log_texts;
 
 namespace {
 
@@ -23,19 +26,19 @@ constexpr eQuestType kDailyTypes[] = {eQuestType::DailyRing, eQuestType::ShortDa
 void showAcceptRefusal(QuestResult result) {
     switch (result) {
     case QuestResult::NoSuchQuest:
-        return showTip("任务不存在");
+        return showTip(kNoSuchQuest);
     case QuestResult::TooFar:
-        return showTip("距离过远，无法接取任务");
+        return showTip(kTooFarToTake);
     case QuestResult::LevelTooLow:
-        return showTip("等级不够");
+        return showTip(kLevelTooLow);
     case QuestResult::CannotAccept:
         return showTipText(kTextCannotAccept);
     case QuestResult::NoTurnsLeftToday:
-        return showTip("今日接取任务次数已满");
+        return showTip(kTakenEnoughToday);
     case QuestResult::ConditionsUnmet:
         return showTipText(kTextConditionsUnmet);
     case QuestResult::InATeam:
-        return showTip("组队状态无法接取该任务");
+        return showTip(kNotInTeam);
     default:
         return;
     }
@@ -43,7 +46,7 @@ void showAcceptRefusal(QuestResult result) {
 
 void showHandInRefusal(QuestResult result) {
     if (result == QuestResult::TooFar)
-        showTip("距离过远，无法完成任务");
+        showTip(kTooFarToComplete);
     else
         showTipText(result == QuestResult::NoRoomForRewards ? kTextNoRoomForRewards : kTextCannotComplete);
 }

@@ -5,6 +5,7 @@
 #include "quests/dungeons/PosthouseMessages.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/ladder/LadderMgr.h"
+#include "quests/log/QuestLogTexts.h"
 #include "quests/log/QuestMgr.h"
 #include "quests/talk/NPCScriptMgr.h"
 #include "quests/talk/NPCTalkUi.h"
@@ -15,6 +16,8 @@
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace quest_log_texts;
 
 namespace {
 
@@ -181,7 +184,7 @@ bool QuestMgr::offerOneKey(const s_quest_detail& quest) {
         return false;
     oneKeyQuest_ = quest.qid;
     // The touch that offered the box may switch automatic play off, which forgets the quest.
-    showConfirmBox(uiText(kTextOfferOneKey), kCaptionNotice, "完成")
+    showConfirmBox(uiText(kTextOfferOneKey), kCaptionNotice, kCompleteNow)
         .onOk([this, qid = quest.qid] {
             oneKeyQuest_ = qid;
             MeRiRenWu();

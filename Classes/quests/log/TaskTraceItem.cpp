@@ -1,9 +1,12 @@
 #include "quests/log/TaskTraceItem.h"
 
+#include "quests/log/QuestLogTexts.h"
 #include "quests/log/QuestMgr.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace quest_log_texts;
 
 namespace {
 
@@ -26,13 +29,13 @@ std::string colored(std::string_view text, std::string_view color) {
 
 std::string stateMarkup(QuestId qid, QuestState kind) {
     if (kind == QuestState::Completable)
-        return colored("(完成)", kReadyColor);
+        return colored(kReady, kReadyColor);
     if (kind != QuestState::Acceptable)
-        return colored("(未完成)", kWaitingColor);
+        return colored(kWaiting, kWaitingColor);
     const int level = QuestMgr::getInstance()->getQuestDetailData(qid).level;
     if (localPlayer() && localPlayer()->getLevel() < level)
-        return colored(fmt::format("({}级可接)", level), kWaitingColor);
-    return colored("(可接)", kOfferedColor);
+        return colored(fmt::format(kOpensAtLevel, level), kWaitingColor);
+    return colored(kOffered, kOfferedColor);
 }
 
 bool continuesCharacter(char byte) {

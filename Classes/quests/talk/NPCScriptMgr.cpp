@@ -8,6 +8,7 @@
 #include "items/warehouse/StoreMgr.h"
 #include "quests/log/QuestMgr.h"
 #include "quests/talk/NPCTalkUi.h"
+#include "quests/talk/TalkTexts.h"
 #include "trade/shop/ShopMgr.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/CommonTexts.h"
@@ -16,6 +17,8 @@
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
 #include "world/roles/RoleManager.h"
+
+using namespace talk_texts;
 
 namespace {
 
@@ -133,7 +136,7 @@ unsigned NPCScriptMgr::onNpcTalk(const NET_SIS_npc_talk& msg) {
         return 0;
     showTipText(text->second);
     if (text->second == kTextNotEnoughDiamonds) {
-        ShownBox box = showConfirmBox(uiText(kTextNotEnoughGold), kCaptionNotice, "充值");
+        ShownBox box = showConfirmBox(uiText(kTextNotEnoughGold), kCaptionNotice, kCaptionRecharge);
         box.closeWithWindows().onOk([this] { onChongZhi(); });
     }
     return 0;

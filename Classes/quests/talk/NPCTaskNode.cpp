@@ -5,7 +5,10 @@
 #include "items/model/ItemRecords.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/log/QuestMgr.h"
+#include "quests/talk/TalkTexts.h"
 #include "ui/WindowKit.h"
+
+using namespace talk_texts;
 
 namespace {
 
@@ -31,11 +34,11 @@ void NPCTaskNode::setData(const NpcTaskNodeData& data) {
     const s_quest_detail quest = QuestMgr::getInstance()->getQuestDetailData(data.questId);
     const QuestState state = QuestMgr::getInstance()->getQuestState(data.questId);
     if (state == QuestState::Acceptable)
-        showStep(quest.description, "接受任务", true);
+        showStep(quest.description, kAccept, true);
     else if (state == QuestState::Completable)
-        showStep(quest.complete_talk, "完成任务", true);
+        showStep(quest.complete_talk, kComplete, true);
     else if (state == QuestState::InProgress)
-        showStep(quest.description, "未完成", false);
+        showStep(quest.description, kNotDone, false);
 
     qid_ = data.questId;
     rewards_.clear();

@@ -7,6 +7,7 @@
 #include "render/SpriteFrame.h"
 #include "render/SpriteFrameCache.h"
 #include "social/chat/ChatMgr.h"
+#include "social/chat/ChatTexts.h"
 #include "world/roles/RoleManager.h"
 
 #include <algorithm>
@@ -108,9 +109,9 @@ std::string cellMarkup(const ChatCell& cell, const s_receive_chat_info& line) {
         return fmt::format(R"(<ccb src="{}" play="auto" anim="anim"/>)", cell.text);
     switch (line.challenge) {
     case ChatChallenge::Solo:
-        return challengeLink(ChatLink::SoloChallenge, "天梯solo", "&lt;谁来与我决一死战！&gt;");
+        return challengeLink(ChatLink::SoloChallenge, kTextSoloChallenge, kTextSoloChallengeCall);
     case ChatChallenge::Trio:
-        return challengeLink(ChatLink::TrioChallenge, "3v3专业黑", "&lt;尔等敢应战否！&gt;");
+        return challengeLink(ChatLink::TrioChallenge, kTextTrioChallenge, kTextTrioChallengeCall);
     default:
         return words(cell.text, lookOf(line.channel).color);
     }

@@ -21,7 +21,6 @@ namespace {
 using enum ESendChatChannel;
 
 constexpr auto kSoundSend = "UISound/msgsend";
-constexpr auto kCaptionBuy = "购买";
 constexpr char kOrderMark = '~';
 constexpr std::string_view kGameMasterPrefix = "~gm";
 constexpr unsigned kMaxLineUnits = 20;

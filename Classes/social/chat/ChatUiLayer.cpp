@@ -290,7 +290,7 @@ void ChatUiLayer::set_OpenFunction(int level) {
     if (!preview || !frame)
         return;
     preview->setFrame(frame);
-    setLabelString(childOf(preview, kTagPreviewLabel), std::to_string(feature->opensAt) + "级开启");
+    setLabelString(childOf(preview, kTagPreviewLabel), std::to_string(feature->opensAt) + kTextOpensAtLevel);
 }
 
 void ChatUiLayer::setPlayerExp(float segments) {

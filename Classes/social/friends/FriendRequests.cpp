@@ -3,6 +3,7 @@
 
 #include "foundation/text/StringMgr.h"
 #include "social/friends/ContactLists.h"
+#include "social/friends/FriendTexts.h"
 #include "social/friends/FriendUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/tips/CodeTips.h"
@@ -12,6 +13,8 @@
 #include "world/roles/RoleManager.h"
 
 #include <optional>
+
+using namespace friend_texts;
 
 namespace {
 
@@ -105,7 +108,7 @@ void SocialMgr::onAddBlack(RoleId id) {
     const tagFriendInfo_* contact = findContact(friends_, id);
     if (const std::optional<std::string> name = contact ? contact->name.str() : playerName(id)) {
         requestedNames_[id] = *name;
-        showConfirmBox("将" + *name + "拉黑").onOk([this, id] { SendAddBlack(id); });
+        showConfirmBox(fmt::format(kAskBlacklist, *name)).onOk([this, id] { SendAddBlack(id); });
     }
 }
 

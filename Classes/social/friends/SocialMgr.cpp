@@ -4,6 +4,7 @@
 #include "foundation/text/Utf.h"
 #include "quests/ladder/LadderUi.h"
 #include "social/friends/ContactLists.h"
+#include "social/friends/FriendTexts.h"
 #include "social/friends/FriendUi.h"
 #include "social/prentice/MasterPrenticeMgr.h"
 #include "social/profile/RoleInfoUi.h"
@@ -13,6 +14,8 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/inspect/InspectMessages.h"
+
+using namespace friend_texts;
 
 namespace {
 
@@ -160,7 +163,7 @@ void SocialMgr::set_cpyRoleName(const char* name, RoleId id) {
         return;
     copiedName_ = name;
     copiedRoleId_ = id;
-    showTip("昵称复制成功！", kCopiedTipSeconds);
+    showTip(kNameCopied, kCopiedTipSeconds);
 }
 
 void SocialMgr::set_cpyRoleName(const char16_t* name, RoleId id) {

@@ -156,9 +156,8 @@ void GuildChengYuanUiNode::deselect() {
 }
 
 void GuildChengYuanUiNode::UpdateDate() {
-    setNodeVisible(largeMenu_, false);
-    if (largeMenu_)
-        largeMenu_->setPosition(engine::screenSize().toVec2() * 2.0F);
+    // The rebuild forgets the chosen member, so neither menu may stay open for it.
+    hideMenus();
     selected_ = nullptr;
     pages_.clear();
 

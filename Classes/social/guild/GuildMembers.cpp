@@ -6,6 +6,7 @@
 #include "social/chat/ChatMgr.h"
 #include "social/friends/SocialMgr.h"
 #include "social/guild/GuildFrameUi.h"
+#include "social/guild/GuildTexts.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
@@ -13,6 +14,8 @@
 #include "world/roles/names/NameMgr2.h"
 
 #include <algorithm>
+
+using namespace guild_texts;
 
 namespace {
 
@@ -43,11 +46,10 @@ void announcePost(const GuildMemberInfo& member, EGuildMemberPos oldPosition) {
     const std::string post = GuildMgr::getPosStrByIndex(member.position);
     if (!localPlayer() || post.empty())
         return;
-    std::string text = isLocal(member.roleId) ? "您" : member.name;
-    if (oldPosition == EGuildMemberPos::Member || member.position != EGuildMemberPos::Member)
-        text += "在公会中被任命为" + post;
-    else
-        text += "公会撤除了" + GuildMgr::getPosStrByIndex(oldPosition) + "职位";
+    const std::string who = isLocal(member.roleId) ? kYou : member.name;
+    const std::string text = oldPosition == EGuildMemberPos::Member || member.position != EGuildMemberPos::Member
+                                 ? fmt::format(kAppointed, who, post)
+                                 : fmt::format(kPostRemoved, who, GuildMgr::getPosStrByIndex(oldPosition));
     showTip(text);
     ChatMgr::getInstance()->showSystemLine(text);
 }
@@ -100,7 +102,7 @@ unsigned GuildMgr::onGuildFire(const NET_SIS_guild_kick_broad& msg) {
     }
     if (isLocal(msg.roleId)) {
         leaveOwnGuild();
-        showTip("你被踢出了公会。");
+        showTip(kYouWereExpelled);
     }
     notifyUi(&GuildFrameUi::updateInternal);
     GuildFrameUi::updateDisplay();
@@ -160,6 +162,6 @@ unsigned GuildMgr::onGuildNewPlayerJoinToAll(const NET_SIS_guild_join_broad& msg
     }
     if (runsGuild(getLocalPlayerInfo().position))
         social->onAddFriend(msg.roleId);
-    ChatMgr::getInstance()->showSystemLine(readGuildText(tail) + "加入了您的行会");
+    ChatMgr::getInstance()->showSystemLine(fmt::format(kJoined, readGuildText(tail)));
     return 0;
 }

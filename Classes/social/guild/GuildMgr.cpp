@@ -5,6 +5,7 @@
 #include "foundation/text/StringMgr.h"
 #include "foundation/time/Clock.h"
 #include "social/guild/GuildFrameUi.h"
+#include "social/guild/GuildTexts.h"
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
@@ -13,6 +14,8 @@
 #include "world/roles/names/NameMgr2.h"
 
 #include <algorithm>
+
+using namespace guild_texts;
 
 namespace {
 
@@ -267,7 +270,7 @@ unsigned GuildMgr::onGuildDonate(const NET_SIS_Guild_donate_fund& msg) {
         showTipText(kTextDonated);
         GuildFrameUi::updateDisplay();
     } else if (msg.result == NET_SIS_Guild_donate_fund::kAlreadyToday) {
-        showTip("您今天已经献祭过了");
+        showTip(kOfferedToday);
     } else {
         runMsgError(kMessageName<NET_SIS_Guild_donate_fund>, msg.result);
     }

@@ -4,6 +4,7 @@
 #include "foundation/base/Lists.h"
 #include "foundation/text/StringMgr.h"
 #include "social/guild/GuildFrameUi.h"
+#include "social/guild/GuildTexts.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/CodeTips.h"
@@ -12,6 +13,8 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/names/NameMgr2.h"
+
+using namespace guild_texts;
 
 namespace {
 
@@ -49,11 +52,11 @@ constexpr CodeText kInvitationRefusals[] = {{kMustWait, kTextInviteeMustWait}, {
 const char* applicationRefusal(int result) {
     switch (result) {
     case NET_SIS_join_guild_recruit::kAlreadyApplied:
-        return "您已在行会招募榜中，无法再次申请";
+        return kAlreadyApplied;
     case NET_SIS_join_guild_recruit::kAlreadyMember:
-        return "您已在行会中不能再次申请加入";
+        return kAlreadyMember;
     default:
-        return "您的等级不足，无法加入行会";
+        return kLevelTooLow;
     }
 }
 
@@ -154,7 +157,7 @@ unsigned GuildMgr::onGetSomeoneWelcome(const NET_SIS_guild_join_request& msg) {
     if (localPlayer()->getGuildId() != kNoId) {
         showTip(replaceStr(uiText(kTextInvitedInVain), kPlaceholder, inviter));
     } else if (std::string guild; names->queryGuildName(guildId, guild)) {
-        showConfirmBox(inviter + "希望您加入工会" + guild)
+        showConfirmBox(fmt::format(kInvitesYou, inviter, guild))
             .onOk([this, inviterId, guildId] { onAcceptSomeoneWelcom(inviterId, guildId); })
             .onCancel([this, inviterId, guildId] { onRefuseSomeoneWelcom(inviterId, guildId); });
     }

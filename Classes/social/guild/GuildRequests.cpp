@@ -6,12 +6,15 @@
 #include "foundation/text/Utf.h"
 #include "items/inventory/PackageManager.h"
 #include "items/model/Item.h"
+#include "social/guild/GuildTexts.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace guild_texts;
 
 namespace {
 
@@ -32,8 +35,6 @@ constexpr int kTextTooFewFunds = 58;
 constexpr int kTextTooLong = 89;
 constexpr int kTextEmpty = 2047;
 constexpr int kTextSuccessorOffline = 2163;
-constexpr auto kNoSuchMember = "公会中没有改成员！";
-constexpr auto kNotYourself = "您无法任命自己";
 
 /// Tells the player what is wrong with a text that cannot be sent.
 bool acceptText(const std::string& text, unsigned mostUnits) {
@@ -127,7 +128,7 @@ void GuildMgr::sendSomebodyJoin(RoleId roleId) {
     if (!player)
         return;
     if (EGuildMemberPos{player->guildPosition} == EGuildMemberPos::Member)
-        showTip("您没有招人的权限");
+        showTip(kCannotRecruit);
     else if (roleId != 0)
         sendMessage(NET_SIC_agree_join{.roleId = roleId});
 }
@@ -175,7 +176,7 @@ void GuildMgr::sendTrunover(RoleId roleId, const std::string& name) {
         return;
     if (roleId == localPlayer()->getId())
         return showTip(kNotYourself);
-    showConfirmBox("您确定要移交会长给" + name).onOk([this, roleId] { confirmTrunover(roleId); });
+    showConfirmBox(fmt::format(kAskHandOver, name)).onOk([this, roleId] { confirmTrunover(roleId); });
 }
 
 void GuildMgr::confirmTrunover(RoleId roleId) {

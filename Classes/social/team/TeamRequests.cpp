@@ -5,6 +5,7 @@
 #include "quests/ladder/LadderMgr.h"
 #include "social/team/TeamTexts.h"
 #include "ui/dialogs/MessageBoxUi.h"
+#include "ui/text/CommonTexts.h"
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
 #include "world/map/MapManager.h"
@@ -22,7 +23,6 @@ constexpr size_t kMostTeammates = 5;
 constexpr size_t kLadderTeammates = 2;
 constexpr MapNumber kMapWithoutTeams{121};
 constexpr int kBriefTipSeconds = 1;
-constexpr auto kInvitationSent = "邀请已发出，请等待";
 
 constexpr CodeText kInviteRefusals[] = {
     {kTeamTargetHasTeam, kHasTeam}, {kTeamTargetBusy, kInviteeBusy}, {kTeamFull, kTeamIsFull}};
@@ -46,7 +46,7 @@ bool refuseGrowth() {
 }
 
 ShownBox showAnswerBox(const std::string& text) {
-    return showConfirmBox(text, kCaptionNotice, "同意", "拒绝");
+    return showConfirmBox(text, kCaptionNotice, kAgree, kRefuse);
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void TeamMgr::InviteRemoteRoleJoinTeam(RoleId roleId) {
         sendMessage(NET_SIC_invite_join_team{.inviteeId = roleId});
     else
         sendMessage(NET_SIC_member_invite_join_team{.inviteeId = roleId});
-    showTip(kInvitationSent, kBriefTipSeconds);
+    showTip(kTextInvitationSent, kBriefTipSeconds);
 }
 
 void TeamMgr::ApplyJoinTeam(RoleId roleId) {
@@ -193,7 +193,7 @@ void TeamMgr::presentWithName(const Approach& approach, const std::string& name,
 
 unsigned TeamMgr::onServerInviteJoinTeam(const NET_SIS_invite_join_team& msg) {
     if (msg.inviterId == localRoleId_)
-        showTip(kInvitationSent);
+        showTip(kTextInvitationSent);
     else if (msg.inviteeId == localRoleId_)
         present({Approach::Kind::Invitation, msg.inviterId});
     return 0;

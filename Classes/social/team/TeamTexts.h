@@ -38,4 +38,8 @@ inline constexpr int kRefusedYou = 224;
 inline constexpr int kStrangerInvitesYou = 225;
 inline constexpr int kWasExpelled = 237;
 
+// The buttons of an invitation.
+inline constexpr auto kAgree = "同意";
+inline constexpr auto kRefuse = "拒绝";
+
 } // namespace team_texts

@@ -135,7 +135,7 @@ void ExchangeBusinessMgr::CancleExchange() {
 unsigned ExchangeBusinessMgr::OnServerExchangeRequest(const NET_SIS_exchange_request& msg) {
     const RoleId inviterId = msg.inviterId;
     if (isLocal(inviterId)) {
-        showTip("邀请已发出，请等待");
+        showTip(kTextInvitationSent);
         return 0;
     }
     std::string name;
@@ -168,9 +168,10 @@ unsigned ExchangeBusinessMgr::OnServerExchangeRequestResult(const NET_SIS_exchan
 unsigned ExchangeBusinessMgr::OnServerAddExchangeItem_Src(const NET_SIS_add_exchange_to_src& msg) {
     showCodeTip(kItemTips, msg.result);
     const f_item* item = tagStallGoodsInfo::findInBag(msg.serial);
-    if (msg.result != kTradeOk || msg.slot >= kTradeSlots || !item)
+    tagStallGoodsInfo* place = msg.slot.in(own_.goods);
+    if (msg.result != kTradeOk || !place || !item)
         return 0;
-    own_.goods[msg.slot] = tagStallGoodsInfo::of(*item, static_cast<uint8_t>(msg.slot));
+    *place = tagStallGoodsInfo::of(*item, static_cast<uint8_t>(msg.slot));
     // Whoever had locked has to look at the changed offer again.
     partner_.locked = false;
     refreshWindow();
@@ -179,12 +180,13 @@ unsigned ExchangeBusinessMgr::OnServerAddExchangeItem_Src(const NET_SIS_add_exch
 
 unsigned ExchangeBusinessMgr::OnServerAddExchangeItem_Dest(const NET_SIS_add_exchange_to_dest& msg,
                                                            MessageReader& tail) {
-    if (msg.partnerId != partnerId_ || msg.slot >= kTradeSlots)
+    tagStallGoodsInfo* place = msg.slot.in(partner_.goods);
+    if (msg.partnerId != partnerId_ || !place)
         return 0;
     const std::unique_ptr<f_item> item = readItem(tail);
     if (!tail.ok())
         return 0;
-    partner_.goods[msg.slot] = tagStallGoodsInfo::of(*item, msg.slot);
+    *place = tagStallGoodsInfo::of(*item, msg.slot);
     own_.locked = false;
     refreshWindow();
     return 0;

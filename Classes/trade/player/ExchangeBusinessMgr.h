@@ -6,8 +6,6 @@
 #include "trade/player/StallGoodsInfo.h"
 #include "trade/player/TradeMessages.h"
 
-inline constexpr int kTradeSlots = 5;
-
 /// What one side of a trade puts on the table.
 struct TradeOffer {
     std::array<tagStallGoodsInfo, kTradeSlots> goods;

@@ -3,6 +3,8 @@
 
 #include "foundation/net/Message.h"
 
+inline constexpr int kTradeSlots = 5;
+
 enum TradeResult : int32_t {
     kTradeOk = 0,
     kTradeNoSuchPlayer = 1,
@@ -52,14 +54,14 @@ struct [[gnu::packed]] NET_SIS_add_exchange_to_src : s_net_cmd {
     TradeResult result;
     Padding<4> unused;
     ItemSerial serial;
-    uint32_t slot;
+    Below<uint32_t, kTradeSlots> slot; ///< One beyond the table is ignored.
 };
 static_assert(offsetof(NET_SIS_add_exchange_to_src, serial) == 16 && sizeof(NET_SIS_add_exchange_to_src) == 28);
 
 /// A tagItem or a tagEquip follows, as the type id in it says.
 struct [[gnu::packed]] NET_SIS_add_exchange_to_dest : s_net_cmd {
     RoleId partnerId;
-    uint8_t slot;
+    Below<uint8_t, kTradeSlots> slot; ///< One beyond the table is ignored.
     Padding<3> unused;
 };
 static_assert(sizeof(NET_SIS_add_exchange_to_dest) == 16);

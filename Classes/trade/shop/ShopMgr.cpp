@@ -3,11 +3,14 @@
 #include "foundation/db/Query.h"
 #include "items/inventory/PackageManager.h"
 #include "quests/talk/NPCTalkUi.h"
+#include "trade/shop/ShopTexts.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace shop_texts;
 
 namespace {
 
@@ -65,7 +68,7 @@ void ShopMgr::onNpcTalk(uint32_t npcTypeId, RoleId npcRoleId, NpcTalkNodeData& m
     const uint32_t shopId = getShopID(npcTypeId);
     if (!isFreeToShop() || shopId == kNoId)
         return;
-    menu.options.push_back({NpcTalkNodeData::Kind::Shop, static_cast<uint16_t>(shopId), "购买商品"});
+    menu.options.push_back({NpcTalkNodeData::Kind::Shop, static_cast<uint16_t>(shopId), kBuyGoods});
     npcTypeId_ = npcTypeId;
     npcRoleId_ = npcRoleId;
 }
@@ -106,7 +109,7 @@ void ShopMgr::onSellItem(int64_t, ItemSerial serial) {
 }
 
 void ShopMgr::onSellAll() {
-    showConfirmBox("杂物和低级装备将自动卖出，是否继续").onOk([this] { comfirmSellAll(); });
+    showConfirmBox(kAskSellAll).onOk([this] { comfirmSellAll(); });
 }
 
 void ShopMgr::comfirmSellAll() {

@@ -6,6 +6,7 @@
 #include "foundation/text/FilterMgr.h"
 #include "foundation/text/Utf.h"
 #include "items/inventory/PackageManager.h"
+#include "trade/stall/StallTexts.h"
 #include "trade/stall/StallUi.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/CodeTips.h"
@@ -13,13 +14,14 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
+using namespace stall_texts;
+
 namespace {
 
 constexpr int kLeastLevel = 35;
 constexpr unsigned kLongestTitle = 8;
 constexpr size_t kLoggedNameBytes = 19;
 
-constexpr auto kLevelTooLow = "您需要达到35级才可以进行摆摊";
 constexpr int kTextNotAllowed = 166;
 constexpr int kTextCannotBeSold = 167;
 constexpr int kTextPractising = 187;

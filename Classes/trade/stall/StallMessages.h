@@ -20,6 +20,9 @@ enum StallResult : int32_t {
     kStallBagFull = 31,
 };
 
+inline constexpr int kStallSlots = 10;
+using StallSlot = Below<uint8_t, kStallSlots>;
+
 /// All that most of the answers carry.
 struct [[gnu::packed]] StallAnswer : s_net_cmd {
     StallResult result;
@@ -92,7 +95,7 @@ static_assert(sizeof(NET_SIC_stall_get) == 12);
 /// A tagItem follows, or a tagEquip when `isPlainItem` is 0, whatever the type id in it.
 struct [[gnu::packed]] StallEntry {
     int64_t price;
-    uint8_t slot;
+    StallSlot slot; ///< One beyond the stall is skipped.
     uint8_t isPlainItem;
 };
 static_assert(sizeof(StallEntry) == 10);
@@ -119,7 +122,7 @@ struct [[gnu::packed]] NET_SIS_stall_buy : StallAnswer {};
 struct [[gnu::packed]] NET_SIS_stall_buy_refresh : s_net_cmd {
     RoleId sellerId;
     int16_t count;
-    uint8_t slot;
+    StallSlot slot; ///< One beyond the stall is ignored.
 };
 static_assert(sizeof(NET_SIS_stall_buy_refresh) == 15);
 

@@ -142,8 +142,8 @@ unsigned StallMgr::OnServerGetAllGoods(const NET_SIS_stall_get& msg, MessageRead
         const std::optional<tagStallGoodsInfo> goods = readEntry(tail);
         if (!goods)
             break;
-        if (goods->slot < kStallSlots)
-            sellerGoods_[goods->slot] = *goods;
+        if (tagStallGoodsInfo* place = StallSlot{goods->slot}.in(sellerGoods_))
+            *place = *goods;
     }
     showWindow(sellerId_);
     return 0;
@@ -155,12 +155,14 @@ unsigned StallMgr::OnSeverBuyProduct(const NET_SIS_stall_buy& msg) {
 }
 
 unsigned StallMgr::OnServerBuyRefresh(const NET_SIS_stall_buy_refresh& msg) {
-    if (msg.slot >= kStallSlots)
+    tagStallGoodsInfo* own = msg.slot.in(ownGoods_);
+    tagStallGoodsInfo* seller = msg.slot.in(sellerGoods_);
+    if (!own || !seller)
         return 0;
     if (RoleManager::getInstance()->isLocal(msg.sellerId))
-        ownGoods_[msg.slot].count = msg.count;
+        own->count = msg.count;
     else if (isLookingAt(msg.sellerId))
-        sellerGoods_[msg.slot].count = msg.count;
+        seller->count = msg.count;
     refreshWindow();
     return 0;
 }

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-inline constexpr int kStallSlots = 10;
 inline constexpr int kHighestStallPrice = 999'999;
 
 using StallGoods = std::array<tagStallGoodsInfo, kStallSlots>;

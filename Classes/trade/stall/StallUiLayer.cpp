@@ -7,10 +7,13 @@
 #include "social/chat/ChatUi.h"
 #include "trade/shop/BuySetUi.h"
 #include "trade/stall/StallMgr.h"
+#include "trade/stall/StallTexts.h"
 #include "trade/stall/StallUi.h"
 #include "ui/WindowKit.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/names/NameMgr2.h"
+
+using namespace stall_texts;
 
 namespace {
 
@@ -159,7 +162,7 @@ void StallUiLayer::setAllPriceLabel(int64_t price) {
     if (roleId_ == kNoId)
         return;
     setLabelString(childOf(goodsPanel_, kTagSummary),
-                   isLocalPlayer() ? fmt::format("收益：{}", stalls().income()) : fmt::format("单价：{}", price));
+                   isLocalPlayer() ? fmt::format(kIncome, stalls().income()) : fmt::format(kUnitPrice, price));
 }
 
 void StallUiLayer::showFrame(Tag frame, bool shown) {

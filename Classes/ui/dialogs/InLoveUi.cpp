@@ -1,6 +1,9 @@
 #include "ui/dialogs/InLoveUi.h"
 
 #include "ui/WindowKit.h"
+#include "ui/dialogs/DialogTexts.h"
+
+using namespace dialog_texts;
 
 namespace {
 
@@ -79,7 +82,7 @@ Ref<InLoveEndUI> InLoveEndUI::openUI(const std::string& message, const std::stri
 }
 
 std::string InLoveEndUI::invitationText(const std::string& inviterName, int gold) {
-    const std::string offer = gold > 0 ? fmt::format("想跟你谈个恋爱,并送给你{}金币。", gold) : "想跟你谈个恋爱。";
+    const std::string offer = gold > 0 ? fmt::format(kCourtWithGold, gold) : kCourt;
     return quib::getHLStr_S2(escapeMarkup(inviterName), kFontSmall, kInviterColor) +
            quib::getHLStr_S2(offer, kFontSmall, kInvitationColor);
 }

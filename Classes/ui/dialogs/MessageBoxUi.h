@@ -16,6 +16,8 @@ inline constexpr auto kCaptionNotice = "提示";
 inline constexpr auto kCaptionError = "错误";
 inline constexpr auto kCaptionOk = "确定";
 inline constexpr auto kCaptionCancel = "取消";
+/// Goes with the question whether to recharge.
+inline constexpr auto kCaptionRecharge = "充值";
 
 /// All its texts are plain. A button emits its signal and then removes the box. The factories give null when the
 /// layout is missing.

@@ -4,7 +4,10 @@
 #include "scene/Director.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/InputMessageBox.h"
+#include "ui/dragdrop/DragDropTexts.h"
 #include "ui/helpers/NodeHelpers.h"
+
+using namespace drag_drop_texts;
 
 namespace {
 
@@ -190,7 +193,7 @@ void DropDragDelegate::onSplitItemMessageBoxYes() {
         return;
     InputMessageBox* box = InputMessageBox::getInstace();
     box->open();
-    box->setMessage("拆分");
+    box->setMessage(kSplit);
     box->setNumOnly(true, stack->count);
     box->setDefaultText(1);
     box->getBtnSignal().connect(this, &DropDragDelegate::onSplitItemMessageBox);

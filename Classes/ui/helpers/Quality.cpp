@@ -1,11 +1,14 @@
 #include "ui/helpers/Quality.h"
 
+#include "ui/helpers/HelperTexts.h"
+
 #include <array>
+
+using namespace helper_texts;
 
 namespace {
 
 constexpr int kLowestQuality = -1;
-constexpr std::array kQualityNames{"未鉴定", "普通", "优秀", "卓越", "完美", "史诗", "传说"};
 
 // Both are indexed from level 0, which is also what an unknown level gets.
 constexpr std::array kQualityColors{engine::kWhite, engine::kGreen, engine::kBlue, Color{255, 0, 255},

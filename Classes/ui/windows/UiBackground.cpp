@@ -3,8 +3,11 @@
 #include "ui/UiHost.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/TouchWidgets.h"
+#include "ui/windows/WindowTexts.h"
 
 #include <array>
+
+using namespace window_texts;
 
 namespace {
 
@@ -15,16 +18,16 @@ struct TabInfo {
 };
 
 constexpr std::array<TabInfo, 10> kTabs{{
-    {"返回", "util_iconback", kUiNone},
-    {"角色", "util_menurole", kUiRole},
-    {"属性", "util_iconproperty", kUiRoleAttr},
-    {"技能", "util_iconskill", kUiSkill},
-    {"公会", "util_iconguild", kUiGuild},
-    {"好友", "util_iconfriend", kUiFriend},
-    {"强化", "util_iconconsolid", kUiStrengthen},
-    {"光环", "util_menucloak", kUiMount},
-    {"寄卖", "util_menuauction", kUiAuction},
-    {"系统", "util_iconsystem", kUiHookSet},
+    {kTabBack, "util_iconback", kUiNone},
+    {kTabRole, "util_menurole", kUiRole},
+    {kTabAttributes, "util_iconproperty", kUiRoleAttr},
+    {kTabSkills, "util_iconskill", kUiSkill},
+    {kTabGuild, "util_iconguild", kUiGuild},
+    {kTabFriends, "util_iconfriend", kUiFriend},
+    {kTabStrengthen, "util_iconconsolid", kUiStrengthen},
+    {kTabMount, "util_menucloak", kUiMount},
+    {kTabAuction, "util_menuauction", kUiAuction},
+    {kTabSystem, "util_iconsystem", kUiHookSet},
 }};
 
 constexpr int kFirstTab = UiBackground::kTabBack;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/net/Message.h"
+#include "world/roles/RoleTypes.h"
 
 struct [[gnu::packed]] NET_SIC_change_pk_value : s_net_cmd {
     uint32_t mode; ///< An eBattleMode.
@@ -10,7 +11,9 @@ static_assert(sizeof(NET_SIC_change_pk_value) == 12);
 
 struct [[gnu::packed]] NET_SIS_change_pk_state : s_net_cmd {
     Padding<4> unused;
-    uint32_t mode;
+    Below<uint32_t, kBattleNone> mode;
     uint32_t result; ///< 0 when accepted.
+
+    auto bounds() const { return std::tie(mode); }
 };
 static_assert(offsetof(NET_SIS_change_pk_state, mode) == 12 && sizeof(NET_SIS_change_pk_state) == 20);

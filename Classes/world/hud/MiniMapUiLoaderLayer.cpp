@@ -12,10 +12,13 @@
 #include "ui/WindowKit.h"
 #include "world/hud/BtnGroupNode.h"
 #include "world/hud/HudPlacement.h"
+#include "world/hud/HudTexts.h"
 #include "world/hud/HuoDingNode.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+
+using namespace hud_texts;
 
 namespace {
 
@@ -202,7 +205,7 @@ void MiniMapUiLoaderLayer::onHookPressed() {
     if (!inArena || autoPlay->isAutoAction())
         autoPlay->BeginOrEnd();
     if (inArena)
-        showTip("角斗场不允许挂机");
+        showTip(kNoAutoPlayInArena);
     showAutoFight(autoPlay->isAutoAction());
     NewPlayerGuider::getInstance()->onHookBtnPressed();
 }

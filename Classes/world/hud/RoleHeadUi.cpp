@@ -223,9 +223,7 @@ void RoleHeadUi::onBattleBtnPressed(eBattleMode mode) {
 unsigned RoleHeadUi::onChangePkState(const NET_SIS_change_pk_state& msg) {
     if (msg.result != 0)
         return 0;
-    if (!isBattleMode(msg.mode))
-        return dropMessage(msg, "no such battle mode");
-    setBattleMode(static_cast<eBattleMode>(msg.mode));
+    setBattleMode(static_cast<eBattleMode>(msg.mode.number()));
     return 0;
 }
 

@@ -10,10 +10,13 @@
 #include "ui/WindowKit.h"
 #include "ui/dialogs/InLoveUi.h"
 #include "world/hud/HudPlacement.h"
+#include "world/hud/HudTexts.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
+
+using namespace hud_texts;
 
 namespace {
 
@@ -60,7 +63,7 @@ void invitePractice(RoleId partnerId, const std::string& gift) {
     if (hasOnlyDigits(gift))
         SocialMgr::getInstance()->InvitePlayerCompractice(partnerId, toInt(gift));
     else
-        showTip("包含有非法字符！");
+        showTip(kIllegalCharacters);
 }
 
 } // namespace
@@ -161,7 +164,8 @@ void SelectRoleHeadUiLoaderLayer::onLoveYourBtn() {
     std::string name;
     if (!NameMgr2::getInstance()->queryName(id, name))
         return;
-    const auto dialog = InLoveUI::openUI(replaceStr(uiText(kTextCourting), "***", escapeMarkup(name)), "确定", "取消");
+    const auto dialog =
+        InLoveUI::openUI(replaceStr(uiText(kTextCourting), "***", escapeMarkup(name)), kCaptionOk, kCaptionCancel);
     Node* scene = UiMgr::getCurScene();
     if (!dialog || !scene)
         return;

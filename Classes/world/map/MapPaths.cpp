@@ -2,14 +2,16 @@
 #include "platform/FileUtils.h"
 #include "ui/tips/Tips.h"
 #include "world/map/MapManager.h"
+#include "world/map/MapTexts.h"
 #include "world/map/path/SparseGraph.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
+using namespace map_texts;
+
 namespace {
 
 constexpr auto kRouteFile = "pathfinding";
-constexpr auto kTextFindTransferNpc = "请寻找传送NPC前往目标地点";
 
 } // namespace
 

@@ -16,6 +16,9 @@
 #include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleTables.h"
+#include "world/roles/RoleTexts.h"
+
+using namespace role_texts;
 
 namespace {
 
@@ -152,9 +155,9 @@ void LocalPlayer::ConfirmPickupLeaveExp() {
         requestLeaveExp(leaveExpType);
         return;
     }
-    showConfirmBox(uiText(kTextNotEnoughGold), kCaptionNotice, "充值").closeWithWindows().onOk(getNode(), [this] {
-        onChongZhi();
-    });
+    showConfirmBox(uiText(kTextNotEnoughGold), kCaptionNotice, kCaptionRecharge)
+        .closeWithWindows()
+        .onOk(getNode(), [this] { onChongZhi(); });
     showTipText(kTextNotEnoughGold);
 }
 

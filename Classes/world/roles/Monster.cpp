@@ -14,8 +14,11 @@
 #include "world/hud/RoleHeadBloodUi.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleTables.h"
+#include "world/roles/RoleTexts.h"
 #include "world/roles/names/NameMgr2.h"
 #include "world/roles/states/RoleStates.h"
+
+using namespace role_texts;
 
 namespace {
 
@@ -107,7 +110,7 @@ void Monster::showOwnerName() {
     std::string owner;
     if (!NameMgr2::getInstance()->queryName(getOwnerId(), owner))
         return;
-    setName(owner + "的" + getNameUtf8());
+    setName(fmt::format(kSummoned, owner, getNameUtf8()));
     setNameColor(kPetNameColor);
     showsOwnerName_ = true;
 }

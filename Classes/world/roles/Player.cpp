@@ -13,8 +13,11 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleManager.h"
+#include "world/roles/RoleTexts.h"
 #include "world/roles/states/LocalPlayerStates.h"
 #include "world/roles/states/RoleStates.h"
+
+using namespace role_texts;
 
 namespace {
 
@@ -77,11 +80,11 @@ std::string Player::getHeadFrameName() const {
 std::string Player::getProfessionString() const {
     switch (getAttribute(kAttrClass)) {
     case kClassWarrior:
-        return "战士";
+        return kWarrior;
     case kClassMage:
-        return "法师";
+        return kMage;
     case kClassAssassin:
-        return "刺客";
+        return kAssassin;
     default:
         return {};
     }

@@ -12,6 +12,9 @@
 #include "world/roles/Player.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleManager.h"
+#include "world/roles/RoleTexts.h"
+
+using namespace role_texts;
 
 namespace {
 
@@ -98,7 +101,7 @@ void Player::setEnterComboAttackState() {
 void Player::setExitComboAttackState() {
     inCombo_ = false;
     if (comboCount_ > 0) {
-        const std::string text = fmt::format("{}x  多重施法！！！", comboCount_ + 1);
+        const std::string text = fmt::format(kMulticast, comboCount_ + 1);
         showRisingText(*node_, {0, 0}, kZRoleEffect,
                        {.text = text, .color = engine::kYellow, .riseSeconds = 1.5F, .fadeSeconds = 0.6F});
     }

@@ -9,6 +9,9 @@
 #include "world/roles/Role.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleManager.h"
+#include "world/roles/RoleTexts.h"
+
+using namespace role_texts;
 
 namespace {
 
@@ -97,7 +100,7 @@ void Role::runMissEffect() {
         return;
     const int inFront = map->depthAt(getPosition() - Vec2(0, 1));
     showRisingText(*map->getMapNode(), getPosition(), inFront,
-                   {.text = "闪躲", .color = engine::kRed, .riseSeconds = 0.7F, .fadeSeconds = 0.3F});
+                   {.text = kDodge, .color = engine::kRed, .riseSeconds = 0.7F, .fadeSeconds = 0.3F});
     AnimationPlayer::getInstance()->runAnimation(node_, "shanbief", {0, 0}, kZRoleEffect);
 }
 

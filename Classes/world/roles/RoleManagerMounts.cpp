@@ -10,6 +10,9 @@
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+#include "world/roles/RoleTexts.h"
+
+using namespace role_texts;
 
 namespace {
 
@@ -116,7 +119,7 @@ void RoleManager::announceRideLevel(int oldLevel, int newLevel) {
     const std::string& stageName = getRideData(row - row % kStarsPerStage).name;
     const std::string& text = uiText(kTextMountRaised);
     if (now.star == 0)
-        showTip(replaceStr(replaceStr(text, kPlaceholder, getRideData(row - 1).name), "*星", stageName));
+        showTip(replaceStr(replaceStr(text, kPlaceholder, getRideData(row - 1).name), kStagePlaceholder, stageName));
     else
         showTip(replaceStr(replaceStr(text, kPlaceholder, stageName), "*", now.star));
 

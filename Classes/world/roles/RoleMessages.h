@@ -8,7 +8,7 @@
 /// One part of a player's look.
 struct [[gnu::packed]] WireDisplay {
     uint32_t value;
-    ePlayerDisplayAttr kind; ///< Not checked: may be kDisplayCount or more.
+    Below<ePlayerDisplayAttr, kDisplayCount> kind; ///< One that does not fit is skipped.
     Padding<3> unused;
 };
 static_assert(sizeof(WireDisplay) == 8);

@@ -5,6 +5,9 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleManager.h"
+#include "world/roles/RoleTexts.h"
+
+using namespace role_texts;
 
 namespace {
 
@@ -16,7 +19,6 @@ constexpr Color kFirstOffenceColor{255, 255, 48};
 constexpr Color kGuildColor{255, 90, 0};
 constexpr Color kCastleGuildColor{180, 0, 255};
 constexpr Color kOwnGuildColor{0, 12, 255};
-constexpr auto kCastleGuildSuffix = "<王者>";
 
 } // namespace
 

@@ -58,6 +58,13 @@ void receive(const MessageWriter& message) {
     c_tcp_client::getSingleton()->dispatch(message.bytes());
 }
 
+/// The id's four bytes as a dropped message's line shows them.
+template <MessageRecord Record>
+std::string idInHex() {
+    const uint32_t id = kMessageId<Record>;
+    return fmt::format("{:02x} {:02x} {:02x} {:02x}", id & 0xFF, (id >> 8) & 0xFF, (id >> 16) & 0xFF, id >> 24);
+}
+
 TEST(Message, AWriterLaysOutHeaderFieldsAndTail) {
     MessageWriter message(NET_SIS_probe{.name = "中文字", .count = -2});
     message.append<uint16_t>(0x0102).appendTerminatedUtf16("a");
@@ -84,7 +91,64 @@ TEST(Message, AShortMessageIsDroppedWithOneLineAndALongOneIsFine) {
     receive(MessageWriter(kMessageId<NET_SIS_probe>, Bytes{1, 'o', 0, 'k', 0, 2, 0, 0, 0, 5, 0, 6, 0, 'x', 0, 9}));
     EXPECT_THAT(feature.names, ElementsAre("ok"));
     EXPECT_THAT(feature.tails, ElementsAre("{ 5, 6 }x"));
-    EXPECT_THAT(log.errors(), ElementsAre("dropped message NET_SIS_probe of 16 bytes: 17 needed"));
+    EXPECT_THAT(log.errors(), ElementsAre("dropped message NET_SIS_probe of 16 bytes [" + idInHex<NET_SIS_probe>() +
+                                          " 10 00 00 00 00 00 00 00 00 00 00 00]: 17 needed"));
+}
+
+struct [[gnu::packed]] BoundedEntry {
+    Below<uint8_t, 2> kind;
+    auto bounds() const { return std::tie(kind); }
+};
+
+struct [[gnu::packed]] NET_SIS_bounded : s_net_cmd {
+    Below<uint8_t, 3> slot;
+    Below<int16_t, 10> count; ///< So many BoundedEntry follow.
+    auto bounds() const { return std::tie(slot, count); }
+};
+
+TEST(Message, ABoundFitsFromZeroToOneBelowIt) {
+    enum Kind : uint8_t { kFirst, kSecond, kKinds };
+    EXPECT_TRUE((Below<uint8_t, 3>{2}.fits()));
+    EXPECT_FALSE((Below<uint8_t, 3>{3}.fits()));
+    EXPECT_TRUE((Below<int16_t, 3>{0}.fits()));
+    EXPECT_FALSE((Below<int16_t, 3>{-1}.fits()));
+    EXPECT_FALSE((Below<uint32_t, 3>{UINT32_MAX}.fits()));
+    EXPECT_TRUE((Below<Kind, kKinds>{kSecond}.fits()));
+    EXPECT_FALSE((Below<Kind, kKinds>{kKinds}.fits()));
+
+    std::array<int, 3> places{};
+    EXPECT_EQ((Below<uint8_t, 3>{2}.in(places)), &places[2]);
+    EXPECT_EQ((Below<uint8_t, 3>{3}.in(places)), nullptr);
+}
+
+TEST(Message, ANumberBeyondItsBoundDropsTheMessageBeforeItsHandler) {
+    struct Bounded {
+        unsigned onBounded(const NET_SIS_bounded& message, MessageReader& tail) {
+            const auto entries = tail.readList<BoundedEntry>(message.count);
+            if (tail.ok())
+                handled.push_back(message.slot);
+            return 0;
+        }
+        MessageHandlers handlers;
+        std::vector<int> handled;
+    } feature;
+    feature.handlers.add(&feature, &Bounded::onBounded);
+
+    const std::tuple<uint8_t, int16_t, Bytes, bool> cases[] = {
+        {2, 1, {1}, true}, {3, 0, {}, false}, {0, 10, {}, false}, {0, -1, {}, false}, {1, 2, {0, 2}, false},
+    };
+    for (const auto& [slot, count, entries, handled] : cases) {
+        const LogCapture log;
+        feature.handled.clear();
+        receive(MessageWriter(NET_SIS_bounded{.slot = slot, .count = count}).appendList(entries));
+        EXPECT_EQ(feature.handled.size(), handled ? 1u : 0u) << +slot << " " << count;
+        EXPECT_EQ(log.errors().size(), handled ? 0u : 1u) << +slot << " " << count;
+    }
+
+    const LogCapture log;
+    receive(MessageWriter(NET_SIS_bounded{.slot = 7}));
+    EXPECT_THAT(log.errors(), ElementsAre("dropped message NET_SIS_bounded of 11 bytes [" + idInHex<NET_SIS_bounded>() +
+                                          " 0b 00 00 00 07 00 00]: 7 where fewer than 3 fit"));
 }
 
 TEST(Message, ACountThatDoesNotFitDropsTheMessageOnce) {

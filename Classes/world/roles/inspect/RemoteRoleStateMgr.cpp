@@ -170,8 +170,8 @@ void RemoteRoleStateMgr::takeRoleInfo(const NET_SIS_get_remote_role_equip_info& 
 
 void RemoteRoleStateMgr::takeLook(const WireLook& look) {
     for (const WireDisplay& part : look) {
-        if (part.kind < kDisplayCount)
-            role_.look[part.kind] = part.value;
+        if (uint32_t* value = part.kind.in(role_.look))
+            *value = part.value;
     }
 }
 
