@@ -10,6 +10,8 @@
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
 #include "social/guild/GuildFrameUi.h"
+#include "trade/auction/AuctionUi.h"
+#include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/stall/StallUi.h"
@@ -71,4 +73,6 @@ void registerGameWindows(UiMgr& registry) {
     add<HookSetUi>(registry);
     add<GuildFrameUi>(registry);
     add<MailUi>(registry);
+    add<AuctionUi>(registry);
+    add<ExchangeUi>(registry);
 }
