@@ -6,7 +6,10 @@
 #include "items/character/RoleAttrUi.h"
 #include "items/character/RoleLookUi.h"
 #include "items/character/RoleUi.h"
+#include "items/forging/ForgingGuide.h"
+#include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/guide/NewPlayerGuider.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
 #include "social/guild/GuildFrameUi.h"
@@ -54,6 +57,27 @@ void add(UiMgr& registry) {
     registry.addUi<Controller>(Controller::kTag, linkOf(Controller::kTag));
 }
 
+/// The forging window reaches the inventory beside it and the guide above it only through these.
+void linkForging() {
+    StrengthenUi::connectToInventory();
+    const auto step = [](void (NewPlayerGuider::*hook)()) {
+        return [hook] { (NewPlayerGuider::getInstance()->*hook)(); };
+    };
+    ForgingGuide& guide = forgingGuide();
+    guide.onStrengthuiTabChanged = step(&NewPlayerGuider::onStrengthuiTabChanged);
+    guide.onQianghuaEquipPut = step(&NewPlayerGuider::onQianghuaEquipPut);
+    guide.onQianghuaSuccess = step(&NewPlayerGuider::onQianghuaSuccess);
+    guide.onXiangqianPutEquip = step(&NewPlayerGuider::onXiangqianPutEquip);
+    guide.onXiangqianPutStone = step(&NewPlayerGuider::onXiangqianPutStone);
+    guide.onJiandingEquipPut = step(&NewPlayerGuider::onJiandingEquipPut);
+    guide.onJiandingStuffPut = step(&NewPlayerGuider::onJiandingStuffPut);
+    guide.onJiandingSuccess = step(&NewPlayerGuider::onJiandingSuccess);
+    guide.onEquipLevelupEquipPut = step(&NewPlayerGuider::onEquipLevelupEquipPut);
+    guide.onEquipLevelupSuccess = step(&NewPlayerGuider::onEquipLevelupSuccess);
+    guide.onAcceptQuest = [](int questId) { NewPlayerGuider::getInstance()->onAcceptQuest(questId); };
+    guide.tracedQuest = [] { return NewPlayerGuider::getInstance()->tracedQuest(); };
+}
+
 } // namespace
 
 void registerGameWindows(UiMgr& registry) {
@@ -64,6 +88,8 @@ void registerGameWindows(UiMgr& registry) {
     add<StorageUi>(registry);
     add<TradeUi>(registry);
     add<StallUi>(registry);
+    add<StrengthenUi>(registry);
+    linkForging();
     add<RoleUi>(registry);
     add<RoleAttrUi>(registry);
     add<RoleLookUi>(registry);

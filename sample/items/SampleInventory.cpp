@@ -86,6 +86,10 @@ tagEquip SampleInventory::makeItem(ItemTypeId typeId, int count) {
     std::ranges::copy(type.attributes, stack.spec.attributes.begin());
     for (size_t hole = 0; hole < tagEquipSpec::kHoleCount; ++hole)
         stack.spec.holes.set(hole, kNoId);
+    for (const Row& row : Query("SELECT holes FROM EquipData WHERE typeId = ?1", typeId))
+        stack.spec.openHoles = static_cast<uint8_t>(std::clamp<int>(row.integer("holes"), 0, tagEquipSpec::kHoleCount));
+    for (size_t hole = 0; hole < stack.spec.openHoles; ++hole)
+        stack.spec.holes.set(hole, 0);
     return stack;
 }
 

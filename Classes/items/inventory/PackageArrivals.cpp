@@ -5,7 +5,7 @@
 #include "combat/book/SkillUi.h"
 #include "items/bag/Package.h"
 #include "items/character/RoleUi.h"
-#include "items/forging/SelectItemUi.h"
+#include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
 #include "items/popups/ImmediateEquipUi.h"
 #include "quests/log/QuestMgr.h"
@@ -78,7 +78,7 @@ void PackageManager::receiveItem(const f_item& item) {
     flyIconToBag(item);
     if (item.container() == EICT_Bag) {
         Package::getInstance()->updateData();
-        SelectItemUi::getInstance()->updateSelectItemPack();
+        tellForging(&ForgingWindow::updateSelectItemPack);
     }
 
     const ObtainReason reason = item.record().reason;
@@ -111,7 +111,7 @@ unsigned PackageManager::onInitLocalPlayerItem(const NET_SIS_get_role_init_state
     refreshGrids();
     notifyUi(&ShortCutUi::updateMedicineAndRandtran);
     notifyUi(&RoleUi::updateEquipment);
-    SelectItemUi::getInstance()->updateEquipPack();
+    tellForging(&ForgingWindow::updateEquipPack);
     refreshHints();
     sendMessage(NET_SIC_key_info{});
     return 0;
@@ -164,10 +164,10 @@ unsigned PackageManager::onItemRemove(const NET_SIS_item_remove& msg) {
     if (msg.container == EICT_Bag) {
         Package::getInstance()->updateData();
         notifyUi(&ShortCutUi::updateUsedItem);
-        SelectItemUi::getInstance()->updateSelectItemPack();
+        tellForging(&ForgingWindow::updateSelectItemPack);
     } else if (msg.container == EICT_Equipment) {
         notifyUi(&RoleUi::updateEquipment);
-        SelectItemUi::getInstance()->updateEquipPack();
+        tellForging(&ForgingWindow::updateEquipPack);
     } else {
         updateUiWithConType(msg.container);
     }

@@ -1,7 +1,7 @@
 // The forging window's requests and their answers.
 #include "items/inventory/PackageManager.h"
 
-#include "items/forging/StrengthenUi.h"
+#include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
 #include "items/popups/EquipmentEffctUi.h"
 #include "scene/Director.h"
@@ -38,6 +38,10 @@ GainKind gainOfSlot(EEquipPos slot) {
 
 } // namespace
 
+ForgingWindow& forgingWindow() {
+    return singleton<ForgingWindow>();
+}
+
 void PackageManager::strengthenEquip(ItemSerial serial, bool guaranteed) {
     sendMessage(NET_SIC_shengxing{.serial = serial, .stoneType = kTypeStrengtheningStone, .guaranteed = guaranteed});
 }
@@ -71,10 +75,10 @@ void PackageManager::showForgingGain(ItemSerial serial) {
 
 unsigned PackageManager::onEquipStrengthen(const NET_SIS_shengxing& msg) {
     if (msg.error == 0) {
-        notifyUi(&StrengthenUi::onQianghuaRet, +msg.serial, true);
+        tellForging(&ForgingWindow::onQianghuaRet, +msg.serial, true);
         showForgingGain(msg.serial);
     } else if (msg.error == kErrorBadLuck) {
-        notifyUi(&StrengthenUi::onQianghuaRet, +msg.serial, false);
+        tellForging(&ForgingWindow::onQianghuaRet, +msg.serial, false);
         showTip(kEnhanceFailed);
     } else {
         if (msg.error == kErrorNotEnoughGold)
@@ -87,14 +91,14 @@ unsigned PackageManager::onEquipStrengthen(const NET_SIS_shengxing& msg) {
 unsigned PackageManager::onEquipIndentify(const NET_SIS_identify_equip& msg) {
     if (msg.error != 0 && !showCodeTip(kIdentifyErrors, msg.error))
         runMsgError(kMessageName<NET_SIS_identify_equip>, msg.error);
-    notifyUi(&StrengthenUi::onJiandingRet, +msg.serial, msg.error == 0);
+    tellForging(&ForgingWindow::onJiandingRet, +msg.serial, msg.error == 0);
     if (msg.error == 0)
         showForgingGain(msg.serial);
     return 0;
 }
 
 unsigned PackageManager::onEquipChisel(const NET_SIS_chisel& msg) {
-    notifyUi(&StrengthenUi::onXiangqianRet, msg.error == 0, true);
+    tellForging(&ForgingWindow::onXiangqianRet, msg.error == 0, true);
     showCodeTip(kChiselErrors, msg.error);
     return 0;
 }
@@ -102,7 +106,7 @@ unsigned PackageManager::onEquipChisel(const NET_SIS_chisel& msg) {
 unsigned PackageManager::onEquipInlay(const NET_SIS_inlay& msg) {
     if (msg.error != 0 && !showCodeTip(kInlayErrors, msg.error))
         runMsgError(kMessageName<NET_SIS_inlay>, msg.error);
-    notifyUi(&StrengthenUi::onXiangqianRet, msg.error == 0, true);
+    tellForging(&ForgingWindow::onXiangqianRet, msg.error == 0, true);
     if (msg.error == 0)
         playSound(kSoundInlay);
     return 0;
@@ -113,13 +117,13 @@ unsigned PackageManager::onUnBeset(const NET_SIS_unbeset& msg) {
         showCodeTip(kUnbesetErrors, msg.error);
         return 0;
     }
-    notifyUi(&StrengthenUi::onXiangqianRet, true, false);
+    tellForging(&ForgingWindow::onXiangqianRet, true, false);
     playSound(kSoundTab);
     return 0;
 }
 
 unsigned PackageManager::onEquipLevelUp(const NET_SIS_equip_type_change& msg) {
-    notifyUi(&StrengthenUi::onShengjiRet, msg.error == 0);
+    tellForging(&ForgingWindow::onShengjiRet, msg.error == 0);
     if (msg.error == 0)
         showForgingGain(msg.serial);
     else if (msg.error == kErrorBagFull)
@@ -133,6 +137,6 @@ unsigned PackageManager::onEquipTurn(const NET_SIS_equip_inherit& msg) {
     if (msg.error != 0)
         showTipText(kTextInheritFailed);
     else
-        notifyUi(&StrengthenUi::onJiChengRet, true);
+        tellForging(&ForgingWindow::onJiChengRet, true);
     return 0;
 }

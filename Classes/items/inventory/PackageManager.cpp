@@ -4,7 +4,7 @@
 #include "items/bag/Package.h"
 #include "items/bag/Storage.h"
 #include "items/character/RoleUi.h"
-#include "items/forging/SelectItemUi.h"
+#include "items/inventory/ForgingWindow.h"
 #include "items/warehouse/StoreMgr.h"
 #include "quests/mounts/MountUi.h"
 #include "ui/windows/UiBackground.h"
@@ -219,7 +219,7 @@ void PackageManager::updateUiWithConType(EItemConType con) {
         Storage::getInstance()->updateData();
     } else if (con == EICT_Equipment) {
         notifyUi(&RoleUi::updateEquipment);
-        SelectItemUi::getInstance()->updateEquipPack();
+        tellForging(&ForgingWindow::updateEquipPack);
         notifyUi(&MountUi::updateData);
     }
 }

@@ -4,7 +4,7 @@
 
 #include "foundation/EngineNames.h"
 #include "foundation/net/MessageHandlers.h"
-#include "items/forging/ForgingMessages.h"
+#include "items/inventory/ForgingMessages.h"
 #include "items/inventory/ItemContainer.h"
 #include "items/inventory/ItemMessages.h"
 #include "items/inventory/MoneyMessages.h"
@@ -15,6 +15,9 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+/// The first pieces of each class, which the forging picker leaves out.
+bool isStarterEquipment(ItemTypeId typeId);
 
 /// The item pointers that it hands out last only until the next message: keep the serial instead.
 class PackageManager {
@@ -165,6 +168,8 @@ public:
     void clearTempItemCon(bool refresh);
     void updateTempItemCon();
     f_item* getTempItemConItem(int position) const;
+    /// The length of the picker's list of bag items, gaps included.
+    int getTempItemConSize() const { return static_cast<int>(pickerItems_.size()); }
     int getTempItemPos(ItemTypeId typeId) const;
 
     /// The equipment in the bag, for the mercenaries.

@@ -3,7 +3,7 @@
 
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleUi.h"
-#include "items/forging/StrengthenUi.h"
+#include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
 #include "quests/activities/ActivityYunMgr.h"
 #include "quests/gamble/TianmingUi.h"
@@ -127,7 +127,7 @@ unsigned PackageManager::onInitStateMoney(const NET_SIS_get_role_init_state_mone
     refreshGoldWindows();
     notifyUi(&NPCTalkUi::onJinbiChanged);
     notifyUi(&VIPUi::updateDate);
-    notifyUi(&StrengthenUi::Update_Feature_Tip);
+    tellForging(&ForgingWindow::Update_Feature_Tip);
     refreshHints();
     return 0;
 }
@@ -146,7 +146,7 @@ unsigned PackageManager::onMoneyChange(const NET_SIS_bag_silver& msg) {
     notifyUi(&AuctionUi::onMoneyChanged);
     notifyUi(&MountUi::updateData);
     notifyUi(&NPCTalkUi::onJinbiChanged);
-    notifyUi(&StrengthenUi::Update_Feature_Tip);
+    tellForging(&ForgingWindow::Update_Feature_Tip);
     refreshHints();
     if (msg.change != 0)
         reportChange(msg.change > 0 ? kTextSilverGained : kTextSilverSpent, msg.change);

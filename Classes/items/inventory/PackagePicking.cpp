@@ -1,7 +1,7 @@
 // What the player could forge, and the lists of items from which the forging and mercenary windows pick.
 #include "items/inventory/PackageManager.h"
 
-#include "items/forging/SelectItemUi.h"
+#include "items/inventory/ForgingWindow.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
@@ -33,13 +33,6 @@ int64_t silverForNextStar(int stars, int equipmentLevel) {
     return int64_t{stars} * 1000 + int64_t{equipmentLevel} * 500;
 }
 
-bool isStarterEquipment(ItemTypeId typeId) {
-    constexpr ItemTypeId kFirstOfEachClass[] = {9001001, 9002001, 9003001};
-    constexpr ItemTypeId kPerClass = 5;
-    return std::ranges::any_of(kFirstOfEachClass,
-                               [&](ItemTypeId first) { return typeId >= first && typeId < first + kPerClass; });
-}
-
 bool anyEquipment(const ItemContainer& items, const std::function<bool(const f_equipment&)>& matches) {
     return std::ranges::any_of(items, [&](const auto& entry) {
         const f_equipment* equipment = entry.second->asEquipment();
@@ -47,11 +40,24 @@ bool anyEquipment(const ItemContainer& items, const std::function<bool(const f_e
     });
 }
 
+/// What the forging picker lists, which decides how equipment is chosen.
+ForgingTab pickerType() {
+    const auto& type = forgingWindow().pickerType;
+    return type ? type() : ForgingTab::Strengthen;
+}
+
 ItemSerial serialAt(const std::vector<ItemSerial>& serials, int index) {
     return index >= 0 && index < std::ssize(serials) ? serials[index] : kNoSerial;
 }
 
 } // namespace
+
+bool isStarterEquipment(ItemTypeId typeId) {
+    constexpr ItemTypeId kFirstOfEachClass[] = {9001001, 9002001, 9003001};
+    constexpr ItemTypeId kPerClass = 5;
+    return std::ranges::any_of(kFirstOfEachClass,
+                               [&](ItemTypeId first) { return typeId >= first && typeId < first + kPerClass; });
+}
 
 bool PackageManager::isForgeable(const f_item& item) const {
     return getItemTypeData(item.typeId()).category == ItemCategory::Forgeable;
@@ -116,7 +122,7 @@ void PackageManager::clearTempItemCon(bool refresh) {
 bool PackageManager::isOfferedByPicker(const f_item& item) {
     if (!isEquipType(item.typeId()))
         return true;
-    if (SelectItemUi::getInstance()->get_type() == ForgingTab::Inherit)
+    if (pickerType() == ForgingTab::Inherit)
         return isForgeable(item);
     return !getEquipTypeData(item.typeId()).isSetItem &&
            getItemTypeData(item.typeId()).category != ItemCategory::NeverForged && !isStarterEquipment(item.typeId());
@@ -133,8 +139,8 @@ void PackageManager::updateTempItemCon() {
                 pickerItems_.push_back(item->serial());
         }
     }
-    SelectItemUi::getInstance()->updateSelectItemPack();
-    SelectItemUi::getInstance()->updateEquipment();
+    tellForging(&ForgingWindow::updateSelectItemPack);
+    tellForging(&ForgingWindow::updateEquipment);
 }
 
 f_item* PackageManager::getTempItemConItem(int position) const {

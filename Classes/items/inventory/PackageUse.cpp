@@ -4,7 +4,7 @@
 #include "combat/bar/ShortCutUi.h"
 #include "combat/skills/SkillManager.h"
 #include "foundation/text/StringMgr.h"
-#include "items/forging/StrengthenUi.h"
+#include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "social/chat/ChatUi.h"
@@ -76,7 +76,7 @@ void followShortcut(ItemShortcut shortcut) {
 
     if (const auto tab = kForgingTabs.find(shortcut); tab != kForgingTabs.end()) {
         UiBackground::openOnTab(UiBackground::kTabForging);
-        notifyUi(&StrengthenUi::openContent, tab->second);
+        tellForging(&ForgingWindow::openContent, tab->second);
     } else if (shortcut == ItemShortcut::Mount || shortcut == ItemShortcut::Skills) {
         UiBackground::openOnTab(UiBackground::kTabForging);
         UiBackground::openContent(shortcut == ItemShortcut::Mount ? UiBackground::kTabMount : UiBackground::kTabSkills);

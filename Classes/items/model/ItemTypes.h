@@ -23,6 +23,11 @@ struct ItemTypeRange {
 /// Column "Type": what using an item does. Kinds that are not named here are simply sent to the server.
 enum class ePackageItemType : int32_t {
     Invalid = -1,
+    // The kinds that the forging picker lists.
+    Equipment = 3,
+    Gem = 5,
+    IdentifyMaterial = 6,
+    UpgradeMaterial = 7,
     BagExtension = 10,
     SkillBook = 11,
     AbraseStone = 12,
@@ -31,8 +36,15 @@ enum class ePackageItemType : int32_t {
     RenameCard = 15,
 };
 
-/// Column "ItemType".
-enum class ItemCategory : int32_t { None = 0, Forgeable = 1, NeverForged = 9, Openable = 12 };
+/// Column "ItemType". Materials of the second and fourth category identify equipment.
+enum class ItemCategory : int32_t {
+    None = 0,
+    Forgeable = 1,
+    IdentifyMaterial = 2,
+    FineIdentifyMaterial = 4,
+    NeverForged = 9,
+    Openable = 12
+};
 
 /// Column "goto": the window that using an item opens instead.
 enum class ItemShortcut : int32_t { None, Strengthen, Identify, Inlay, Upgrade, Mount, Skills, Loudspeaker };

@@ -3,7 +3,7 @@
 #include "combat/book/SkillMaterial.h"
 #include "combat/skills/SkillManager.h"
 #include "items/cells/ItemNode.h"
-#include "items/forging/StrengthenUi.h"
+#include "items/inventory/ForgingWindow.h"
 #include "items/inventory/PackageManager.h"
 #include "items/popups/PopupTexts.h"
 #include "items/tips/EquipTipUi.h"
@@ -41,7 +41,7 @@ bool isBetterThanWorn(ItemTypeId typeId, EEquipPos slot) {
 void openWindowFor(ItemShortcut use) {
     if (use == ItemShortcut::Identify) {
         UiBackground::openOnTab(UiBackground::kTabForging);
-        notifyUi(&StrengthenUi::openContent, ForgingTab::Identify);
+        tellForging(&ForgingWindow::openContent, ForgingTab::Identify);
     } else if (use == ItemShortcut::Mount) {
         UiBackground::openOnTab(UiBackground::kTabMount);
     } else if (use == ItemShortcut::Skills) {

@@ -39,3 +39,16 @@ void NewPlayerGuider::onMinimapBtngroupShow() {}
 void NewPlayerGuider::onMainUiInit() {}
 void NewPlayerGuider::onMailListSelect() {}
 void NewPlayerGuider::onMailAcceptBtn() {}
+uint16_t NewPlayerGuider::tracedQuest() const {
+    return 0;
+}
+void NewPlayerGuider::onStrengthuiTabChanged() {}
+void NewPlayerGuider::onQianghuaEquipPut() {}
+void NewPlayerGuider::onQianghuaSuccess() {}
+void NewPlayerGuider::onXiangqianPutEquip() {}
+void NewPlayerGuider::onXiangqianPutStone() {}
+void NewPlayerGuider::onJiandingEquipPut() {}
+void NewPlayerGuider::onJiandingStuffPut() {}
+void NewPlayerGuider::onJiandingSuccess() {}
+void NewPlayerGuider::onEquipLevelupEquipPut() {}
+void NewPlayerGuider::onEquipLevelupSuccess() {}

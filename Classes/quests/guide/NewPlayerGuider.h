@@ -39,4 +39,18 @@ public:
     void onMainUiInit();
     void onMailListSelect();
     void onMailAcceptBtn();
+
+    /// The quest whose row the pointer of the tracker shows.
+    uint16_t tracedQuest() const;
+    // The forging window's steps.
+    void onStrengthuiTabChanged();
+    void onQianghuaEquipPut();
+    void onQianghuaSuccess();
+    void onXiangqianPutEquip();
+    void onXiangqianPutStone();
+    void onJiandingEquipPut();
+    void onJiandingStuffPut();
+    void onJiandingSuccess();
+    void onEquipLevelupEquipPut();
+    void onEquipLevelupSuccess();
 };
