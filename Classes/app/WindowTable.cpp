@@ -20,6 +20,7 @@
 #include "social/friends/SonghuaUi.h"
 #include "social/profile/RoleInfoUi.h"
 #include "social/ranking/RankUi.h"
+#include "social/guild/GuildFrameUi.h"
 #include "trade/auction/AuctionUi.h"
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
@@ -112,6 +113,7 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
     add<MountUi>(registry);
+    add<GuildFrameUi>(registry);
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);

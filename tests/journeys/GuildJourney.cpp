@@ -47,7 +47,7 @@ TEST_F(GuildJourney, EachInvitationBoxAnswersItsOwnInviterAndLeavingForgetsTheGu
     tapText("确定");
     expectWords("NET_SIC_guild_join_request_result", {0, kCrane, kRainTower});
 
-    waitUntil([] { return guild().members().size() == 3 && !guild().notice().empty(); });
+    waitUntil([] { return guild().members().size() == 10 && !guild().notice().empty(); });
     EXPECT_EQ(localPlayer()->getGuildId(), kRainTower);
     EXPECT_EQ(guild().ownGuild().name, "听雨楼");
     EXPECT_EQ(guild().ownGuild().leaderName, "云中鹤");
@@ -217,4 +217,38 @@ TEST_F(GuildJourney, TheDescriptionTheMembersAndTheApplicantsFollowTheServer) {
     expectError("NET_SIS_guild_get_all_member");
     send(members.at<int16_t>(12, -1));
     EXPECT_EQ(guild().members().size(), 1);
+}
+
+TEST_F(GuildJourney, TheCastleIsNamedAndASignUpCostsTheGuildOnce) {
+    enterAs(ViceLeader);
+    waitUntil([] { return guild().castle().names[0] == "凌霄殿"; }, "the castle's holder");
+    EXPECT_EQ(guild().getSBKGuildId(), GuildAnswers::kCastleGuildId);
+
+    send(LiteralBytes("NET_SIS_get_SBK_data", 32).at(8, kRainTower).at(12, kCrane).at(16, 0).at(20, kNoId));
+    waitUntil([] { return guild().castle().names[0] == "听雨楼"; }, "the new holder's name");
+    EXPECT_EQ(guild().castle().names[1], "云中鹤");
+    EXPECT_EQ(guild().castle().names[2], "");
+    guild().sendGetSBKReward();
+    expectWords("NET_SIC_get_SBK_reward", {});
+    expectTip("当前不在领奖时间");
+
+    send(LiteralBytes("NET_SIS_get_SBK_data", 32).at(8, GuildAnswers::kCastleGuildId));
+    guild().sendGetSBKReward();
+    expectTip("罪恶值已经降低");
+    expectNoRequest<NET_SIC_get_SBK_reward>();
+
+    guild().sendApplyAttackSBK();
+    tapText("确定");
+    expectWords("NET_SIC_sign_up_attack", {});
+    expectTip("攻城报名成功");
+    EXPECT_EQ(guild().ownGuild().funds, 13000);
+    ASSERT_EQ(guild().siegeSignUps().size(), 1);
+    EXPECT_EQ(guild().siegeSignUps()[0].name, "听雨楼");
+    send(LiteralBytes("NET_SIS_sign_up_attack", 12));
+    expectTip("攻城报名成功");
+    EXPECT_EQ(guild().ownGuild().funds, 13000);
+    EXPECT_EQ(guild().siegeSignUps().size(), 1);
+    guild().sendApplyAttackSBK();
+    tapText("确定");
+    expectTip("你的公会已经报名了");
 }

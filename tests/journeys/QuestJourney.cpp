@@ -432,7 +432,8 @@ TEST_F(QuestJourney, TheTeamListKeepsItsPlaceAcrossTheTabs) {
         world().tellName(member);
     }
     send(NET_SIS_get_team_id{.teamId = 7});
-    for (RoleId member = 101; member <= 105; ++member)
+    // Players whom the stand-in can name, so that each has a row.
+    for (const RoleId member : {101, 102, 103, 111, 112})
         send(NET_SIS_role_state_to_team{.roleId = member, .classType = 1, .level = 9, .online = 1});
     tapText("队伍");
     waitText("林平之");
@@ -440,8 +441,7 @@ TEST_F(QuestJourney, TheTeamListKeepsItsPlaceAcrossTheTabs) {
     ASSERT_TRUE(listArea && !listArea->children().empty());
     const auto* view = dynamic_cast<const engine::ScrollView*>(listArea->children().front().get());
     ASSERT_TRUE(view);
-    waitUntil([&] { return view->minContainerOffset().y < 0 && view->contentOffset() == view->minContainerOffset(); },
-              "the whole list at its top");
+    waitUntil([view] { return view->container() && view->container()->children().size() >= 5; }, "the five rows");
     const float top = view->contentOffset().y;
     const Vec2 middle = listArea->worldBounds().center();
     drag(middle, middle + Vec2(0, 40), 0.5F);

@@ -325,3 +325,27 @@ struct [[gnu::packed]] NET_SIS_guild_join_request_result : s_net_cmd {
     int32_t result;
 };
 static_assert(sizeof(NET_SIS_guild_join_request_result) == 12);
+
+// The castle.
+
+struct [[gnu::packed]] NET_SIC_get_SBK_data : s_net_cmd {};
+
+struct [[gnu::packed]] NET_SIS_get_SBK_data : s_net_cmd {
+    /// The holding guild's, then five roles'.
+    WireArray<uint32_t, guildSBKAttackData::kCount> ids;
+};
+static_assert(sizeof(NET_SIS_get_SBK_data) == 32);
+
+struct [[gnu::packed]] NET_SIC_sign_up_attack : s_net_cmd {};
+
+struct [[gnu::packed]] NET_SIS_sign_up_attack : s_net_cmd {
+    uint32_t result;
+};
+static_assert(sizeof(NET_SIS_sign_up_attack) == 12);
+
+struct [[gnu::packed]] NET_SIC_get_SBK_reward : s_net_cmd {};
+
+struct [[gnu::packed]] NET_SIS_get_SBK_reward : s_net_cmd {
+    uint32_t result;
+};
+static_assert(sizeof(NET_SIS_get_SBK_reward) == 12);

@@ -57,6 +57,8 @@ public:
     void sendCreateGuild(const std::string& name);
     void sendLeaveGuild();
     void sendUpgradeGuild();
+    /// The funds that a guild of that level needs to rise by one.
+    static int upgradeCost(int level);
     void sendGuildDonate(int kind);
     /// Changes the symbol text.
     void sendGuildBring(const std::string& text);
@@ -84,8 +86,14 @@ public:
     // The castle: GuildSiege.cpp.
 
     const std::vector<GuildInfo>& siegeSignUps() const { return siegeSignUps_; }
+    const guildSBKAttackData& castle() const { return castle_; }
     void sendSBKDataRequest();
+    /// 0 before the server has said, kNoId after destroy().
     uint32_t getSBKGuildId() const;
+    /// Asks the player, and then calls confirmApplySBKAttack().
+    void sendApplyAttackSBK();
+    void confirmApplySBKAttack();
+    void sendGetSBKReward();
 
 private:
     // GuildMgr.cpp: names, the list of guilds, and the own guild's description.
@@ -137,6 +145,9 @@ private:
     void resetCastle();
     void nameCastleRole(RoleId roleId, const std::string& name);
     void nameCastleOwner(uint32_t guildId, const std::string& name);
+    unsigned onGetSBKOwnerData(const NET_SIS_get_SBK_data& msg);
+    unsigned onApplySBKAttack(const NET_SIS_sign_up_attack& msg);
+    unsigned onGetSBKReward(const NET_SIS_get_SBK_reward& msg);
 
     std::vector<GuildInfo> guilds_;
     sGuildDesc own_;
@@ -148,6 +159,7 @@ private:
     int joinLevel_ = 0;
     uint32_t lastRefreshMilliseconds_ = 0;
     std::vector<GuildInfo> siegeSignUps_;
+    guildSBKAttackData castle_;
     /// The members whose names have yet to arrive.
     std::set<RoleId> awaitedNames_;
 

@@ -3,6 +3,7 @@
 
 #include "foundation/GameTypes.h"
 
+#include <array>
 #include <string>
 
 enum class EGuildMemberPos : int32_t {
@@ -73,4 +74,14 @@ struct GuildInfo {
     int listNumber = 0; ///< The fourth column of the guild list.
     bool applied = false;
     int extra = 0;
+};
+
+/// Who holds the castle: its guild, then five roles that come with it, each with its name.
+struct guildSBKAttackData {
+    static constexpr int kCount = 6;
+    /// The index of the guild; the roles follow it.
+    static constexpr int kOwner = 0;
+
+    std::array<uint32_t, kCount> ids{};
+    std::array<std::string, kCount> names;
 };

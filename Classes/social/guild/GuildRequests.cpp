@@ -20,8 +20,9 @@ namespace {
 
 constexpr ItemTypeId kGuildCharter = 1400060;
 constexpr int kTopLevel = 10;
-/// It doubles with every level.
+/// It doubles with every level, up to the cost of level 11.
 constexpr int kFirstUpgradeCost = 10000;
+constexpr unsigned kCostSteps = 11;
 
 constexpr unsigned kMostNameUnits = 6;
 constexpr int kMostNameBytes = 100;
@@ -91,10 +92,15 @@ void GuildMgr::sendLeaveGuild() {
 void GuildMgr::sendUpgradeGuild() {
     if (own_.level >= kTopLevel)
         return showTipText(kTextTopLevel);
-    const int cost = own_.level > 0 ? kFirstUpgradeCost << (own_.level - 1) : 0;
-    if (own_.funds < cost)
+    if (own_.funds < upgradeCost(own_.level))
         return showTipText(kTextTooFewFunds);
     sendMessage(NET_SIC_upgrede_level{});
+}
+
+int GuildMgr::upgradeCost(int level) {
+    // Below level 1 the step wraps round, out of the table.
+    const auto step = static_cast<uint8_t>(level - 1);
+    return step < kCostSteps ? kFirstUpgradeCost << step : 0;
 }
 
 void GuildMgr::sendGuildDonate(int kind) {

@@ -1,7 +1,9 @@
 #include "social/guild/GuildAnswers.h"
 
+#include "foundation/db/Query.h"
 #include "items/SampleInventory.h"
 #include "social/friends/FriendAnswers.h"
+#include "social/guild/GuildMgr.h"
 #include "world/SampleWorld.h"
 
 #include <algorithm>
@@ -14,6 +16,19 @@ constexpr float kThinkingSeconds = 1;
 constexpr float kSecondsUntilInvitation = 8;
 constexpr int kNameTaken = 26;
 constexpr int kLeaderMustStay = 35;
+constexpr int kNoPermission = 5;
+constexpr int kAlreadyToday = 190;
+
+// Signing up for the siege.
+constexpr uint32_t kSignUpNotLeader = 1;
+constexpr uint32_t kSignUpAgain = 3;
+constexpr uint32_t kSignUpTooPoor = 6;
+constexpr int kSignUpFunds = 2000;
+constexpr uint32_t kRewardNotNow = 5;
+
+/// What each kind of sacrifice adds to the funds.
+constexpr int kSacrificeFunds[] = {1000, 10000, 50000};
+constexpr int kTopLevel = 10;
 
 const RegisterAnswers<GuildAnswers> registration;
 
@@ -28,7 +43,9 @@ GuildAnswers::GuildAnswers(StandInServer& server) : Answers(server) {
     answer(&GuildAnswers::onName, &GuildAnswers::onList, &GuildAnswers::onState, &GuildAnswers::onMembers,
            &GuildAnswers::onGetNotice, &GuildAnswers::onSetNotice, &GuildAnswers::onCreate, &GuildAnswers::onApply,
            &GuildAnswers::onInvite, &GuildAnswers::onInviteReply, &GuildAnswers::onAppoint, &GuildAnswers::onHandOver,
-           &GuildAnswers::onKick, &GuildAnswers::onLeave);
+           &GuildAnswers::onKick, &GuildAnswers::onLeave, &GuildAnswers::onWithdraw, &GuildAnswers::onApplicants,
+           &GuildAnswers::onAgree, &GuildAnswers::onRefuse, &GuildAnswers::onJoinLevel, &GuildAnswers::onDonate,
+           &GuildAnswers::onUpgrade, &GuildAnswers::onCastle, &GuildAnswers::onSignUp, &GuildAnswers::onReward);
     guilds[kFirstGuildId] = {.id = kFirstGuildId,
                              .name = "听雨楼",
                              .notice = "有事喊一声，没事多练级。",
@@ -55,11 +72,51 @@ SampleGuild* GuildAnswers::own() {
 
 WireGuildFigures GuildAnswers::figuresOf(const SampleGuild& guild) {
     return {.level = static_cast<uint8_t>(guild.level),
+            .joinLevel = guild.joinLevel,
             .funds = guild.funds,
             .memberCount = static_cast<int16_t>(guild.members.size())};
 }
 
+void GuildAnswers::loadTables() {
+    if (std::exchange(tablesLoaded_, true))
+        return;
+    for (const Row& row : Query("SELECT * FROM SampleGuild")) {
+        const auto id = row.unsignedInteger("id");
+        guilds.try_emplace(id, SampleGuild{.id = id,
+                                           .name = row.text("name"),
+                                           .level = row.integer("level"),
+                                           .funds = row.integer("funds"),
+                                           .listedMembers = row.integer("members"),
+                                           .listedLeader = row.text("leader"),
+                                           .listNumber = row.integer("listNumber"),
+                                           .signedUpForSiege = row.boolean("siege")});
+    }
+    for (const Row& row : Query("SELECT * FROM SampleGuildMember")) {
+        const auto found = guilds.find(row.unsignedInteger("guild"));
+        const auto id = row.unsignedInteger("id");
+        if (found == guilds.end() || found->second.members.contains(id))
+            continue;
+        world().addName(id, row.text("name"));
+        found->second.members[id] = EGuildMemberPos{row.integer("position")};
+        found->second.absent[id] = {.roleClass = row.integer("class"),
+                                    .level = row.integer("level"),
+                                    .contribution = row.integer("contribution")};
+    }
+    for (const Row& row : Query("SELECT * FROM SampleGuildApplicant")) {
+        const auto found = guilds.find(row.unsignedInteger("guild"));
+        if (found == guilds.end())
+            continue;
+        const auto id = row.unsignedInteger("id");
+        world().addName(id, row.text("name"));
+        found->second.applicants.push_back({.id = id,
+                                            .level = row.integer("level"),
+                                            .roleClass = row.integer("class"),
+                                            .online = row.boolean("online")});
+    }
+}
+
 void GuildAnswers::markRoles() {
+    loadTables();
     for (const auto& [guildId, guild] : guilds) {
         for (const auto& [id, position] : guild.members) {
             if (SampleRole* role = world().find(id))
@@ -104,13 +161,17 @@ void GuildAnswers::onName(const NET_SIC_get_guild_name& request) {
 }
 
 void GuildAnswers::onList(const NET_SIC_get_all_guild_info&) {
+    loadTables();
     MessageWriter list(NET_SIS_get_all_guild_info{.count = static_cast<uint32_t>(guilds.size())});
     for (const auto& [id, guild] : guilds) {
+        const bool listed = guild.members.empty();
         list.append(WireGuild{.guildId = id,
                               .level = static_cast<uint8_t>(guild.level),
-                              .memberCount = static_cast<int32_t>(guild.members.size()),
+                              .memberCount = listed ? guild.listedMembers : static_cast<int32_t>(guild.members.size()),
+                              .listNumber = guild.listNumber,
+                              .signedUpForSiege = guild.signedUpForSiege,
                               .name = guild.name,
-                              .leaderName = world().nameOf(guild.leaderId())});
+                              .leaderName = listed ? guild.listedLeader : world().nameOf(guild.leaderId())});
     }
     send(list);
 }
@@ -128,15 +189,22 @@ void GuildAnswers::onMembers(const NET_SIC_guild_get_all_member&) {
     const SampleGuild* guild = own();
     if (!guild)
         return send(NET_SIS_guild_get_all_member{.error = 1});
+    // The client refreshes the page once every member has a name.
+    for (const auto& [id, position] : guild->members)
+        world().tellName(id);
     MessageWriter list(NET_SIS_guild_get_all_member{});
     list.append(static_cast<int16_t>(guild->members.size()));
     for (const auto& [id, position] : guild->members) {
         const SampleRole* found = world().find(id);
-        const SampleRole role = found ? *found : SampleRole();
+        const auto absent = guild->absent.find(id);
+        const AbsentMember member = absent != guild->absent.end() ? absent->second
+                                    : found ? AbsentMember{.roleClass = found->roleClass, .level = found->level}
+                                            : AbsentMember{};
         list.append(WireGuildMember{.roleId = id,
                                     .position = static_cast<uint8_t>(position),
-                                    .level = static_cast<uint8_t>(role.level),
-                                    .classType = static_cast<uint8_t>(role.roleClass),
+                                    .level = static_cast<uint8_t>(member.level),
+                                    .classType = static_cast<uint8_t>(member.roleClass),
+                                    .contribution = member.contribution,
                                     .online = found != nullptr});
     }
     send(list);
@@ -160,7 +228,7 @@ void GuildAnswers::onCreate(const NET_SIC_guild_create& request, MessageReader& 
         return send(NET_SIS_guild_failed_disposal{.result = kNameTaken});
     if (own() || !feature<SampleInventory>().takeFromStack(request.charterSerial, 1))
         return;
-    const auto id = static_cast<uint32_t>(kFirstGuildId + guilds.size());
+    const uint32_t id = guilds.rbegin()->first + 1;
     admit(guilds[id] = {.id = id, .name = name}, world().player().id, Leader);
 }
 
@@ -171,6 +239,9 @@ void GuildAnswers::onApply(const NET_SIC_join_guild_recruit& request) {
     if (!guilds.contains(guildId))
         return;
     send(NET_SIS_join_guild_recruit{.guildId = guildId});
+    // Only the first guild takes its applicants at once; the others leave them waiting.
+    if (guildId != kFirstGuildId)
+        return;
     server().after(kThinkingSeconds, [this, guildId] {
         admit(guilds.at(guildId), world().player().id);
         send(NET_SIS_agree_join{.roleId = world().player().id});
@@ -222,4 +293,106 @@ void GuildAnswers::onLeave(const NET_SIC_guild_leave&) {
     guild->members.erase(player.id);
     player.guildId = kNoId;
     send(NET_SIS_guild_leave_broad{.roleId = player.id});
+}
+
+void GuildAnswers::onWithdraw(const NET_SIC_leave_guild_recruit&) {
+    send(NET_SIS_leave_guild_recruit{});
+}
+
+void GuildAnswers::onApplicants(const NET_SIC_query_guild_recruit&) {
+    const SampleGuild* guild = own();
+    if (!guild)
+        return;
+    MessageWriter list(NET_SIS_query_guild_recruit{.count = static_cast<uint32_t>(guild->applicants.size())});
+    for (const SampleApplicant& applicant : guild->applicants) {
+        // The client shows no nameless applicant.
+        world().tellName(applicant.id);
+        list.append(WireGuildApplicant{.roleId = applicant.id,
+                                       .level = applicant.level,
+                                       .classType = applicant.roleClass,
+                                       .online = applicant.online});
+    }
+    send(list);
+}
+
+void GuildAnswers::onAgree(const NET_SIC_agree_join& request) {
+    SampleGuild* guild = own();
+    if (!guild)
+        return;
+    const auto applicant = std::ranges::find(guild->applicants, request.roleId, &SampleApplicant::id);
+    if (applicant == guild->applicants.end())
+        return;
+    guild->absent[applicant->id] = {.roleClass = applicant->roleClass, .level = applicant->level};
+    guild->applicants.erase(applicant);
+    send(NET_SIS_agree_join{.roleId = request.roleId});
+    admit(*guild, request.roleId);
+}
+
+void GuildAnswers::onRefuse(const NET_SIC_noagree_join& request) {
+    if (SampleGuild* guild = own(); guild && std::erase_if(guild->applicants, [&](const SampleApplicant& applicant) {
+                                        return applicant.id == request.roleId;
+                                    }))
+        send(NET_SIS_noagree_join{.roleId = request.roleId});
+}
+
+void GuildAnswers::onJoinLevel(const NET_SIC_Modify_ApplyLevel& request) {
+    if (SampleGuild* guild = own()) {
+        guild->joinLevel = request.level;
+        send(NET_SIS_Modify_ApplyLevel{.level = request.level});
+    }
+}
+
+void GuildAnswers::onDonate(const NET_SIC_Guild_donate_fund& request) {
+    SampleGuild* guild = own();
+    if (!guild || request.kind >= std::size(kSacrificeFunds))
+        return;
+    if (std::exchange(guild->donatedToday, true))
+        return send(NET_SIS_Guild_donate_fund{.result = kAlreadyToday});
+    guild->funds += kSacrificeFunds[request.kind];
+    send(NET_SIS_Guild_donate_fund{});
+    send(NET_SIS_Guild_msg{.fundsChange = kSacrificeFunds[request.kind]});
+}
+
+void GuildAnswers::onUpgrade(const NET_SIC_upgrede_level&) {
+    SampleGuild* guild = own();
+    if (!guild || guild->level >= kTopLevel)
+        return;
+    if (!runsGuild(guild->members.at(world().player().id)))
+        return send(NET_SIS_guild_failed_disposal{.result = kNoPermission});
+    const int cost = GuildMgr::upgradeCost(guild->level);
+    if (guild->funds < cost)
+        return;
+    guild->funds -= cost;
+    ++guild->level;
+    send(NET_SIS_guild_upgrade{.level = static_cast<uint8_t>(guild->level)});
+    send(NET_SIS_synchronize_guild_info{.figures = figuresOf(*guild)});
+}
+
+void GuildAnswers::onCastle(const NET_SIC_get_SBK_data&) {
+    loadTables();
+    const auto owner = guilds.find(castleOwner);
+    const RoleId leader = owner == guilds.end() ? kNoId : owner->second.leaderId();
+    send(NET_SIS_get_SBK_data{
+        .ids = std::array<uint32_t, guildSBKAttackData::kCount>{castleOwner, leader, kNoId, kNoId, kNoId, kNoId}});
+}
+
+void GuildAnswers::onSignUp(const NET_SIC_sign_up_attack&) {
+    SampleGuild* guild = own();
+    if (!guild || !runsGuild(guild->members.at(world().player().id)))
+        return send(NET_SIS_sign_up_attack{.result = kSignUpNotLeader});
+    if (guild->signedUpForSiege)
+        return send(NET_SIS_sign_up_attack{.result = kSignUpAgain});
+    if (guild->funds < kSignUpFunds)
+        return send(NET_SIS_sign_up_attack{.result = kSignUpTooPoor});
+    guild->signedUpForSiege = true;
+    guild->funds -= kSignUpFunds;
+    send(NET_SIS_sign_up_attack{});
+}
+
+void GuildAnswers::onReward(const NET_SIC_get_SBK_reward&) {
+    const SampleGuild* guild = own();
+    if (!guild || guild->id != castleOwner)
+        return send(NET_SIS_get_SBK_reward{.result = kRewardNotNow});
+    feature<SampleInventory>().give(kCastleReward);
+    send(NET_SIS_get_SBK_reward{});
 }

@@ -9,8 +9,24 @@
 #include "world/roles/names/NameMessages.h"
 
 #include <map>
+#include <set>
 
 class SampleWorld;
+
+/// A member who is on no map, and so offline: what the member list says of one.
+struct AbsentMember {
+    int roleClass = 1;
+    int level = 1;
+    int contribution = 0;
+};
+
+/// A player who has asked to join.
+struct SampleApplicant {
+    RoleId id = 0;
+    int level = 1;
+    int roleClass = 1;
+    bool online = false;
+};
 
 struct SampleGuild {
     uint32_t id = 0;
@@ -19,6 +35,15 @@ struct SampleGuild {
     int level = 1;
     int funds = 0;
     std::map<RoleId, EGuildMemberPos> members;
+    /// What the list says of a guild whose members are not listed here: so many, under a leader of that name.
+    int listedMembers = 0;
+    std::string listedLeader;
+    int listNumber = 0;
+    bool signedUpForSiege = false;
+    int joinLevel = 0;
+    bool donatedToday = false;
+    std::map<RoleId, AbsentMember> absent;
+    std::vector<SampleApplicant> applicants;
 
     RoleId leaderId() const;
 };
@@ -40,6 +65,11 @@ public:
 
     /// By id. A role that is listed here before it enters the world enters as a member.
     std::map<uint32_t, SampleGuild> guilds;
+    /// The guild that holds the castle.
+    uint32_t castleOwner = kCastleGuildId;
+    /// What claiming the castle's reward gives.
+    static constexpr ItemTypeId kCastleReward = 1310001;
+    static constexpr uint32_t kCastleGuildId = 7002;
 
 private:
     SampleWorld& world() const;
@@ -62,6 +92,20 @@ private:
     void onHandOver(const NET_SIC_guild_trunover& request);
     void onKick(const NET_SIC_guild_kick& request);
     void onLeave(const NET_SIC_guild_leave& request);
+    void onWithdraw(const NET_SIC_leave_guild_recruit& request);
+    void onApplicants(const NET_SIC_query_guild_recruit& request);
+    void onAgree(const NET_SIC_agree_join& request);
+    void onRefuse(const NET_SIC_noagree_join& request);
+    void onJoinLevel(const NET_SIC_Modify_ApplyLevel& request);
+    void onDonate(const NET_SIC_Guild_donate_fund& request);
+    void onUpgrade(const NET_SIC_upgrede_level& request);
+    void onCastle(const NET_SIC_get_SBK_data& request);
+    void onSignUp(const NET_SIC_sign_up_attack& request);
+    void onReward(const NET_SIC_get_SBK_reward& request);
+
+    /// The sample tables' guilds, members and applicants, the first time that the world is entered.
+    void loadTables();
+    bool tablesLoaded_ = false;
 
     ScopedConnection entered_;
     ScopedConnection befriended_;
