@@ -17,8 +17,8 @@
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleRegistry.h"
 #include "world/roles/RoleMessages.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,6 +1,5 @@
 // A player's three sprites, their animation files, and the animations that they play together.
 #include "actions/Actions.h"
-#include "foundation/audio/AudioPlayer.h"
 #include "foundation/Random.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "render/Sprite.h"
