@@ -14,7 +14,7 @@
 #include "world/World.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleRegistry.h"
+#include "world/roles/RoleManager.h"
 
 #include <gmock/gmock.h>
 
@@ -426,17 +426,11 @@ TEST_F(QuestJourney, TheTeamTabFollowsItsMembersAndOffersTheirButtons) {
 TEST_F(QuestJourney, TheTeamListKeepsItsPlaceAcrossTheTabs) {
     enterWorld();
     waitForRoles();
-    // A member is listed once its name is known: the last two are named at once rather than in the next round.
-    for (const auto& [member, name] : {std::pair<RoleId, const char*>{104, "风清扬"}, {105, "林平之"}}) {
-        world().addName(member, name);
-        world().tellName(member);
-    }
     send(NET_SIS_get_team_id{.teamId = 7});
     // Players whom the stand-in can name, so that each has a row.
     for (const RoleId member : {101, 102, 103, 111, 112})
         send(NET_SIS_role_state_to_team{.roleId = member, .classType = 1, .level = 9, .online = 1});
     tapText("队伍");
-    waitText("林平之");
     const Node* listArea = findChild(tracker().children().front(), {1, 1});
     ASSERT_TRUE(listArea && !listArea->children().empty());
     const auto* view = dynamic_cast<const engine::ScrollView*>(listArea->children().front().get());

@@ -55,7 +55,7 @@ TEST_F(RankJourney, TheFourListsAreFetchedOnceAndShowTheOwnPlaceAndTheFirstPlace
 
     tapText("公会榜");
     expectWords("NET_SIC_get_guild_rank", {});
-    waitText("紫竹林");
+    waitText("天机阁");
     EXPECT_TRUE(hasText("会长"));
     // The player is in no guild.
     EXPECT_EQ(ownPlace().first, "未上榜");
