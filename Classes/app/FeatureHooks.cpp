@@ -1,12 +1,15 @@
 #include "app/FeatureHooks.h"
+#include "app/JavaBridge.h"
 
 #include "app/loading/EventProgress.h"
+#include "app/login/ServerListUi.h"
 #include "combat/CombatHooks.h"
 #include "items/ItemsHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "quests/QuestsHooks.h"
 #include "social/SocialHooks.h"
 #include "trade/TradeHooks.h"
+#include "trade/recharge/RechargeHooks.h"
 #include "world/World.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/hud/RoleHeadUi.h"
@@ -27,6 +30,11 @@ void fillAppHooks(HookConnections& connections) {
         if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
             portrait->show_Ti_Shi();
     });
+    RechargeHooks& recharge = rechargeHooks();
+    recharge.getPlatformType.fill([] { return getPlatformType(); });
+    recharge.payJni.fill([](int amount) { payJni(amount); });
+    recharge.payJni2.fill([](const std::string& amount, const std::string& order) { payJni2(amount, order); });
+    recharge.currentServerName.fill([] { return ServerListUi::getInstance()->get_curServerName(); });
     connections.push_back(roles.signInChanged.connect([](uint8_t value) {
         if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi()) {
             miniMap->updateAnimation();
