@@ -66,7 +66,7 @@ TEST_F(RechargeJourney, APackPaidThroughJavaBringsDiamondsAndAVipLevel) {
     enterWorld();
     const int64_t diamonds = inventory().baibaoGold();
     openPacks();
-    EXPECT_TRUE(hasText(std::string("1000  钻石 ") + kFirstRechargeGift)) << "an account that has never recharged";
+    EXPECT_TRUE(hasText("1000  钻石 + 超值礼包")) << "an account that has never recharged";
     EXPECT_TRUE(hasText("RMB  100"));
 
     buy("一大袋钻石");
