@@ -1,12 +1,12 @@
 #include "quests/activities/ActivityYunMgr.h"
 
-#include "world/hud/HuoDingNode.h"
+#include "quests/activities/ActivityRow.h"
 
 ActivityYunMgr* ActivityYunMgr::getInstance() {
     return &singleton<ActivityYunMgr>();
 }
 
-void ActivityYunMgr::setActivityRow(HuoDingNode* row) {
+void ActivityYunMgr::setActivityRow(ActivityRow* row) {
     activityRow_ = row;
 }
 

@@ -3,7 +3,7 @@
 
 #include "foundation/EngineNames.h"
 
-class HuoDingNode;
+class ActivityRow;
 
 class ActivityYunMgr {
 public:
@@ -14,8 +14,8 @@ public:
     void update(float seconds);
     int get_ActyYunData(int index) const;
     /// The mini map's activity buttons, for as long as they exist.
-    void setActivityRow(HuoDingNode* row);
+    void setActivityRow(ActivityRow* row);
 
 private:
-    Weak<HuoDingNode> activityRow_;
+    Weak<ActivityRow> activityRow_;
 };
