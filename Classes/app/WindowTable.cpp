@@ -26,6 +26,9 @@
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
+#include "trade/recharge/RechargeUi.h"
+#include "trade/recharge/RefillPacksUi.h"
+#include "trade/recharge/ShouChongUi.h"
 #include "trade/recharge/StoreRechargeUi.h"
 #include "trade/stall/StallUi.h"
 #include "trade/vip/VIPUi.h"
@@ -120,5 +123,8 @@ void registerGameWindows(UiMgr& registry) {
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
     add<StoreRechargeUi>(registry);
+    add<RechargeUi>(registry);
+    add<ShouChongUi>(registry);
+    add<RefillPacksUi>(registry);
     add<VIPUi>(registry);
 }
