@@ -9,6 +9,8 @@
 #include "items/forging/ForgingGuide.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/activities/DayActivityUi.h"
+#include "quests/activities/ServerActivityUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
@@ -112,6 +114,8 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<DayActivityUi>(registry);
+    add<ServerActivityUi>(registry);
     add<MountUi>(registry);
     add<GuildFrameUi>(registry);
     add<MailUi>(registry);
