@@ -2,9 +2,9 @@
 
 #include "foundation/db/Query.h"
 #include "quests/activities/ActivityMessages.h"
+#include "quests/activities/ActivityRow.h"
 #include "quests/activities/SevenDaysMusicUi.h"
 #include "ui/windows/UiMgr.h"
-#include "world/hud/HuoDingNode.h"
 
 #include <fmt/format.h>
 
@@ -50,12 +50,12 @@ void ActivityYunMgr::destroy() {
     handlers_.clear();
 }
 
-void ActivityYunMgr::setActivityRow(HuoDingNode* row) {
+void ActivityYunMgr::setActivityRow(ActivityRow* row) {
     activityRow_ = row;
 }
 
 void ActivityYunMgr::update(float seconds) {
-    if (HuoDingNode* row = activityRow_.get())
+    if (ActivityRow* row = activityRow_.get())
         row->updateDate(seconds);
 }
 
@@ -78,23 +78,23 @@ unsigned ActivityYunMgr::onYunData(const NET_SIS_Get_Yun_Data& msg) {
     set_ActyYunData(kYunRechargeBonus, msg.rechargeBonus);
     set_ActyYunData(kYunThirdExchange, msg.thirdExchange);
 
-    HuoDingNode* row = activityRow_.get();
+    ActivityRow* row = activityRow_.get();
     const int sevenDays = msg.sevenDaysOn;
     const int wasOn = get_ActyYunData(kYunSevenDaysOn) == kOn ? kOn : 0;
     if (sevenDays != wasOn) {
         if (row && sevenDays == kOn)
-            row->addShowBtn(HuoDingNode::kButtonSevenDays);
+            row->addShowBtn(ActivityRow::kButtonSevenDays);
         else if (row)
-            row->popShowBtn(HuoDingNode::kButtonSevenDays);
+            row->popShowBtn(ActivityRow::kButtonSevenDays);
         set_ActyYunData(kYunSevenDaysOn, sevenDays);
     }
 
     set_ActyYunData(kYunExtraDungeons, std::max(msg.extraDungeons, 0));
 
     if (row && msg.hideSpecialOffer == kOn)
-        row->popShowBtn(HuoDingNode::kButtonSpecialOffer);
+        row->popShowBtn(ActivityRow::kButtonSpecialOffer);
     else if (row)
-        row->addShowBtn(HuoDingNode::kButtonSpecialOffer);
+        row->addShowBtn(ActivityRow::kButtonSpecialOffer);
     set_ActyYunData(kYunHideSpecialOffer, msg.hideSpecialOffer);
     return 0;
 }

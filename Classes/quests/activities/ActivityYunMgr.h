@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-class HuoDingNode;
+class ActivityRow;
 struct NET_SIS_Get_Yun_Data;
 struct NET_SIS_get_seven_reacharge;
 
@@ -56,7 +56,7 @@ public:
     SevenDayReward get_byDayDataMap(int day) const;
 
     /// The mini map's activity buttons, for as long as they exist.
-    void setActivityRow(HuoDingNode* row);
+    void setActivityRow(ActivityRow* row);
 
 private:
     void readSevenDays();
@@ -65,7 +65,7 @@ private:
     unsigned onSevenDays(const NET_SIS_get_seven_reacharge& msg);
 
     std::array<int, kFlagCount> flags_{};
-    Weak<HuoDingNode> activityRow_;
+    Weak<ActivityRow> activityRow_;
     std::map<int, SevenDayReward> sevenDays_;
     MessageHandlers handlers_;
 };

@@ -1,5 +1,10 @@
-#include "world/hud/MiniMapUiLoaderLayer.h"
+#include "app/hud/MiniMapUiLoaderLayer.h"
 
+#include "app/hud/BtnGroupNode.h"
+#include "app/hud/HudPlacement.h"
+#include "app/hud/HudTexts.h"
+#include "app/hud/HuoDingNode.h"
+#include "app/hud/MiniMapUi.h"
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/bar/ShortCutUi.h"
 #include "controls/Menu.h"
@@ -10,11 +15,6 @@
 #include "quests/log/QuestMgr.h"
 #include "trade/stall/StallMgr.h"
 #include "ui/WindowKit.h"
-#include "world/hud/BtnGroupNode.h"
-#include "world/hud/HudPlacement.h"
-#include "world/hud/HudTexts.h"
-#include "world/hud/HuoDingNode.h"
-#include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "world/hud/HudPlacement.h"
+#include "app/hud/HudPlacement.h"
 
 #include "controls/Button.h"
 #include "scene/Director.h"

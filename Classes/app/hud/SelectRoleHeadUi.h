@@ -1,8 +1,8 @@
 // The portrait of the selected target. A player's opens a panel of things to do with that player.
 #pragma once
 
+#include "app/hud/HeadBars.h"
 #include "scene/Layer.h"
-#include "world/hud/HeadBars.h"
 
 class Role;
 class SelectRoleHeadUiLoaderLayer;
@@ -13,6 +13,9 @@ public:
     static Ref<SelectRoleHeadUi> create() { return make<SelectRoleHeadUi>(); }
     bool init() override;
 
+    /// Shows the selected role with its bars, name and level, or hides the portrait when there is none or it is a
+    /// creature that shows no portrait.
+    void showRole(Role* role);
     /// Takes the role's portrait, and the actions that suit it.
     void updateHead(Role* role);
     void setHeadScale(float scale);

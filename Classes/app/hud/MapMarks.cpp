@@ -1,4 +1,4 @@
-#include "world/hud/MapMarks.h"
+#include "app/hud/MapMarks.h"
 
 #include "render/Sprite.h"
 #include "render/SpriteFrameCache.h"

@@ -1,6 +1,10 @@
-#include "world/hud/RoleHeadUi.h"
+#include "app/hud/RoleHeadUi.h"
 
 #include "actions/Actions.h"
+#include "app/hud/Hud.h"
+#include "app/hud/HudMessages.h"
+#include "app/hud/HudPlacement.h"
+#include "app/hud/MiniMapUi.h"
 #include "foundation/net/TcpClient.h"
 #include "foundation/text/Utf.h"
 #include "items/cells/ItemNode.h"
@@ -12,9 +16,6 @@
 #include "ui/widgets/TouchWidgets.h"
 #include "ui/windows/UiBackground.h"
 #include "world/World.h"
-#include "world/hud/HudMessages.h"
-#include "world/hud/HudPlacement.h"
-#include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -55,7 +56,7 @@ bool isBattleMode(int64_t value) {
 }
 
 void tellAssistant(eBattleMode mode) {
-    const MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
+    const MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi();
     GameAssistantUiNode* assistant = miniMap ? miniMap->get_GameAssistantNode() : nullptr;
     if (!assistant)
         return;

@@ -1,4 +1,4 @@
-#include "world/hud/GenerateNode.h"
+#include "world/map/GenerateNode.h"
 
 #include "render/Texture.h"
 

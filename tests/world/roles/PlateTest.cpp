@@ -3,10 +3,10 @@
 #include "render/ProgressTimer.h"
 #include "text/RichLabel.h"
 #include "world/effects/PlayerTitleUi.h"
-#include "world/hud/GenerateNode.h"
-#include "world/hud/MiniMapGenerate.h"
-#include "world/hud/RoleHeadBloodItem.h"
-#include "world/hud/RoleHeadBloodUi.h"
+#include "world/map/GenerateNode.h"
+#include "world/map/MiniMapGenerate.h"
+#include "world/roles/plates/RoleHeadBloodItem.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
 
 namespace {
 

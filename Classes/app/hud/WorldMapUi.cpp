@@ -1,5 +1,6 @@
-#include "world/hud/WorldMapUi.h"
+#include "app/hud/WorldMapUi.h"
 
+#include "app/hud/MapMarks.h"
 #include "combat/autoplay/AutoActionMgr.h"
 #include "controls/ScrollView.h"
 #include "render/Texture.h"
@@ -8,9 +9,8 @@
 #include "ui/WindowKit.h"
 #include "ui/lists/VerticalList.h"
 #include "ui/widgets/CheckButton.h"
-#include "world/hud/MapMarks.h"
-#include "world/hud/MiniMapGenerate.h"
 #include "world/map/MapManager.h"
+#include "world/map/MiniMapGenerate.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 

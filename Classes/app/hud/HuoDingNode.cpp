@@ -1,11 +1,11 @@
-#include "world/hud/HuoDingNode.h"
+#include "app/hud/HuoDingNode.h"
 
+#include "app/hud/HudPlacement.h"
 #include "controls/Button.h"
 #include "items/inventory/PackageManager.h"
 #include "quests/activities/ActivityYunMgr.h"
 #include "ui/text/MarkupLabel.h"
 #include "world/animation/EffectSprite.h"
-#include "world/hud/HudPlacement.h"
 
 using engine::Button;
 

@@ -1,7 +1,7 @@
-#include "world/hud/HeadBars.h"
+#include "app/hud/HeadBars.h"
 
 #include "render/ProgressTimer.h"
-#include "world/hud/HealthColor.h"
+#include "world/roles/plates/HealthColor.h"
 
 namespace {
 

@@ -1,5 +1,9 @@
-#include "world/hud/MiniMapUi.h"
+#include "app/hud/MiniMapUi.h"
 
+#include "app/hud/BtnGroupNode.h"
+#include "app/hud/HuoDingNode.h"
+#include "app/hud/MiniMapNode.h"
+#include "app/hud/MiniMapUiLoaderLayer.h"
 #include "controls/Menu.h"
 #include "foundation/time/ServerTime.h"
 #include "quests/activities/GameAssistantUiNode.h"
@@ -10,10 +14,6 @@
 #include "trade/mail/MailManager.h"
 #include "ui/WindowKit.h"
 #include "world/animation/EffectSprite.h"
-#include "world/hud/BtnGroupNode.h"
-#include "world/hud/HuoDingNode.h"
-#include "world/hud/MiniMapNode.h"
-#include "world/hud/MiniMapUiLoaderLayer.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 

@@ -1,5 +1,7 @@
-#include "world/hud/SelectRoleHeadUiLoaderLayer.h"
+#include "app/hud/SelectRoleHeadUiLoaderLayer.h"
 
+#include "app/hud/HudPlacement.h"
+#include "app/hud/HudTexts.h"
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleLookUi.h"
 #include "social/chat/ChatUi.h"
@@ -9,8 +11,6 @@
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/dialogs/InLoveUi.h"
-#include "world/hud/HudPlacement.h"
-#include "world/hud/HudTexts.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"

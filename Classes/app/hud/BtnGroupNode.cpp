@@ -1,10 +1,10 @@
-#include "world/hud/BtnGroupNode.h"
+#include "app/hud/BtnGroupNode.h"
 
+#include "app/hud/HudPlacement.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/rewards/RewardMgr.h"
 #include "render/ParticleSystem.h"
 #include "ui/helpers/NodeHelpers.h"
-#include "world/hud/HudPlacement.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 

@@ -1,23 +1,18 @@
 // The activity buttons beside the mini map, which take turns in one place.
 #pragma once
 
-#include "ui/layout/UiNode.h"
+#include "quests/activities/ActivityRow.h"
 
 #include <map>
 #include <vector>
 
-class HuoDingNode : public UiNode {
+class HuoDingNode : public ActivityRow {
 public:
-    static constexpr int kButtonFirstRecharge = 0;
-    static constexpr int kButtonSevenDays = 1;
-    static constexpr int kButtonSpecialOffer = 2;
-
     void onNodeLoaded() override;
 
-    /// Let a button take turns, or no longer. Either is harmless when repeated.
-    void addShowBtn(int tag);
-    void popShowBtn(int tag);
-    void updateDate(float seconds);
+    void addShowBtn(int tag) override;
+    void popShowBtn(int tag) override;
+    void updateDate(float seconds) override;
     /// -1 while no button is displayed.
     int displayedTag() const { return displayedTag_; }
 

@@ -1,10 +1,10 @@
-#include "world/hud/SelectRoleHeadUi.h"
+#include "app/hud/SelectRoleHeadUi.h"
 
+#include "app/hud/SelectRoleHeadUiLoaderLayer.h"
 #include "foundation/text/Utf.h"
 #include "render/SpriteFrameCache.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/TouchWidgets.h"
-#include "world/hud/SelectRoleHeadUiLoaderLayer.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
@@ -16,6 +16,7 @@ constexpr int kTagMpBar = 2;
 constexpr int kTagName = 3;
 constexpr int kTagLevel = 5;
 constexpr int kTagPortrait = 13;
+constexpr float kPlayerPortraitScale = 0.9F;
 
 /// The only map on which players invite each other to dual practice.
 constexpr MapId kRomanceMap{1828729344};
@@ -43,6 +44,21 @@ bool SelectRoleHeadUi::init() {
     bars_.build(root_->child<Sprite>(kTagHpBar), root_->child<Sprite>(kTagMpBar), false);
     setAllChildernButtonPriority(root_, kTouchWindow);
     return true;
+}
+
+void SelectRoleHeadUi::showRole(Role* role) {
+    const Player* player = role ? role->asPlayer() : nullptr;
+    if (!role || !(player || role->getCreatureInfo().showHeadUi)) {
+        showUi(false, false);
+        return;
+    }
+    updateHead(role);
+    showUi(true, false);
+    setHeadScale(player ? kPlayerPortraitScale : 1);
+    onHpChanged(role->getAttribute(kAttrHp), role->getAttribute(kAttrMaxHp));
+    onMpChanged(role->getAttribute(kAttrMp), role->getAttribute(kAttrMaxMp));
+    setRoleName(toUtf8(role->getName()));
+    setLevel(player ? player->getShownLevel() : role->getLevel());
 }
 
 void SelectRoleHeadUi::updateHead(Role* role) {

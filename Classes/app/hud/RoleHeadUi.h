@@ -1,10 +1,10 @@
 // The local player's portrait in the top left corner, with its bars and the button of the battle mode.
 #pragma once
 
+#include "app/hud/HeadBars.h"
 #include "foundation/Signal.h"
 #include "foundation/net/MessageHandlers.h"
 #include "scene/Layer.h"
-#include "world/hud/HeadBars.h"
 #include "world/roles/RoleTypes.h"
 
 class RoleHeadUiLoaderLayer;

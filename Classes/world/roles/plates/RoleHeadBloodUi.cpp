@@ -1,4 +1,4 @@
-#include "world/hud/RoleHeadBloodUi.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
 
 #include "foundation/config/CFGReader.h"
 #include "foundation/text/TextUtil.h"
@@ -9,8 +9,8 @@
 #include "ui/helpers/NodeHelpers.h"
 #include "ui/layout/UiLayouts.h"
 #include "ui/text/MarkupLabel.h"
-#include "world/hud/HealthColor.h"
-#include "world/hud/RoleHeadBloodItem.h"
+#include "world/roles/plates/HealthColor.h"
+#include "world/roles/plates/RoleHeadBloodItem.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The function buttons that slide in from the right, and the lights that say a reward is waiting.
 #pragma once
 
+#include "app/hud/FrameNode.h"
 #include "ui/layout/UiNode.h"
-#include "world/hud/FrameNode.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "world/hud/MiniMapNode.h"
+#include "app/hud/MiniMapNode.h"
 
+#include "app/hud/MapMarks.h"
 #include "render/Sprite.h"
 #include "ui/widgets/ClippingNode.h"
 #include "world/World.h"
-#include "world/hud/MapMarks.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"

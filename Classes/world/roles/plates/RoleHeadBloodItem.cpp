@@ -1,8 +1,8 @@
-#include "world/hud/RoleHeadBloodItem.h"
+#include "world/roles/plates/RoleHeadBloodItem.h"
 
 #include "ui/text/MarkupLabel.h"
 #include "ui/text/TextHelpers.h"
-#include "world/hud/HealthColor.h"
+#include "world/roles/plates/HealthColor.h"
 
 namespace {
 

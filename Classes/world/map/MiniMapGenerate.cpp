@@ -1,8 +1,8 @@
-#include "world/hud/MiniMapGenerate.h"
+#include "world/map/MiniMapGenerate.h"
 
 #include "render/RenderTexture.h"
 #include "tilemap/TileLayer.h"
-#include "world/hud/GenerateNode.h"
+#include "world/map/GenerateNode.h"
 
 #include <bit>
 

@@ -1,6 +1,6 @@
 // The stand-in server accepts every change of the battle mode.
+#include "app/hud/HudMessages.h"
 #include "server/Answers.h"
-#include "world/hud/HudMessages.h"
 
 namespace {
 
