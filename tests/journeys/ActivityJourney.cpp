@@ -1,3 +1,6 @@
+#include "app/hud/Hud.h"
+#include "app/hud/HuoDingNode.h"
+#include "app/hud/MiniMapUi.h"
 #include "driver/Screen.h"
 #include "foundation/text/StringMgr.h"
 #include "foundation/time/Clock.h"
@@ -11,8 +14,6 @@
 #include "render/SpriteFrameCache.h"
 #include "ui/helpers/NodeHelpers.h"
 #include "world/World.h"
-#include "world/hud/HuoDingNode.h"
-#include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -35,7 +36,7 @@ constexpr auto kOver = "已结束";
 class ActivityJourney : public WorldJourney {
 protected:
     static GameAssistantUiNode* assistant() {
-        const MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
+        const MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi();
         return miniMap ? miniMap->get_GameAssistantNode() : nullptr;
     }
 
@@ -140,7 +141,7 @@ TEST_F(ActivityJourney, ARowShowsItsActivityAndItsStateCarriesThePlayerThere) {
 
 TEST_F(ActivityJourney, TheSevenDaysButtonTakesItsTurnOnceHoweverOftenItIsSwitchedOn) {
     enter();
-    const auto* row = dynamic_cast<const HuoDingNode*>(findChild(World::getInstance()->getMiniMapUi(), {0, 101}));
+    const auto* row = dynamic_cast<const HuoDingNode*>(findChild(Hud::getInstance()->getMiniMapUi(), {0, 101}));
     ASSERT_NE(row, nullptr);
     const auto turns = [&] {
         std::vector<int> shown;

@@ -77,6 +77,7 @@ void fillMiniMapHooks(HudHooks::MiniMap& miniMap) {
     miniMap.stopMailEffect.fill(onPart<get, &MiniMap::stopMailEffect>());
     miniMap.HideShouChongBtn.fill(onPart<get, &MiniMap::HideShouChongBtn>());
     miniMap.setShouChongIconVisible.fill(onPart<get, &MiniMap::setShouChongIconVisible>());
+    miniMap.showServerActivityBtn.fill(onPart<get, &MiniMap::showServerActivityBtn>());
     miniMap.getServerActivityBtn.fill([]() -> Node* {
         const MiniMapUi* part = Hud::getInstance()->getMiniMapUi();
         return part ? part->getServerActivityBtn() : nullptr;

@@ -10,7 +10,7 @@
 #include "ui/widgets/TouchWidgets.h"
 #include "world/World.h"
 #include "world/animation/EffectSprite.h"
-#include "world/hud/MiniMapUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -181,10 +181,8 @@ public:
             setNodeVisible(childOf(panel_, kTagFirstMark + tab - kFirstTab), isFinished(tab, day_));
         }
         showTab();
-        if (day_ >= kLastDayOfTheButton) {
-            if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi())
-                miniMap->showServerActivityBtn(false);
-        }
+        if (day_ >= kLastDayOfTheButton)
+            hudHooks().miniMap.showServerActivityBtn(false);
     }
 
     int day() const { return day_; }

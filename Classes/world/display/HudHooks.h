@@ -70,6 +70,7 @@ struct HudHooks {
         Hook<void()> HideShouChongBtn;
         Hook<void(bool visible)> setShouChongIconVisible;
         Hook<Node*()> getServerActivityBtn;
+        Hook<void(bool show)> showServerActivityBtn;
     } miniMap;
 };
 
