@@ -14,6 +14,7 @@
 #include "render/SpriteFrameCache.h"
 #include "ui/helpers/NodeHelpers.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -123,6 +124,43 @@ TEST_F(ActivityJourney, TheAssistantComesInWithItsHelpPagesButNotForBeginners) {
     localPlayer()->setLevel(18);
     assistant()->updateShow(0);
     EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusIdle);
+}
+
+TEST_F(ActivityJourney, PrivilegesThatEndInThreeOrSevenDaysAreNoticed) {
+    enter();
+    constexpr int kDay = 24 * 60 * 60;
+    constexpr int kHour = 60 * 60;
+    constexpr int kSlack = 90;
+    NET_SIS_get_role_privilege privileges{};
+    const tagDWORDTime now = GetCurrentDWORDTime();
+    const auto endsIn = [&](int slot, int seconds) {
+        privileges.privilege.endTimes[slot] = IncreaseTime(now, seconds);
+    };
+    endsIn(0, 7 * kDay + 5 * kHour + kSlack);
+    endsIn(1, 3 * kDay + kSlack);
+    endsIn(2, 6 * kDay + 23 * kHour + kSlack);
+    endsIn(7, 7 * kDay + kSlack);
+    send(privileges);
+
+    ASSERT_NE(assistant(), nullptr);
+    const auto& notices = assistant()->privilegeNotices();
+    EXPECT_EQ(notices.size(), 3U) << "slots 0, 1 and 7";
+    EXPECT_EQ(notices.at(0).days, 7);
+    EXPECT_EQ(notices.at(0).hours, 5);
+    EXPECT_EQ(notices.at(1).days, 3);
+    EXPECT_FALSE(notices.contains(2));
+    EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusPrivilege);
+
+    wait(1);
+    tap(assistant()->childByTag(GameAssistantUiNode::kTagFigure));
+    waitText(uiText(63));
+    EXPECT_TRUE(hasText(uiText(64)));
+    EXPECT_FALSE(hasText(uiText(65))) << "six days and 23 hours";
+    const std::string markup = assistant()->panelText();
+    size_t lines = 0;
+    for (size_t at = markup.find("<br/>"); at != std::string::npos; at = markup.find("<br/>", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2U) << "slot 7 has no name to show";
 }
 
 TEST_F(ActivityJourney, ARowShowsItsActivityAndItsStateCarriesThePlayerThere) {
