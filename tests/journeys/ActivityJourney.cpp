@@ -126,6 +126,25 @@ TEST_F(ActivityJourney, TheAssistantComesInWithItsHelpPagesButNotForBeginners) {
     EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusIdle);
 }
 
+TEST_F(ActivityJourney, OnADungeonMapOrInBattleTheAssistantLeavesTheActivitiesAlone) {
+    enter();
+    ASSERT_NE(assistant(), nullptr);
+    assistant()->set_Status(GameAssistantUiNode::kStatusDungeon);
+    comeTo(kMinutesToTheEscort);
+    EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusDungeon) << "the leave button stays";
+    press("onLiKaiBtn");
+    waitText("是否要离开此地？");
+    tapText("取消");
+    waitTextGone("是否要离开此地？");
+
+    assistant()->set_Status(GameAssistantUiNode::kStatusIdle);
+    wait(1);
+    EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusActivity) << "the escort runs elsewhere";
+    assistant()->set_ModeStatus(kBattleGuild);
+    wait(1);
+    EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusIdle) << "hidden while fighting";
+}
+
 TEST_F(ActivityJourney, PrivilegesThatEndInThreeOrSevenDaysAreNoticed) {
     enter();
     constexpr int kDay = 24 * 60 * 60;

@@ -275,6 +275,9 @@ private:
             if (!square.contains(panel_->toNodeSpace(touch.location)))
                 continue;
             const ItemTypeId id = rewards_[static_cast<size_t>(cell)];
+            // A role of no known class has nothing in its cells.
+            if (id == 0)
+                return;
             return openItemTip_32(isEquipType(id) ? touch.location : panel_->nodeToWorld().apply(point), id);
         }
     }
