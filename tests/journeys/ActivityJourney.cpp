@@ -99,11 +99,13 @@ TEST_F(ActivityJourney, TheDailyWindowAndTheAssistantFollowTheServersClock) {
     tapText("取消");
     expectNoRequest("NET_SIC_posthouse");
 
-    comeTo(kMinutesToItsEnd);
-    EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusIdle);
+    // The open window follows the end, row by row.
     openWindow(kUiDayActivity);
     waitText("押镖");
-    EXPECT_EQ(stateTextOf("押镖"), kOver);
+    comeTo(kMinutesToItsEnd);
+    waitUntil([] { return stateTextOf("押镖") == kOver; }, "the escort to end");
+    EXPECT_EQ(stateTextOf("篝火晚会"), kNotOpen);
+    EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusIdle);
 }
 
 TEST_F(ActivityJourney, TheAssistantComesInWithItsHelpPagesButNotForBeginners) {

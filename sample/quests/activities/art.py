@@ -29,6 +29,3 @@ sheet = Sheet("gameassistant")
 sheet["assistant_figure"] = spirit()
 add_states(sheet, "assistant_go_{}", round_button("map", GOLD, 48))
 add_states(sheet, "assistant_leave_{}", round_button("back", RED, 48))
-
-# The glow that turns round a reward of the daily activities.
-save_effect("zidongshifang", orbit(JADE, 56))
