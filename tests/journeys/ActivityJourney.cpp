@@ -184,18 +184,28 @@ TEST_F(ActivityJourney, PrivilegesThatEndInThreeOrSevenDaysAreNoticed) {
     EXPECT_EQ(lines, 2U) << "slot 7 has no name to show";
 }
 
-TEST_F(ActivityJourney, ARowShowsItsActivityAndItsStateCarriesThePlayerThere) {
+TEST_F(ActivityJourney, ARowShowsWhatItsActivityIsAndGives) {
     enter();
     comeTo(kMinutesToTheTreasureHunt);
     openWindow(kUiDayActivity);
     waitText("雪岭寻宝");
+    forgetRequests();
+
+    // The name selects the row, and shows what the activity is and gives.
     tapText("雪岭寻宝");
     waitText("挖到宝箱即可开启");
-    forgetRequests();
+    tap({592, 124});
+    waitText("新手礼包");
+    tapText("篝火晚会");
+    waitText("按下三个按钮的顺序对了");
+    tap(stateOf("篝火晚会")->area.center());
     expectNoRequest("NET_SIC_posthouse");
 
+    // Keeping a stall holds the player back.
+    localPlayer()->setAttribute(kAttrStall, 1);
     tap(stateOf("雪岭寻宝")->area.center());
-    EXPECT_EQ(LiteralBytes("NET_SIC_posthouse", 25).at(16, 3).bytes(), expectRequestBytes("NET_SIC_posthouse"));
+    waitText("摆摊中无法进行此操作");
+    expectNoRequest("NET_SIC_posthouse");
 }
 
 TEST_F(ActivityJourney, TheSevenDaysButtonTakesItsTurnOnceHoweverOftenItIsSwitchedOn) {
