@@ -11,6 +11,8 @@
 #include "items/warehouse/StorageUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
+#include "quests/ladder/LadderQueueUiLayer.h"
+#include "quests/ladder/LadderUi.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/mounts/MountUi.h"
@@ -112,6 +114,8 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<LadderUi>(registry);
+    add<LadderQueueUi>(registry);
     add<MountUi>(registry);
     add<GuildFrameUi>(registry);
     add<MailUi>(registry);
