@@ -120,13 +120,11 @@ void LadderFriendUiNode::onFriendName(RoleId roleId, const std::string& name) {
 
 // An exchange row.
 
-Selectors LadderExchangeItem::selectors() {
-    return {{"onBuyBtn", &LadderExchangeItem::onBuyBtn}};
-}
-
 void LadderExchangeItem::onNodeLoaded() {
-    if (const auto* buy = child<Button>(kTagBuyButton))
+    if (auto* buy = child<Button>(kTagBuyButton)) {
         priceTemplate_ = buy->title();
+        buy->setOnClick([this] { onBuyBtn(); });
+    }
     if (auto* place = child<TouchSprite>(kTagItemPlace)) {
         place->touchSignal.connect(this, [this](TouchSprite*, bool tapped) {
             if (tapped)

@@ -46,7 +46,6 @@ private:
 
 class LadderExchangeItem : public UiNode {
 public:
-    Selectors selectors() override;
     void onNodeLoaded() override;
     void set_date(const ladderExchangeDate& row);
     const ladderExchangeDate& row() const { return row_; }

@@ -132,10 +132,10 @@ void LadderAnswers::startSolo() {
     world().setHp(kSoloRival, rival->maxHp);
     world().teleport(kSoloArena, kSoloStart);
     const LadderFighterRecord record = recordOf(kSoloRival, score + kWinGain);
-    send(MessageWriter(NET_SIS_1v1_get_info{.roleId = record.roleId,
-                                            .score = record.score,
-                                            .classType = record.classType,
-                                            .sex = record.sex})
+    startClock();
+    send(MessageWriter(
+             NET_SIS_1v1_get_info{
+                 .roleId = record.roleId, .score = record.score, .classType = record.classType, .sex = record.sex})
              .appendTerminatedUtf16(record.name.str()));
 }
 
@@ -163,7 +163,23 @@ void LadderAnswers::startTrio() {
         if (place < ownSide_.size())
             records.push_back(recordOf(ownSide_[place], ownSide_[place] == playerId() ? score : score - kLossCost));
     }
+    startClock();
     send(MessageWriter(NET_SIS_3v3_get_info{}).appendList(records));
+}
+
+void LadderAnswers::startClock() {
+    server().after(kFightSeconds, [this, round = queueRound_] {
+        if (round == queueRound_ && fighting)
+            finish(isAhead());
+    });
+}
+
+bool LadderAnswers::isAhead() {
+    if (queued == LadderMgr::kThreeOnThree)
+        return ownKills >= enemyKills;
+    const SampleRole* rival = world().find(kSoloRival);
+    const PlayerState& player = world().player();
+    return !rival || player.hp * rival->maxHp >= rival->hp * player.maxHp;
 }
 
 void LadderAnswers::onKilled(const SampleRole& victim, RoleId) {
@@ -179,6 +195,8 @@ void LadderAnswers::onKilled(const SampleRole& victim, RoleId) {
     if (!ownSide && !rival)
         return;
     send(NET_SIS_PVP_Map_Kill{.roleId = victim.id});
+    if (ownSide)
+        ++enemyKills;
     if (rival && ++ownKills == static_cast<int>(kTrioRivals.size()))
         finish(true);
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "foundation/Connection.h"
+#include "foundation/net/InitialState.h"
 #include "quests/ladder/LadderMessages.h"
 #include "server/Answers.h"
-#include "foundation/net/InitialState.h"
 #include "world/WorldEventMessages.h"
 
 #include <vector>
@@ -19,6 +19,8 @@ public:
     static constexpr std::array<RoleId, 3> kTrioRivals{202, 203, 204};
     static constexpr float kMatchingSeconds = 3;
     static constexpr float kReturnSeconds = 1;
+    /// A fight that nobody has won by then goes to the side that has lost less.
+    static constexpr float kFightSeconds = 30;
     static constexpr int kWinGain = 15;
     static constexpr int kLossCost = 10;
     static constexpr uint32_t kLevelTooLow = 1;
@@ -49,6 +51,8 @@ private:
     void startSolo();
     void startTrio();
     void onKilled(const SampleRole& victim, RoleId killerId);
+    void startClock();
+    bool isAhead();
     LadderFighterRecord recordOf(RoleId id, int fighterScore);
 
     void onApplySolo(const NET_SIC_1v1_apply& request);
