@@ -13,6 +13,7 @@
 #include "text/BitmapLabel.h"
 #include "ui/layout/ChildLookup.h"
 #include "ui/text/TextHelpers.h"
+#include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/hud/MiniMapUi.h"
 #include "world/map/MapManager.h"
@@ -65,6 +66,14 @@ protected:
         return {own->getString(), other->getString()};
     }
 
+    static const Node* findResultScreen() {
+        for (const Ref<Node>& node : UiMgr::getCurScene()->children()) {
+            if (dynamic_cast<const LadderSettlemenUiLayer*>(node.get()))
+                return node.get();
+        }
+        return nullptr;
+    }
+
     static PVPCountUiNode* counter() {
         MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
         return miniMap ? dynamic_cast<PVPCountUiNode*>(miniMap->childByTag(kMiniMapCounterTag)) : nullptr;
@@ -107,7 +116,7 @@ TEST_F(LadderJourney, AOneOnOneMatchEndsOnTheResultScreenBeforeTheWayHome) {
     EXPECT_TRUE(hasText("1005(-10)"));
     EXPECT_FALSE(ladder().isVsBattle());
     expectHeldWayHome();
-    EXPECT_EQ(ladder().ownScore(), 1015);
+    EXPECT_EQ(ladder().ownScore, 1015);
     EXPECT_EQ(World::getInstance()->getCurBattleMode(), kBattlePeace);
 }
 
@@ -124,8 +133,8 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
     EXPECT_EQ(LadderQueueUiLayer::get_ui()->vsType(), LadderMgr::kThreeOnThree);
     // The own side, the player first, whatever order the server gave; and the sums of both sides' scores.
-    ASSERT_EQ(ladder().fighters().size(), 6U);
-    EXPECT_EQ(ladder().fighters()[0].roleId, playerId());
+    ASSERT_EQ(ladder().fighters.size(), 6U);
+    EXPECT_EQ(ladder().fighters[0].roleId, playerId());
     waitText("紫萱");
     waitText("白素");
     waitText("云中鹤");
@@ -155,6 +164,14 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     // The partners, whom the server left out, lose twenty.
     waitText("1015(+15)");
     EXPECT_TRUE(hasText("970(-20)"));
+    // The badges: beside the player, who gained most, and beside the last of the rivals, who all lost as much.
+    const Node* result = findResultScreen();
+    const Node* ownBadge = findChild(result, {6});
+    const Node* otherBadge = findChild(result, {7});
+    ASSERT_TRUE(ownBadge && otherBadge);
+    EXPECT_TRUE(ownBadge->isVisible() && otherBadge->isVisible());
+    EXPECT_EQ(ownBadge->position().x, findChild(result, {0})->position().x - 20);
+    EXPECT_EQ(otherBadge->position().x, findChild(result, {5})->position().x + 20);
     expectHeldWayHome();
 }
 
@@ -168,7 +185,7 @@ TEST_F(LadderJourney, TheExchangeSellsForScore) {
 
     tap(buyButton(0));
     EXPECT_EQ(expectRequestBytes("NET_SIC_Buy_PVP_item"), LiteralBytes("NET_SIC_Buy_PVP_item", 9).bytes());
-    waitUntil([] { return ladder().ownScore() == 0; }, "the score spent");
+    waitUntil([] { return ladder().ownScore == 0; }, "the score spent");
     EXPECT_TRUE(hasText("九转金丹"));
 
     tap(buyButton(0));
@@ -179,7 +196,7 @@ TEST_F(LadderJourney, TheExchangeSellsForScore) {
     arena().sendScore();
     server().replaceAnswer<NET_SIC_Buy_PVP_item>(
         [&](const NET_SIC_Buy_PVP_item&) { server().send(NET_SIS_Buy_PVP_item{.result = 1}); });
-    waitUntil([] { return ladder().ownScore() == 300; }, "the new score");
+    waitUntil([] { return ladder().ownScore == 300; }, "the new score");
     tap(buyButton(1));
     EXPECT_EQ(expectRequestBytes("NET_SIC_Buy_PVP_item"),
               LiteralBytes("NET_SIC_Buy_PVP_item", 9).at<uint8_t>(8, 1).bytes());
@@ -226,7 +243,7 @@ TEST_F(LadderJourney, APartyTooLargeOrOfOtherLevelsIsTurnedAway) {
     press("onZuDuiPiPeBtn");
     expectRequest<NET_SIC_3V3_apply>();
     waitText(replaceStr(uiText(2198), kPlaceholder, "月如霜"));
-    EXPECT_FALSE(ladder().isQueued());
+    EXPECT_FALSE(ladder().queued);
 }
 
 TEST_F(LadderJourney, AChallengeGoesOutOnceInFiveSecondsAndReachesTheChat) {
@@ -262,8 +279,8 @@ TEST_F(LadderJourney, TheManagerReadsItsMessagesAtTheirOffsets) {
              .at<int32_t>(16, 990)
              .at<int32_t>(20, 8));
     waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
-    EXPECT_EQ(ladder().ownScore(), 1250);
-    EXPECT_TRUE(ladder().results().empty());
+    EXPECT_EQ(ladder().ownScore, 1250);
+    EXPECT_TRUE(ladder().results.empty());
     EXPECT_FALSE(hasText("1250("));
     press("onCloseBtn");
     waitUntil([] { return !LadderSettlemenUiLayer::isopen(); }, "the result screen to close");
@@ -275,7 +292,7 @@ TEST_F(LadderJourney, TheManagerReadsItsMessagesAtTheirOffsets) {
 TEST_F(LadderJourney, AnExchangeRowThatTheLayoutLacksIsLeftOut) {
     enterWorldAfter({"INSERT INTO Tianti VALUES (9, 100, 1100001)"});
     openLadder();
-    EXPECT_EQ(ladder().exchangeList().size(), 5U);
+    EXPECT_EQ(ladder().exchangeList.size(), 5U);
     EXPECT_TRUE(hasText("乾坤袋"));
     EXPECT_FALSE(hasText("回城卷轴"));
 }

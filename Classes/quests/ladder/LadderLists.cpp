@@ -146,7 +146,7 @@ void LadderExchangeItem::set_date(const ladderExchangeDate& row) {
 }
 
 void LadderExchangeItem::onBuyBtn() {
-    if (LadderMgr::getInstance()->ownScore() < row_.Fraction)
+    if (LadderMgr::getInstance()->ownScore < row_.Fraction)
         return ::showTip(kScoreTooLow);
     if (PackageManager::getInstance()->getBlankCount(EICT_Bag) <= 0)
         return showTipText(kTextBagFull);

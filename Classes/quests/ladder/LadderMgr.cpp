@@ -23,8 +23,6 @@
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleRegistry.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -46,7 +44,11 @@ constexpr size_t kSoloNameBytes = 512;
 constexpr size_t kTrioNameBytes = 64;
 
 constexpr std::array<int, 3> kBandLevels{30, 40, 50};
-constexpr std::array kClassWords{"zhan", "fa", "ci"};
+constexpr size_t kClassCount = 3;
+/// The portraits by class and sex, male first: those of the versus screen, then those of the result.
+constexpr std::array kRoleFrames{"Ladder_zhan_m_begin", "Ladder_zhan_w_begin", "Ladder_fa_m_begin", "Ladder_fa_w_begin",
+                                 "Ladder_ci_m_begin",   "Ladder_ci_w_begin",   "Ladder_zhan_m_end", "Ladder_zhan_w_end",
+                                 "Ladder_fa_m_end",     "Ladder_fa_w_end",     "Ladder_ci_m_end",   "Ladder_ci_w_end"};
 constexpr std::array kClassIcons{"Ladder_zhan_text", "Ladder_fa_text", "Ladder_ci_text"};
 constexpr uint32_t kMale = 1;
 
@@ -67,7 +69,7 @@ std::string cutUtf8(std::string text, size_t maxBytes) {
 }
 
 bool isClass(uint32_t classType) {
-    return classType >= 1 && classType <= kClassWords.size();
+    return classType >= 1 && classType <= kClassCount;
 }
 
 void checkRecord(const ladderRoleDate& fighter) {
@@ -91,14 +93,14 @@ LadderMgr::LadderMgr() {
 }
 
 void LadderMgr::init() {
-    matchLimit_ = kDailyMatches;
-    matchesToday_ = 0;
-    inBattle_ = queued_ = matchReady_ = holdMapChange_ = false;
-    vsType_ = kNoMatch;
-    ownScore_ = 0;
-    challengeTimer_ = 0;
-    challengeAllowed_ = true;
-    heldMapChange_.reset();
+    matchLimit = kDailyMatches;
+    matchesToday = 0;
+    inBattle = queued = matchReady = holdMapChange = false;
+    vsType = kNoMatch;
+    ownScore = 0;
+    challengeTimer = 0;
+    challengeAllowed = true;
+    heldMapChange.reset();
     handlers_.clear();
     handlers_.add(this, &LadderMgr::onApply1v1, &LadderMgr::onLeaveQueue1v1, &LadderMgr::onResult1v1,
                   &LadderMgr::onGetInfo1v1, &LadderMgr::onScoreResult1v1, &LadderMgr::onApply3v3,
@@ -108,66 +110,66 @@ void LadderMgr::init() {
 }
 
 void LadderMgr::destroy() {
-    vsType_ = kNoMatch;
-    inBattle_ = queued_ = matchReady_ = holdMapChange_ = false;
-    matchesToday_ = 0;
-    ownScore_ = 0;
-    heldMapChange_.reset();
+    vsType = kNoMatch;
+    inBattle = queued = matchReady = holdMapChange = false;
+    matchesToday = 0;
+    ownScore = 0;
+    heldMapChange.reset();
     handlers_.clear();
 }
 
 void LadderMgr::readExchangeList() {
-    exchangeList_.clear();
+    exchangeList.clear();
     for (const Row& row : Query("SELECT * FROM Tianti"))
-        exchangeList_.push_back(
+        exchangeList.push_back(
             {.index = row.integer("index"), .Fraction = row.integer("Fraction"), .ItemId = row.integer("ItemId")});
 }
 
 void LadderMgr::update(float seconds) {
-    challengeTimer_ += seconds;
-    if (challengeTimer_ > kChallengeInterval) {
-        challengeTimer_ = 0;
-        challengeAllowed_ = true;
+    challengeTimer += seconds;
+    if (challengeTimer > kChallengeInterval) {
+        challengeTimer = 0;
+        challengeAllowed = true;
     }
-    if (!matchReady_ || !onArenaMap() || LadderQueueUiLayer::isopen())
+    if (!matchReady || !onArenaMap() || LadderQueueUiLayer::isopen())
         return;
     const Ref<LadderQueueUiLayer> versus = LadderQueueUiLayer::openUi();
     Node* scene = UiMgr::getCurScene();
     if (!versus || !ensure(scene))
         return;
-    versus->set_LadderVSType(vsType_);
+    versus->set_LadderVSType(vsType);
     scene->addChild(versus, kVersusZOrder, LadderQueueUiLayer::kTag);
     versus->runAnim();
-    matchReady_ = false;
-    if (vsType_ == kThreeOnThree) {
+    matchReady = false;
+    if (vsType == kThreeOnThree) {
         if (MiniMapUi* map = miniMap())
             map->showLadderCountUi(true);
     }
 }
 
 bool LadderMgr::isVsBattle() const {
-    return inBattle_ && onArenaMap();
+    return inBattle && onArenaMap();
 }
 
 void LadderMgr::get_pipeSaiNum(int& used, int& limit) const {
-    used = matchesToday_;
-    limit = matchLimit_;
+    used = matchesToday;
+    limit = matchLimit;
 }
 
 // Requests.
 
 void LadderMgr::on1v1Apply() {
-    if (queued_)
+    if (queued)
         return showTipText(kTextQueuedAlready);
-    if (matchesToday_ >= matchLimit_)
+    if (matchesToday >= matchLimit)
         return showTip(kNoMatchesLeft);
     sendMessage(NET_SIC_1v1_apply{});
 }
 
 void LadderMgr::on3v3_apply() {
-    if (queued_)
+    if (queued)
         return showTipText(kTextQueuedAlready);
-    if (matchesToday_ >= matchLimit_)
+    if (matchesToday >= matchLimit)
         return showTip(kNoMatchesLeft);
     if (ladderHooks().members().size() >= kTrioFighters / 2)
         return showTipText(kTextTeamTooLarge);
@@ -185,10 +187,10 @@ void LadderMgr::on3v3_leave_queue() {
 }
 
 void LadderMgr::onFight_whtih_me(int kind) {
-    if (!challengeAllowed_)
+    if (!challengeAllowed)
         return;
-    challengeAllowed_ = false;
-    challengeTimer_ = 0;
+    challengeAllowed = false;
+    challengeTimer = 0;
     sendMessage(NET_SIC_Fight_whtih_me{.kind = static_cast<ELadderChallenge>(kind)});
 }
 
@@ -198,7 +200,7 @@ void LadderMgr::on_Buy_PVP_item(int index) {
 }
 
 void LadderMgr::addLocalDeathNum() {
-    ++ownDeaths_;
+    ++ownDeaths;
     if (MiniMapUi* map = miniMap())
         map->scheduleDeathTime();
 }
@@ -237,8 +239,8 @@ void LadderMgr::checkLevelBands() {
 std::string LadderMgr::get_RoleFrame(uint32_t classType, uint32_t sex, bool begin) {
     if (!isClass(classType))
         return {};
-    return fmt::format("Ladder_{}_{}_{}", kClassWords[classType - 1], sex == kMale ? "m" : "w",
-                       begin ? "begin" : "end");
+    const size_t portrait = (classType - 1) * 2 + (sex == kMale ? 0 : 1);
+    return kRoleFrames[begin ? portrait : portrait + kClassCount * 2];
 }
 
 std::string LadderMgr::get_classIcon(uint32_t classType) {
@@ -263,28 +265,28 @@ ladderRoleDate LadderMgr::ownRecord() {
 // Handlers.
 
 unsigned LadderMgr::onScoreInfo(const NET_SIS_1v1_score_info& msg) {
-    ownScore_ = msg.score;
-    matchesToday_ = msg.matchesToday;
-    matchLimit_ = kDailyMatches;
+    ownScore = msg.score;
+    matchesToday = msg.matchesToday;
+    matchLimit = kDailyMatches;
     notifyUi(&LadderUi::updeteDuiZhanNum);
     notifyUi(&LadderUi::updateFraction);
     return 0;
 }
 
 unsigned LadderMgr::onApply1v1(const NET_SIS_1v1_apply& msg) {
-    queued_ = msg.result == 0;
-    vsType_ = queued_ ? kOneOnOne : kNoMatch;
-    showWaiting(queued_);
-    if (!queued_)
+    queued = msg.result == 0;
+    vsType = queued ? kOneOnOne : kNoMatch;
+    showWaiting(queued);
+    if (!queued)
         runMsgError(kMessageName<NET_SIS_1v1_apply>, static_cast<int>(msg.result));
     return 0;
 }
 
 unsigned LadderMgr::onApply3v3(const NET_SIS_3V3_apply& msg) {
-    queued_ = msg.result == 0;
-    vsType_ = queued_ ? kThreeOnThree : kNoMatch;
-    showWaiting(queued_);
-    if (queued_)
+    queued = msg.result == 0;
+    vsType = queued ? kThreeOnThree : kNoMatch;
+    showWaiting(queued);
+    if (queued)
         return 0;
     const LocalPlayer* player = localPlayer();
     if (msg.result == NET_SIS_3V3_apply::kLevelsApart && player && player->getId() == ladderHooks().leaderId())
@@ -297,9 +299,9 @@ unsigned LadderMgr::onApply3v3(const NET_SIS_3V3_apply& msg) {
 void LadderMgr::onLeftQueue(const LadderAnswer& msg, std::string_view name) {
     if (msg.result != 0)
         return runMsgError(name, static_cast<int>(msg.result));
-    queued_ = false;
+    queued = false;
     showWaiting(false);
-    vsType_ = kNoMatch;
+    vsType = kNoMatch;
 }
 
 unsigned LadderMgr::onLeaveQueue1v1(const NET_SIS_1v1_leave_queue& msg) {
@@ -313,12 +315,12 @@ unsigned LadderMgr::onLeaveQueue3v3(const NET_SIS_3v3_leave_queue& msg) {
 }
 
 void LadderMgr::startMatch(int type) {
-    fighters_.clear();
-    inBattle_ = true;
-    vsType_ = type;
-    matchReady_ = true;
-    queued_ = false;
-    ownDeaths_ = 0;
+    fighters.clear();
+    inBattle = true;
+    vsType = type;
+    matchReady = true;
+    queued = false;
+    ownDeaths = 0;
 }
 
 unsigned LadderMgr::onGetInfo1v1(const NET_SIS_1v1_get_info& msg, MessageReader& tail) {
@@ -334,10 +336,10 @@ unsigned LadderMgr::onGetInfo1v1(const NET_SIS_1v1_get_info& msg, MessageReader&
                                   .sex = msg.sex,
                                   .name = cutUtf8(name, kSoloNameBytes)};
     ladderRoleDate own = ownRecord();
-    own.score = ownScore_;
+    own.score = ownScore;
     checkRecord(opponent);
     checkRecord(own);
-    fighters_ = {own, opponent};
+    fighters = {own, opponent};
 
     // A one-on-one match is fought alone.
     if (ladderHooks().isInTeam())
@@ -362,32 +364,32 @@ unsigned LadderMgr::onGetInfo3v3(const NET_SIS_3v3_get_info&, MessageReader& tai
                                      .name = cutUtf8(record.name.str(), kTrioNameBytes)};
         checkRecord(fighter);
         if (fighter.roleId == ownId)
-            ownScore_ = fighter.score;
+            ownScore = fighter.score;
         if (fighter.roleId == ownId || roleHooks().is_teammate(fighter.roleId))
             ownSide.push_back(fighter);
         else
             otherSide.push_back(fighter);
     }
-    fighters_ = std::move(ownSide);
-    fighters_.insert(fighters_.end(), otherSide.begin(), otherSide.end());
+    fighters = std::move(ownSide);
+    fighters.insert(fighters.end(), otherSide.begin(), otherSide.end());
     if (LocalPlayer* local = localPlayer())
         local->forceStand();
     return 0;
 }
 
 void LadderMgr::endMatch() {
-    results_.clear();
-    queued_ = false;
-    inBattle_ = false;
-    vsType_ = kNoMatch;
-    ownDeaths_ = 0;
-    holdMapChange_ = true;
+    results.clear();
+    queued = false;
+    inBattle = false;
+    vsType = kNoMatch;
+    ownDeaths = 0;
+    holdMapChange = true;
 }
 
 void LadderMgr::openResult(int type, bool won) {
     if (Node* versus = LadderQueueUiLayer::get_ui())
         versus->removeFromParent();
-    matchReady_ = false;
+    matchReady = false;
     refreshCounters();
     if (const Ref<LadderSettlemenUiLayer> result = LadderSettlemenUiLayer::openUi()) {
         // The screen copies the scores now: the lists are emptied below.
@@ -401,37 +403,37 @@ void LadderMgr::openResult(int type, bool won) {
 
 unsigned LadderMgr::onScoreResult1v1(const NET_SIS_1v1_score_result& msg) {
     endMatch();
-    ownScore_ = msg.ownScore;
-    matchesToday_ = msg.matchesToday;
-    if (fighters_.size() == 2) {
-        results_ = fighters_;
-        results_[0].score = msg.ownScore;
-        results_[1].score = msg.opponentScore;
+    ownScore = msg.ownScore;
+    matchesToday = msg.matchesToday;
+    if (fighters.size() == 2) {
+        results = fighters;
+        results[0].score = msg.ownScore;
+        results[1].score = msg.opponentScore;
     }
     openResult(kOneOnOne, msg.won != 0);
-    results_.clear();
-    fighters_.clear();
+    results.clear();
+    fighters.clear();
     return 0;
 }
 
 unsigned LadderMgr::onResult3v3(const NET_SIS_3v3_result& msg) {
     endMatch();
-    matchesToday_ = msg.matchesToday;
+    matchesToday = msg.matchesToday;
     const LocalPlayer* player = localPlayer();
     const RoleId ownId = player ? player->getId() : kNoId;
-    for (size_t k = 0; k < fighters_.size(); ++k) {
-        ladderRoleDate fighter = fighters_[k];
+    for (size_t k = 0; k < fighters.size(); ++k) {
+        ladderRoleDate fighter = fighters[k];
         const auto pair = std::ranges::find(msg.scores, fighter.roleId, &LadderNewScore::roleId);
         fighter.score = pair != msg.scores.end() ? pair->score : std::max(0, fighter.score - kMissingScorePenalty);
-        results_.push_back(fighter);
+        results.push_back(fighter);
         if (k < msg.scores.size() && msg.scores[k].roleId == ownId)
-            ownScore_ = msg.scores[k].score;
+            ownScore = msg.scores[k].score;
     }
     openResult(kThreeOnThree, msg.won != 0);
     if (MiniMapUi* map = miniMap())
         map->showLadderCountUi(false);
-    results_.clear();
-    fighters_.clear();
+    results.clear();
+    fighters.clear();
     return 0;
 }
 
@@ -440,7 +442,7 @@ unsigned LadderMgr::onResult1v1(const NET_SIS_1v1_result&) {
 }
 
 unsigned LadderMgr::onMapKill(const NET_SIS_PVP_Map_Kill& msg) {
-    if (vsType_ != kThreeOnThree)
+    if (vsType != kThreeOnThree)
         return 0;
     const LocalPlayer* player = localPlayer();
     const bool ownSide = roleHooks().is_teammate(msg.roleId) || (player && player->getId() == msg.roleId);
@@ -478,12 +480,12 @@ unsigned LadderMgr::on_SIS_Fight_whtih_me(const NET_SIS_Fight_whtih_me& msg) {
 // The held change of map.
 
 void LadderMgr::storeMapChange(ByteView message) {
-    heldMapChange_.emplace(message.begin(), message.end());
+    heldMapChange.emplace(message.begin(), message.end());
 }
 
 void LadderMgr::endMapChangeHold() {
-    holdMapChange_ = false;
-    std::optional<std::vector<uint8_t>> held = std::exchange(heldMapChange_, std::nullopt);
+    holdMapChange = false;
+    std::optional<std::vector<uint8_t>> held = std::exchange(heldMapChange, std::nullopt);
     // A world that is closing has no map to change to.
     if (!held || !World::getInstance()->isOpen())
         return;

@@ -57,6 +57,25 @@ public:
 
     static LadderMgr* getInstance();
 
+    // What the windows, the screens and the party read.
+
+    /// The rows of "Tianti", in the table's order.
+    std::vector<ladderExchangeDate> exchangeList;
+    /// An application was accepted, and the player waits for a match.
+    bool queued = false;
+    int vsType = kNoMatch;
+    /// Map changes wait while the result is shown.
+    bool holdMapChange = false;
+    /// The whole message of the held change of map.
+    std::optional<std::vector<uint8_t>> heldMapChange;
+    /// One on one: the player and the opponent; three on three: the player's side, then the other.
+    std::vector<ladderRoleDate> fighters;
+    /// The fighters with their new scores, while the result screen is filled.
+    std::vector<ladderRoleDate> results;
+    int ownScore = 0;
+    /// The player's deaths in the current three-on-three fight.
+    int ownDeaths = 0;
+
     /// Listens for the score for as long as the process lives.
     LadderMgr();
 
@@ -77,25 +96,17 @@ public:
 
     /// A match has been found and the player stands on an arena map.
     bool isVsBattle() const;
-    /// Whether the player waits for a match, and of how many a side.
-    bool isQueued() const { return queued_; }
-    int vsType() const { return vsType_; }
     /// A three-on-three fight, in which deaths are counted for the sides, with no death dialog.
-    bool isCountingDeaths() const { return isVsBattle() && vsType_ == kThreeOnThree; }
+    bool isCountingDeaths() const { return isVsBattle() && vsType == kThreeOnThree; }
     /// Going back to the list of roles gives up the place in the queue.
-    void clearQueued() { queued_ = false; }
+    void clearQueued() { queued = false; }
     void get_pipeSaiNum(int& used, int& limit) const;
-    int ownScore() const { return ownScore_; }
-    int ownDeaths() const { return ownDeaths_; }
-    const std::vector<ladderRoleDate>& fighters() const { return fighters_; }
-    const std::vector<ladderRoleDate>& results() const { return results_; }
-    const std::vector<ladderExchangeDate>& exchangeList() const { return exchangeList_; }
 
     // The change of map that brings the player back from the arena waits until the result has been seen.
-    bool isHoldingMapChange() const { return holdMapChange_; }
+    bool isHoldingMapChange() const { return holdMapChange; }
     /// Keeps a whole "NET_SIS_goto_new_map", in place of an older one.
     void storeMapChange(ByteView message);
-    bool hasHeldMapChange() const { return heldMapChange_.has_value(); }
+    bool hasHeldMapChange() const { return heldMapChange.has_value(); }
     /// Ends the hold and applies the map change that it kept, if any.
     void endMapChangeHold();
 
@@ -129,21 +140,12 @@ private:
     unsigned on_SIS_Fight_whtih_me(const NET_SIS_Fight_whtih_me& msg);
     void onLeftQueue(const LadderAnswer& msg, std::string_view name);
 
-    std::vector<ladderExchangeDate> exchangeList_;
-    bool queued_ = false;
-    int vsType_ = kNoMatch;
-    bool inBattle_ = false;
-    bool matchReady_ = false;
-    bool holdMapChange_ = false;
-    std::optional<std::vector<uint8_t>> heldMapChange_;
-    std::vector<ladderRoleDate> fighters_;
-    std::vector<ladderRoleDate> results_;
-    int matchesToday_ = 0;
-    int matchLimit_ = kDailyMatches;
-    int ownScore_ = 0;
-    int ownDeaths_ = 0;
-    float challengeTimer_ = 0;
-    bool challengeAllowed_ = true;
+    bool inBattle = false;
+    bool matchReady = false;
+    int matchesToday = 0;
+    int matchLimit = kDailyMatches;
+    float challengeTimer = 0;
+    bool challengeAllowed = true;
     MessageHandlers lifelong_;
     MessageHandlers handlers_;
 };

@@ -103,7 +103,7 @@ void LadderQueueUiLayer::set_roleFrame(int tag, const ladderRoleDate& fighter, C
 }
 
 void LadderQueueUiLayer::set_LadderVSType(int type) {
-    const std::vector<ladderRoleDate>& fighters = LadderMgr::getInstance()->fighters();
+    const std::vector<ladderRoleDate>& fighters = LadderMgr::getInstance()->fighters;
     if (type == LadderMgr::kOneOnOne && fighters.size() >= 2) {
         set_roleFrame(kSoloOwnFrame, fighters[0], kOwnColour);
         set_roleFrame(kSoloOtherFrame, fighters[1], kOpponentColour);

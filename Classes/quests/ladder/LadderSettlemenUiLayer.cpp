@@ -9,8 +9,6 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
-#include <fmt/format.h>
-
 namespace {
 
 enum Tag : int {
@@ -40,7 +38,11 @@ constexpr auto kRed = "#FF0000";
 constexpr int kTouchResult = -1;
 constexpr int kTouchResultButtons = -2;
 
-constexpr std::array kClassWords{"zhan", "fa", "ci"};
+constexpr size_t kClassCount = 3;
+/// By class and sex, male first; then the same for the winners.
+constexpr std::array kEndFrames{"Ladder_zhan_m_end", "Ladder_zhan_w_end", "Ladder_fa_m_end",     "Ladder_fa_w_end",
+                                "Ladder_ci_m_end",   "Ladder_ci_w_end",   "Ladder_zhan_m_end_A", "Ladder_zhan_w_end_A",
+                                "Ladder_fa_m_end_A", "Ladder_fa_w_end_A", "Ladder_ci_m_end_A",   "Ladder_ci_w_end_A"};
 
 bool resultShown = false;
 
@@ -112,9 +114,10 @@ void LadderSettlemenUiLayer::animaFunc() {
 }
 
 std::string LadderSettlemenUiLayer::portraitFrame(uint32_t classType, uint32_t sex, bool won) {
-    if (classType < 1 || classType > kClassWords.size())
+    if (classType < 1 || classType > kClassCount)
         return "Ladder_zhan_m_end_A";
-    return fmt::format("Ladder_{}_{}_end{}", kClassWords[classType - 1], sex == 1 ? "m" : "w", won ? "_A" : "");
+    const size_t portrait = (classType - 1) * 2 + (sex == 1 ? 0 : 1);
+    return kEndFrames[won ? portrait + kClassCount * 2 : portrait];
 }
 
 std::string LadderSettlemenUiLayer::scoreMarkup(int newScore, int oldScore, bool won) {
@@ -160,7 +163,7 @@ void LadderSettlemenUiLayer::set_roleFrame(int tag, const ladderRoleDate& fighte
 }
 
 void LadderSettlemenUiLayer::placeBadges(const std::vector<ladderRoleDate>& fighters, bool won) {
-    const std::vector<ladderRoleDate>& results = LadderMgr::getInstance()->results();
+    const std::vector<ladderRoleDate>& results = LadderMgr::getInstance()->results;
     std::vector<int> gains;
     for (size_t k = 0; k < kFrameCount; ++k)
         gains.push_back(results[k].score - fighters[k].score);
@@ -183,8 +186,8 @@ void LadderSettlemenUiLayer::placeBadges(const std::vector<ladderRoleDate>& figh
 void LadderSettlemenUiLayer::set_LadderVSType(int type, bool won) {
     won_ = won;
     const LadderMgr* ladder = LadderMgr::getInstance();
-    const std::vector<ladderRoleDate>& results = ladder->results();
-    const std::vector<ladderRoleDate>& fighters = ladder->fighters();
+    const std::vector<ladderRoleDate>& results = ladder->results;
+    const std::vector<ladderRoleDate>& fighters = ladder->fighters;
     if (type == LadderMgr::kOneOnOne) {
         if (results.size() < 2 || fighters.size() < 2)
             return;

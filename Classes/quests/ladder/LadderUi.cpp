@@ -226,7 +226,7 @@ void LadderUiLayer::onNodeLoaded() {
         fillExchangeRows();
     addRules();
 
-    showPiPeTexTime(ladder().isQueued());
+    showPiPeTexTime(ladder().queued);
     updeteDuiZhanNum();
     updateFraction();
 
@@ -242,7 +242,7 @@ void LadderUiLayer::onExit() {
 }
 
 void LadderUiLayer::fillExchangeRows() {
-    for (const ladderExchangeDate& row : ladder().exchangeList()) {
+    for (const ladderExchangeDate& row : ladder().exchangeList) {
         if (row.index == -1)
             break;
         // A row that the layout lacks is left out.
@@ -273,7 +273,7 @@ void LadderUiLayer::updeteDuiZhanNum() {
 }
 
 void LadderUiLayer::updateFraction() {
-    setLabelString(child(kTagScore), ladder().ownScore());
+    setLabelString(child(kTagScore), ladder().ownScore);
 }
 
 void LadderUiLayer::showPiPeTexTime(bool show) {
@@ -313,10 +313,10 @@ void LadderUiLayer::updateBtnStatue() {
     if (ladder().isVsBattle()) {
         for (Button* button : {solo, party, challenge})
             setBtnEnabled(button, false);
-    } else if (ladder().isQueued()) {
-        if (ladder().vsType() == LadderMgr::kOneOnOne)
+    } else if (ladder().queued) {
+        if (ladder().vsType == LadderMgr::kOneOnOne)
             setBtnTitle(solo, kCancelMatch, kFontSmall);
-        else if (ladder().vsType() == LadderMgr::kThreeOnThree)
+        else if (ladder().vsType == LadderMgr::kThreeOnThree)
             setBtnTitle(party, kCancelMatch, kFontSmall);
     } else {
         setBtnEnabled(challenge, false);
@@ -324,9 +324,9 @@ void LadderUiLayer::updateBtnStatue() {
 }
 
 void LadderUiLayer::onDanRenPiPeBtn() {
-    if (ladder().isQueued() && ladder().vsType() == LadderMgr::kOneOnOne)
+    if (ladder().queued && ladder().vsType == LadderMgr::kOneOnOne)
         ladder().onLeave_Queue();
-    else if (ladder().isQueued() && ladder().vsType() == LadderMgr::kThreeOnThree)
+    else if (ladder().queued && ladder().vsType == LadderMgr::kThreeOnThree)
         showTip(kCancelFirst);
     else
         ladder().on1v1Apply();
@@ -334,9 +334,9 @@ void LadderUiLayer::onDanRenPiPeBtn() {
 }
 
 void LadderUiLayer::onZuDuiPiPeBtn() {
-    if (ladder().isQueued() && ladder().vsType() == LadderMgr::kThreeOnThree)
+    if (ladder().queued && ladder().vsType == LadderMgr::kThreeOnThree)
         ladder().on3v3_leave_queue();
-    else if (ladder().isQueued() && ladder().vsType() == LadderMgr::kOneOnOne)
+    else if (ladder().queued && ladder().vsType == LadderMgr::kOneOnOne)
         showTip(kCancelFirst);
     else
         ladder().on3v3_apply();
@@ -344,12 +344,12 @@ void LadderUiLayer::onZuDuiPiPeBtn() {
 }
 
 void LadderUiLayer::onQuXiaoPiPeBtn() {
-    if (ladder().vsType() == LadderMgr::kThreeOnThree) {
+    if (ladder().vsType == LadderMgr::kThreeOnThree) {
         ladder().onFight_whtih_me(LadderMgr::kTrioChallenge);
         return;
     }
     ladder().onFight_whtih_me(LadderMgr::kSoloChallenge);
-    if (!ladder().isQueued())
+    if (!ladder().queued)
         ladder().on1v1Apply();
 }
 

@@ -90,7 +90,7 @@ void PVPCountUiNode::add_battleRoleDeath(RoleId, int side) {
 }
 
 void PVPCountUiNode::scheduleDeathTime() {
-    reviveSeconds_ = LadderMgr::getInstance()->ownDeaths() + kReviveBaseSeconds;
+    reviveSeconds_ = LadderMgr::getInstance()->ownDeaths + kReviveBaseSeconds;
     if (!childByTag(kTagRevive)) {
         addChild(engine::ColorLayer::create({0, 0, 0, kDimmingOpacity}, contentSize()), 0, kTagDimming);
         const Ref<engine::RichLabel> label = engine::RichLabel::create();
