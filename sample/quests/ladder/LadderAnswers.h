@@ -15,8 +15,8 @@ struct SampleRole;
 
 class LadderAnswers : public Answers {
 public:
-    static constexpr RoleId kSoloRival = 201;
-    static constexpr std::array<RoleId, 3> kTrioRivals{202, 203, 204};
+    static constexpr RoleId kSoloRival = 301;
+    static constexpr std::array<RoleId, 3> kTrioRivals{302, 303, 304};
     static constexpr float kMatchingSeconds = 3;
     static constexpr float kReturnSeconds = 1;
     /// A fight that nobody has won by then goes to the side that has lost less.
