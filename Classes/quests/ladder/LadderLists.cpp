@@ -2,6 +2,7 @@
 
 #include "controls/Button.h"
 #include "controls/ScrollView.h"
+#include "foundation/text/CutText.h"
 #include "foundation/text/StringMgr.h"
 #include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
@@ -19,16 +20,6 @@ namespace {
 enum FriendTag : int { kTagFriendName = 0, kTagFriendClass = 1, kTagFriendInvite = 2 };
 enum ExchangeTag : int { kTagItemName = 0, kTagItemPlace = 1, kTagBuyButton = 2, kTagItemCell = 3 };
 constexpr size_t kFriendNameBytes = 128;
-
-std::string cutName(std::string name) {
-    if (name.size() <= kFriendNameBytes)
-        return name;
-    size_t end = kFriendNameBytes;
-    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
-        --end;
-    name.resize(end);
-    return name;
-}
 
 } // namespace
 
@@ -50,7 +41,7 @@ void LadderFriendItem::set_date(const LadderFriend& entry) {
 }
 
 void LadderFriendItem::setName(const std::string& name) {
-    setLabelString(child(kTagFriendName), cutName(name));
+    setLabelString(child(kTagFriendName), cutToBytes(name, kFriendNameBytes));
 }
 
 void LadderFriendItem::invite() {

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/db/Query.h"
+#include "foundation/text/CutText.h"
 #include "foundation/text/StringMgr.h"
 #include "quests/ladder/LadderHooks.h"
 #include "quests/ladder/LadderMessages.h"
@@ -55,17 +56,6 @@ constexpr uint32_t kMale = 1;
 bool onArenaMap() {
     const MapNumber map = MapManager::getInstance()->getCurMapNumber();
     return std::ranges::find(kArenaMaps, map) != kArenaMaps.end();
-}
-
-/// The text cut to at most so many bytes, between whole characters.
-std::string cutUtf8(std::string text, size_t maxBytes) {
-    if (text.size() <= maxBytes)
-        return text;
-    size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    text.resize(end);
-    return text;
 }
 
 bool isClass(uint32_t classType) {
@@ -334,7 +324,7 @@ unsigned LadderMgr::onGetInfo1v1(const NET_SIS_1v1_get_info& msg, MessageReader&
                                   .score = msg.score,
                                   .classType = msg.classType,
                                   .sex = msg.sex,
-                                  .name = cutUtf8(name, kSoloNameBytes)};
+                                  .name = cutToBytes(name, kSoloNameBytes)};
     ladderRoleDate own = ownRecord();
     own.score = ownScore;
     checkRecord(opponent);
@@ -361,7 +351,7 @@ unsigned LadderMgr::onGetInfo3v3(const NET_SIS_3v3_get_info&, MessageReader& tai
                                      .score = record.score,
                                      .classType = record.classType,
                                      .sex = record.sex,
-                                     .name = cutUtf8(record.name.str(), kTrioNameBytes)};
+                                     .name = cutToBytes(record.name.str(), kTrioNameBytes)};
         checkRecord(fighter);
         if (fighter.roleId == ownId)
             ownScore = fighter.score;
