@@ -41,7 +41,8 @@ protected:
         waitText("天梯积分");
     }
 
-    void formParty(std::initializer_list<RoleId> partners) {
+    template <class Partners>
+    void formParty(const Partners& partners) {
         TeamAnswers& team = server().feature<TeamAnswers>();
         for (const RoleId partner : partners)
             team.join(playerId(), partner);
@@ -122,10 +123,10 @@ TEST_F(LadderJourney, AOneOnOneMatchEndsOnTheResultScreenBeforeTheWayHome) {
 
 TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     enterWorld();
-    formParty({kPartnerCrane, kPartnerCoins});
+    formParty(LadderAnswers::kMatchedPartners);
     openLadder();
-    waitText("云中鹤");
-    EXPECT_TRUE(hasText("钱多多") && hasText("退出"));
+    waitText("沈星河");
+    EXPECT_TRUE(hasText("苏晚晴") && hasText("退出") && hasText("踢出"));
 
     press("onZuDuiPiPeBtn");
     EXPECT_EQ(expectRequestBytes("NET_SIC_3V3_apply"), LiteralBytes("NET_SIC_3V3_apply", 8).bytes());
@@ -137,7 +138,7 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     EXPECT_EQ(ladder().fighters[0].roleId, playerId());
     waitText("紫萱");
     waitText("白素");
-    waitText("云中鹤");
+    waitText("苏晚晴");
     EXPECT_EQ(versusScores(), Scores("2980", "3045"));
     waitForFight(kTrioArena);
     ASSERT_TRUE(counter());
@@ -231,7 +232,7 @@ TEST_F(LadderJourney, RefusalsComeBeforeAnyRequest) {
 
 TEST_F(LadderJourney, APartyTooLargeOrOfOtherLevelsIsTurnedAway) {
     enterWorld();
-    formParty({kPartnerCrane, kYoungPartner, kPartnerCoins});
+    formParty(std::array{kPartnerCrane, kYoungPartner, kPartnerCoins});
     openLadder();
     press("onZuDuiPiPeBtn");
     waitText(uiText(126));

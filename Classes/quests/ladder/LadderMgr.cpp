@@ -123,6 +123,8 @@ void LadderMgr::update(float seconds) {
     }
     if (!matchReady || !onArenaMap() || LadderQueueUiLayer::isopen())
         return;
+    // Tried once: a screen that cannot be built is not tried again every frame.
+    matchReady = false;
     const Ref<LadderQueueUiLayer> versus = LadderQueueUiLayer::openUi();
     Node* scene = UiMgr::getCurScene();
     if (!versus || !ensure(scene))
@@ -130,7 +132,6 @@ void LadderMgr::update(float seconds) {
     versus->set_LadderVSType(vsType);
     scene->addChild(versus, kVersusZOrder, LadderQueueUiLayer::kTag);
     versus->runAnim();
-    matchReady = false;
     if (vsType == kThreeOnThree) {
         if (MiniMapUi* map = miniMap())
             map->showLadderCountUi(true);

@@ -48,6 +48,7 @@ void LadderAnswers::reset() {
     fighting = false;
     ++queueRound_;
     ownSide_.clear();
+    homes_.clear();
 }
 
 void LadderAnswers::sendScore() {
@@ -77,9 +78,14 @@ void LadderAnswers::onApplySolo(const NET_SIC_1v1_apply&) {
 }
 
 void LadderAnswers::onApplyTrio(const NET_SIC_3V3_apply&) {
-    const std::vector<RoleId> members = party();
     if (world().player().level < kLadderLevel || queued != 0 || fighting)
         return send(NET_SIS_3V3_apply{{.result = kLevelTooLow}});
+    // A player on its own is given two partners of its band.
+    if (party().empty()) {
+        for (const RoleId partner : kMatchedPartners)
+            feature<TeamAnswers>().join(playerId(), partner);
+    }
+    const std::vector<RoleId> members = party();
     if (members.size() != kTrioSide || members.front() != playerId())
         return send(NET_SIS_3V3_apply{{.result = kNoParty}});
     const int band = bandOf(world().player().level);
@@ -146,6 +152,7 @@ void LadderAnswers::startTrio() {
     // The player's partners come along to the arena, and the rivals stand up again.
     for (size_t place = 0; place < ownSide_.size() && place < kTrioStarts.size(); ++place) {
         if (SampleRole* member = world().find(ownSide_[place]); member && member->id != playerId()) {
+            homes_[member->id] = {member->map, member->position};
             member->map = kTrioArena;
             member->position = member->home = kTrioStarts[place];
         }
@@ -239,12 +246,12 @@ void LadderAnswers::finish(bool won) {
     fighting = false;
     queued = 0;
     ++queueRound_;
-    const std::vector<RoleId> partners = std::exchange(ownSide_, {});
-    server().after(kReturnSeconds, [this, partners] {
-        for (const RoleId id : partners) {
-            if (SampleRole* member = world().find(id); member && member->id != playerId()) {
-                member->map = kSampleTown;
-                member->position = member->home = kSampleStart;
+    ownSide_.clear();
+    server().after(kReturnSeconds, [this] {
+        for (const auto& [id, home] : std::exchange(homes_, {})) {
+            if (SampleRole* member = world().find(id)) {
+                member->map = home.first;
+                member->position = member->home = home.second;
             }
         }
         if (world().player().isDead())

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "foundation/Connection.h"
+#include "foundation/EngineNames.h"
+#include "foundation/MapId.h"
 #include "foundation/net/InitialState.h"
 #include "quests/ladder/LadderMessages.h"
 #include "server/Answers.h"
 #include "world/WorldEventMessages.h"
 
+#include <map>
 #include <vector>
 
 class SampleWorld;
@@ -17,6 +20,8 @@ class LadderAnswers : public Answers {
 public:
     static constexpr RoleId kSoloRival = 301;
     static constexpr std::array<RoleId, 3> kTrioRivals{302, 303, 304};
+    /// 沈星河 and 苏晚晴, who wait in the arena for a player who comes alone.
+    static constexpr std::array<RoleId, 2> kMatchedPartners{305, 306};
     static constexpr float kMatchingSeconds = 3;
     static constexpr float kReturnSeconds = 1;
     /// A fight that nobody has won by then goes to the side that has lost less.
@@ -67,6 +72,8 @@ private:
     /// Counts the matches found, so that a queue that was left finds none.
     int queueRound_ = 0;
     std::vector<RoleId> ownSide_;
+    /// Where the partners were before the fight took them to the arena.
+    std::map<RoleId, std::pair<MapNumber, Vec2>> homes_;
     ScopedConnection entered_;
     ScopedConnection killed_;
 };
