@@ -1,5 +1,8 @@
 #include "app/FeatureHooks.h"
 
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
+#include "app/hud/RoleHeadUi.h"
 #include "app/loading/EventProgress.h"
 #include "combat/CombatHooks.h"
 #include "items/ItemsHooks.h"
@@ -8,8 +11,6 @@
 #include "social/SocialHooks.h"
 #include "trade/TradeHooks.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
-#include "world/hud/RoleHeadUi.h"
 #include "world/roles/RoleHooks.h"
 
 namespace {
@@ -20,15 +21,15 @@ void fillAppHooks(HookConnections& connections) {
     roles.stopEventProgress.fill([] { EventProgress::getInstance()->stop(); });
     PackageHooks& package = packageHooks();
     package.addObtainGoodsItem.fill([](const f_item& item) {
-        if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
+        if (RoleHeadUi* portrait = Hud::getInstance()->getRoleHeadUi())
             portrait->addObtainGoodsItem(&item);
     });
     package.show_Ti_Shi.fill([] {
-        if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
+        if (RoleHeadUi* portrait = Hud::getInstance()->getRoleHeadUi())
             portrait->show_Ti_Shi();
     });
     connections.push_back(roles.signInChanged.connect([](uint8_t value) {
-        if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi()) {
+        if (MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi()) {
             miniMap->updateAnimation();
             if (value == 0)
                 miniMap->add_groupBtnLights_N();
@@ -46,5 +47,6 @@ void fillFeatureHooks() {
     fillQuestsHooks(connections);
     fillSocialHooks(connections);
     fillTradeHooks(connections);
+    fillHudHooks();
     fillAppHooks(connections);
 }

@@ -1,5 +1,6 @@
 #include "app/WindowTable.h"
 
+#include "app/hud/WorldMapUi.h"
 #include "combat/autoplay/HookSetUi.h"
 #include "combat/bar/ShortCutUi.h"
 #include "combat/book/SkillUi.h"
@@ -31,7 +32,6 @@
 #include "ui/gestures/Joystick.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
-#include "world/hud/WorldMapUi.h"
 
 namespace {
 
