@@ -1,3 +1,5 @@
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
 #include "foundation/text/StringMgr.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
@@ -15,7 +17,6 @@
 #include "ui/text/TextHelpers.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
 #include "world/map/MapManager.h"
 
 namespace {
@@ -76,7 +77,7 @@ protected:
     }
 
     static PVPCountUiNode* counter() {
-        MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
+        MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi();
         return miniMap ? dynamic_cast<PVPCountUiNode*>(miniMap->childByTag(kMiniMapCounterTag)) : nullptr;
     }
 

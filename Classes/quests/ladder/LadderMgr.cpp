@@ -17,8 +17,7 @@
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/WorldMessages.h"
-#include "world/hud/MiniMapUi.h"
-#include "world/hud/RoleHeadUi.h"
+#include "world/display/HudHooks.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleHooks.h"
@@ -32,7 +31,6 @@ using namespace ladder_texts;
 
 namespace {
 
-constexpr std::array kArenaMaps{MapNumber{158}, MapNumber{159}};
 constexpr int kVersusZOrder = 170;
 constexpr int kResultZOrder = 10005;
 constexpr float kChallengeInterval = 5;
@@ -54,8 +52,7 @@ constexpr std::array kClassIcons{"Ladder_zhan_text", "Ladder_fa_text", "Ladder_c
 constexpr uint32_t kMale = 1;
 
 bool onArenaMap() {
-    const MapNumber map = MapManager::getInstance()->getCurMapNumber();
-    return std::ranges::find(kArenaMaps, map) != kArenaMaps.end();
+    return MapManager::getInstance()->isLadderMap();
 }
 
 bool isClass(uint32_t classType) {
@@ -68,8 +65,8 @@ void checkRecord(const ladderRoleDate& fighter) {
                  fighter.sex, fighter.name);
 }
 
-MiniMapUi* miniMap() {
-    return World::getInstance()->getMiniMapUi();
+HudHooks::MiniMap& miniMap() {
+    return hudHooks().miniMap;
 }
 
 } // namespace
@@ -132,10 +129,8 @@ void LadderMgr::update(float seconds) {
     versus->set_LadderVSType(vsType);
     scene->addChild(versus, kVersusZOrder, LadderQueueUiLayer::kTag);
     versus->runAnim();
-    if (vsType == kThreeOnThree) {
-        if (MiniMapUi* map = miniMap())
-            map->showLadderCountUi(true);
-    }
+    if (vsType == kThreeOnThree)
+        miniMap().showLadderCountUi(true);
 }
 
 bool LadderMgr::isVsBattle() const {
@@ -192,8 +187,7 @@ void LadderMgr::on_Buy_PVP_item(int index) {
 
 void LadderMgr::addLocalDeathNum() {
     ++ownDeaths;
-    if (MiniMapUi* map = miniMap())
-        map->scheduleDeathTime();
+    miniMap().scheduleDeathTime();
 }
 
 // The window and the bands.
@@ -388,8 +382,7 @@ void LadderMgr::openResult(int type, bool won) {
         if (Node* scene = UiMgr::getCurScene(); ensure(scene))
             scene->addChild(result, kResultZOrder);
     }
-    if (RoleHeadUi* head = World::getInstance()->getRoleHeadUi())
-        head->onBattleBtnPressed(kBattlePeace);
+    hudHooks().portrait.onBattleBtnPressed(kBattlePeace);
 }
 
 unsigned LadderMgr::onScoreResult1v1(const NET_SIS_1v1_score_result& msg) {
@@ -421,8 +414,7 @@ unsigned LadderMgr::onResult3v3(const NET_SIS_3v3_result& msg) {
             ownScore = msg.scores[k].score;
     }
     openResult(kThreeOnThree, msg.won != 0);
-    if (MiniMapUi* map = miniMap())
-        map->showLadderCountUi(false);
+    miniMap().showLadderCountUi(false);
     results.clear();
     fighters.clear();
     return 0;
@@ -437,8 +429,7 @@ unsigned LadderMgr::onMapKill(const NET_SIS_PVP_Map_Kill& msg) {
         return 0;
     const LocalPlayer* player = localPlayer();
     const bool ownSide = roleHooks().is_teammate(msg.roleId) || (player && player->getId() == msg.roleId);
-    if (MiniMapUi* map = miniMap())
-        map->add_battleRoleDeath(msg.roleId, ownSide ? kSideEnemyKill : kSideOwnKill);
+    miniMap().add_battleRoleDeath(msg.roleId, ownSide ? kSideEnemyKill : kSideOwnKill);
     return 0;
 }
 

@@ -6,7 +6,7 @@
 #include "quests/ladder/LadderMgr.h"
 #include "ui/WindowKit.h"
 #include "world/World.h"
-#include "world/hud/RoleHeadUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -155,8 +155,7 @@ void LadderQueueUiLayer::tick() {
         return;
     unschedule("countdown");
     countdown_ = kCountdownSeconds;
-    if (RoleHeadUi* head = World::getInstance()->getRoleHeadUi())
-        head->setBattleMode(kBattleAll);
+    hudHooks().portrait.setBattleMode(kBattleAll);
     if (AutoActionMgr* autoPlay = AutoActionMgr::getInstance(); autoPlay->isAutoAction())
         autoPlay->BeginOrEnd();
     removeFromParent();
