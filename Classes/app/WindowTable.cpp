@@ -24,6 +24,7 @@
 #include "trade/auction/AuctionUi.h"
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
+#include "trade/mall/StoreUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/stall/StallUi.h"
 #include "ui/gestures/Joystick.h"
@@ -117,4 +118,5 @@ void registerGameWindows(UiMgr& registry) {
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
+    add<StoreUi>(registry);
 }
