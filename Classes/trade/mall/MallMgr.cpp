@@ -182,8 +182,8 @@ void MallMgr::BuyProduct(signed char sheet, uint32_t goodsId, short count) {
             .onOk([] { MallMgr::getInstance()->ToCharge(); });
         return;
     }
-    sendMessage(NET_SIC_mall_buy_item{
-        .goodsId = goodsId, .unitPrice = unitPrice, .count = count, .echoTag = goods.echoTag});
+    sendMessage(
+        NET_SIC_mall_buy_item{.goodsId = goodsId, .unitPrice = unitPrice, .count = count, .echoTag = goods.echoTag});
 }
 
 void MallMgr::ToCharge() {

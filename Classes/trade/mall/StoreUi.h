@@ -1,9 +1,9 @@
 // The item mall's window: five sheets of goods as a paged grid, the hot goods beside them, and the two balances.
 #pragma once
 
+#include "controls/ScrollView.h"
 #include "trade/mall/MallMgr.h"
 #include "ui/layout/UiLayer.h"
-#include "controls/ScrollView.h"
 #include "ui/lists/ListItemBok.h"
 #include "ui/lists/PagedScrollView.h"
 #include "ui/windows/Window.h"

@@ -67,8 +67,8 @@ MallBuyResult MallAnswers::buy(const NET_SIC_mall_buy_item& request) {
     if (!inventory_.hasRoomFor(found->itemTypeId, request.count))
         return kMallBuyBagFull;
     const tagDWORDTime now = GetCurrentDWORDTime();
-    const bool promoted = found->promoteStart != kUnset && found->promoteEnd != kUnset &&
-                          found->promoteStart < now && now < found->promoteEnd;
+    const bool promoted = found->promoteStart != kUnset && found->promoteEnd != kUnset && found->promoteStart < now &&
+                          now < found->promoteEnd;
     const int64_t cost = nextIsFree ? 0 : int64_t{promoted ? found->promotePrice : found->price} * request.count;
     const bool crystals = found->homeSheet == kCrystalSheet;
     if (!inventory_.changeMoney(crystals ? Currency::Crystals : Currency::Diamonds, -cost))
