@@ -58,8 +58,8 @@ constexpr int kTouchMallButton = -1;
 /// The event flag that offers the seven days' gifts.
 constexpr int kEventSevenDays = 2;
 
-constexpr Color kQianbaoColor{181, 138, 81};
-constexpr Color kZiColor{236, 223, 198};
+constexpr Color qianbaoColor{181, 138, 81};
+constexpr Color ziColor{236, 223, 198};
 
 constexpr auto kFrameCrystal = "util_shuijing";
 constexpr auto kFrameCrystalHot = "storeui_BaoShi";
@@ -117,7 +117,7 @@ void StoreItemNode::setIcon(const std::string& frameName) {
 }
 
 void StoreItemNode::setName(const std::string& text) {
-    setColoredLabel(child(kTagName), text, kZiColor);
+    setColoredLabel(child(kTagName), text, ziColor);
 }
 
 void StoreItemNode::setBaoShi(int) {
@@ -126,7 +126,7 @@ void StoreItemNode::setBaoShi(int) {
 }
 
 void StoreItemNode::setBaoShiNum(int price) {
-    setColoredLabel(child(kTagPrice), fmt::format("{}", price), kZiColor);
+    setColoredLabel(child(kTagPrice), fmt::format("{}", price), ziColor);
 }
 
 bool StoreItemNode::onTouchTip(const Touch& touch) const {
@@ -294,11 +294,11 @@ void StoreUiLayer::updateData() {
 }
 
 void StoreUiLayer::updateMoney() {
-    setColoredLabel(crystalLabel_, fmt::format("{}", PackageManager::getInstance()->bagGold()), kQianbaoColor);
+    setColoredLabel(crystalLabel_, fmt::format("{}", PackageManager::getInstance()->bagGold()), qianbaoColor);
 }
 
 void StoreUiLayer::updateRongyu() {
-    setColoredLabel(diamondLabel_, fmt::format("{}", PackageManager::getInstance()->baibaoGold()), kQianbaoColor);
+    setColoredLabel(diamondLabel_, fmt::format("{}", PackageManager::getInstance()->baibaoGold()), qianbaoColor);
 }
 
 void StoreUiLayer::setSelectTge(int tab) {
