@@ -1,6 +1,7 @@
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/GoodsJourney.h"
+#include "render/SpriteFrameCache.h"
 #include "trade/mall/MallAnswers.h"
 #include "trade/mall/MallMgr.h"
 #include "trade/mall/StoreUi.h"
@@ -16,6 +17,8 @@ constexpr uint32_t kSilk = 504; ///< 20 crystals.
 constexpr ItemTypeId kExpPillType = 1100011;
 constexpr ItemTypeId kGoldLeaf = 1500190;  ///< Stacks to 999.
 constexpr ItemTypeId kSkillPage = 1300037; ///< Not for sale.
+constexpr uint32_t kHotStone = 201;        ///< Of the gems' sheet, and hot.
+constexpr int kDialogCurrency = 5;
 constexpr int kMainFrame = 0;
 constexpr int kDiamondLabel = 2;
 constexpr int kCrystalLabel = 3;
@@ -200,6 +203,14 @@ TEST_F(MallJourney, APurchaseAsksForTheNumberAndPaysThePromotionalPrice) {
     tapText("小还丹");
     press("onCancelBtnPressed");
     expectNoRequest<NET_SIC_mall_buy_item>();
+
+    // The hot list's copy buys the goods of its home sheet, and shows the hot list's picture of the currency.
+    tapText("强化石");
+    waitUntil([] { return BuySetUi::getInstance()->getDataId() == 1400015; }, "the quantity dialog");
+    const auto* currency = childOf<Sprite>(getUiNode(kUiBuySet), kDialogCurrency);
+    EXPECT_EQ(currency ? currency->frame() : nullptr, engine::SpriteFrameCache::instance().find("storeui_zhuanShi"));
+    press("onOkBtnPressed");
+    EXPECT_EQ(expectRequest<NET_SIC_mall_buy_item>().goodsId, kHotStone);
 }
 
 TEST_F(MallJourney, TheIconOpensTheTipOfAnItemOrOfEquipment) {
