@@ -10,7 +10,7 @@
 #include "ui/lists/VerticalList.h"
 #include "ui/windows/PopupFrame.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
+#include "world/display/HudHooks.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ public:
         Node* row = content();
         if (!row)
             return;
-        // A taller row is centred on its line.
-        row->setPositionY(-(row->contentSize().height - kRowHeight) * 0.5F);
+        // The row hangs from its top left corner: a taller row rises by half its excess, to be centred on its line.
+        row->setPositionY((row->contentSize().height - kRowHeight) * 0.5F);
         setLabelString(childOf(row, kTagRowTitle), mail.title);
         setLabelString(childOf(row, kTagTimeLeft), timeLeftText(mail.remainingSeconds));
         setTicked(ticked_);
@@ -256,8 +256,7 @@ private:
 
 Ref<Node> MailUi::openUi() {
     playSound(kSoundWindowOpen);
-    if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi())
-        miniMap->stopMailEffect();
+    hudHooks().miniMap.stopMailEffect();
     return loadLayout<MailUiLayer>("mailui");
 }
 
