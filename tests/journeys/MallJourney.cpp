@@ -1,3 +1,5 @@
+#include "controls/Control.h"
+#include "driver/Screen.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/GoodsJourney.h"
@@ -7,6 +9,8 @@
 #include "trade/mall/StoreUi.h"
 #include "trade/shop/BuySetUi.h"
 #include "ui/text/MarkupLabel.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 
@@ -17,7 +21,9 @@ constexpr uint32_t kSilk = 504; ///< 20 crystals.
 constexpr ItemTypeId kExpPillType = 1100011;
 constexpr ItemTypeId kGoldLeaf = 1500190;  ///< Stacks to 999.
 constexpr ItemTypeId kSkillPage = 1300037; ///< Not for sale.
-constexpr uint32_t kHotStone = 201;        ///< Of the gems' sheet, and hot.
+constexpr uint32_t kBag = 109;             ///< 200 diamonds.
+constexpr ItemTypeId kBagType = 1400101;
+constexpr uint32_t kHotStone = 201; ///< Of the gems' sheet, and hot.
 constexpr int kDialogCurrency = 5;
 constexpr int kMainFrame = 0;
 constexpr int kDiamondLabel = 2;
@@ -57,6 +63,24 @@ protected:
                 if (list->_at(index)->get_data().goodsId == goodsId)
                     return list->_at(index);
         return nullptr;
+    }
+
+    /// The buy button on the row of a diamond pack.
+    void tapPackBuyButton(std::string_view pack) {
+        const std::vector<screen::Text> shown = screen::texts();
+        const auto row =
+            std::ranges::find_if(shown, [&](const screen::Text& text) { return text.text.starts_with(pack); });
+        ASSERT_NE(row, shown.end()) << pack;
+        const float y = row->area.center().y;
+        std::optional<Rect> nearest;
+        for (const screen::Sighting& seen : screen::nodes()) {
+            const auto* control = dynamic_cast<const engine::Control*>(seen.node);
+            const bool buys = control && control->selectorName() == "onStoreRechargeBtnPressed";
+            if (buys && (!nearest || std::abs(seen.area.center().y - y) < std::abs(nearest->center().y - y)))
+                nearest = seen.area;
+        }
+        ASSERT_TRUE(nearest) << "no buy button beside " << pack;
+        tap(nearest->center());
     }
 
     /// A goods of the server's own, added to what it sells and sent in a list of its own.
@@ -257,12 +281,11 @@ TEST_F(MallJourney, WhatTheClientCanTellIsRefusedBeforeAsking) {
     waitText("钻石不足，是否前往充值？");
     expectNoRequest<NET_SIC_mall_buy_item>();
     EXPECT_TRUE(isUiOpen(kUiMessageBox));
-    // The box's recharge button leaves the mall.
-    tapText("充值");
-    waitUntil([] { return !StoreUi::isOpen(); }, "the mall to close");
+    press("cancelBtnPressed");
+    waitTextGone("钻石不足，是否前往充值？");
+    EXPECT_TRUE(StoreUi::isOpen());
 
     // A full bag is told before anything else.
-    openMall();
     inventory().bagCapacity = static_cast<int16_t>(40 - inventory().freeCells());
     leaveAndEnterAgain();
     openMall();
@@ -327,11 +350,47 @@ TEST_F(MallJourney, AChangeOfDiamondsShowsInItsBalance) {
     waitUntil([] { return labelText(kCrystalLabel) == "111"; }, "the crystals");
 }
 
-TEST_F(MallJourney, TheRechargeButtonLeavesTheMallFirst) {
+TEST_F(MallJourney, TheRechargeWindowReplacesTheMallWithoutTheHeadsUpDisplay) {
     enterWorld();
     openMall();
     press("onChongzhiBtnPressed");
-    waitUntil([] { return !StoreUi::isOpen(); }, "the mall to close");
+    waitUntil([] { return isUiOpen(kUiStoreRecharge); }, "the recharge window");
+    EXPECT_FALSE(StoreUi::isOpen());
+    EXPECT_FALSE(UiMgr::getInstance()->isResidentShown());
+    UiMgr::getInstance()->closeUi(kUiStoreRecharge);
+    EXPECT_TRUE(UiMgr::getInstance()->isResidentShown());
+}
+
+// The box of a purchase short of diamonds leads to the packs; one is paid through the Java side, the server credits
+// its diamonds and a VIP level, and the purchase then goes through.
+TEST_F(MallJourney, APurchaseShortOfDiamondsIsRechargedForAndThenGoesThrough) {
+    enterWorld();
+    inventory().changeMoney(Currency::Diamonds, -400);
+    openMall();
+    waitUntil([] { return labelText(kDiamondLabel) == "100"; }, "the diamonds spent");
+    tapText("乾坤袋");
+    press("onOkBtnPressed");
+    waitText("钻石不足，是否前往充值？");
+    expectNoRequest<NET_SIC_mall_buy_item>();
+
+    press("okBtnPressed");
+    waitUntil([] { return isUiOpen(kUiStoreRecharge); }, "the recharge window");
+    EXPECT_FALSE(StoreUi::isOpen());
+    EXPECT_FALSE(UiMgr::getInstance()->isResidentShown());
+    waitText("一大袋钻石");
+    tapPackBuyButton("一大袋钻石");
+    waitUntil([] { return PackageManager::getInstance()->baibaoGold() == 1100; }, "the diamonds of 100 RMB");
+    EXPECT_THAT(javaCalls, Contains("pay 100"));
+    waitUntil([] { return localPlayer() && localPlayer()->getVIPLevel() > 0; }, "a VIP level");
+
+    UiMgr::getInstance()->closeUi(kUiStoreRecharge);
+    openMall();
+    EXPECT_EQ(labelText(kDiamondLabel), "1100");
+    tapText("乾坤袋");
+    press("onOkBtnPressed");
+    EXPECT_EQ(expectRequest<NET_SIC_mall_buy_item>().goodsId, kBag);
+    waitUntil([] { return labelText(kDiamondLabel) == "900"; }, "the diamonds paid");
+    EXPECT_EQ(PackageManager::getInstance()->getItemNumber(EICT_Bag, kBagType), 1);
 }
 
 TEST_F(MallJourney, EachEntryAsksForTheGoodsOnceAndFilesThemAnew) {
