@@ -1,15 +1,18 @@
 #include "app/FeatureHooks.h"
+#include "app/JavaBridge.h"
 
 #include "app/hud/Hud.h"
 #include "app/hud/MiniMapUi.h"
 #include "app/hud/RoleHeadUi.h"
 #include "app/loading/EventProgress.h"
+#include "app/login/ServerListUi.h"
 #include "combat/CombatHooks.h"
 #include "items/ItemsHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "quests/QuestsHooks.h"
 #include "social/SocialHooks.h"
 #include "trade/TradeHooks.h"
+#include "trade/recharge/RechargeHooks.h"
 #include "world/World.h"
 #include "world/roles/RoleHooks.h"
 
@@ -28,6 +31,11 @@ void fillAppHooks(HookConnections& connections) {
         if (RoleHeadUi* portrait = Hud::getInstance()->getRoleHeadUi())
             portrait->show_Ti_Shi();
     });
+    RechargeHooks& recharge = rechargeHooks();
+    recharge.getPlatformType.fill([] { return getPlatformType(); });
+    recharge.payJni.fill([](int amount) { payJni(amount); });
+    recharge.payJni2.fill([](const std::string& amount, const std::string& order) { payJni2(amount, order); });
+    recharge.currentServerName.fill([] { return ServerListUi::getInstance()->get_curServerName(); });
     connections.push_back(roles.signInChanged.connect([](uint8_t value) {
         if (MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi()) {
             miniMap->updateAnimation();

@@ -27,8 +27,11 @@
 #include "trade/auction/AuctionUi.h"
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
+#include "trade/mall/StoreUi.h"
 #include "trade/player/TradeUi.h"
+#include "trade/recharge/StoreRechargeUi.h"
 #include "trade/stall/StallUi.h"
+#include "trade/vip/VIPUi.h"
 #include "ui/gestures/Joystick.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
@@ -121,4 +124,7 @@ void registerGameWindows(UiMgr& registry) {
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
+    add<StoreUi>(registry);
+    add<StoreRechargeUi>(registry);
+    add<VIPUi>(registry);
 }
