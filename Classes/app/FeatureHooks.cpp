@@ -1,5 +1,6 @@
 #include "app/FeatureHooks.h"
 
+#include "app/ClientUpdate.h"
 #include "app/hud/Hud.h"
 #include "app/hud/MiniMapUi.h"
 #include "app/hud/RoleHeadUi.h"
@@ -11,6 +12,7 @@
 #include "social/SocialHooks.h"
 #include "trade/TradeHooks.h"
 #include "world/World.h"
+#include "world/effects/EffectsHooks.h"
 #include "world/roles/RoleHooks.h"
 
 namespace {
@@ -28,6 +30,8 @@ void fillAppHooks(HookConnections& connections) {
         if (RoleHeadUi* portrait = Hud::getInstance()->getRoleHeadUi())
             portrait->show_Ti_Shi();
     });
+    connections.push_back(ClientUpdate::getInstance()->frameSignal.connect(
+        [](float seconds) { effectsHooks().frameSignal.emit(seconds); }));
     connections.push_back(roles.signInChanged.connect([](uint8_t value) {
         if (MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi()) {
             miniMap->updateAnimation();

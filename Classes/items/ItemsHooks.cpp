@@ -12,6 +12,7 @@
 #include "items/warehouse/StoreMgr.h"
 #include "scene/Director.h"
 #include "ui/windows/UiMgr.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/ground/GroundHooks.h"
 #include "world/roles/RoleHooks.h"
 
@@ -22,6 +23,11 @@ void fillItemsHooks(HookConnections& connections) {
     connections.push_back(roles.attributesChanged.connect([] { notifyUi(&RoleAttrUi::updateAttr); }));
     connections.push_back(roles.mountRaised.connect(
         [] { EquipmentEffctUi::getInstance()->openUi(GainKind::Defence, engine::screenSize().center()); }));
+
+    WorldFeatureHooks& world = worldFeatureHooks();
+    world.setShikongEng.fill([](int64_t energy) { PackageManager::getInstance()->setShikongEng(energy); });
+    world.getIconFrameByName.fill(&PackageManager::getIconFrameByName);
+    connections.push_back(world.titleChanged.connect([] { notifyUi(&RoleAttrUi::setupTitle); }));
 
     PackageHooks& package = packageHooks();
     package.npcRoleId.fill([] { return StoreMgr::getInstance()->npcRoleId(); });

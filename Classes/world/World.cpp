@@ -7,7 +7,7 @@
 #include "foundation/account/RoleListMessages.h"
 #include "foundation/net/InitialState.h"
 #include "scene/Scene.h"
-#include "social/chat/ChatUi.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/WorldServices.h"
 #include "world/display/HudHooks.h"
 #include "world/map/MapManager.h"
@@ -115,7 +115,7 @@ void World::showLocalName(const std::string& name) {
 }
 
 void World::showExperience(const LocalPlayer& player) {
-    notifyUi(&ChatUi::setPlayerExp, shareOf(player.curExp, player.curMaxExp) * kExperienceSegments);
+    worldFeatureHooks().experienceShown.emit(shareOf(player.curExp, player.curMaxExp) * kExperienceSegments);
 }
 
 Scene* World::getScene() {
