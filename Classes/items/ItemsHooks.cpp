@@ -3,8 +3,10 @@
 #include "items/bag/Package.h"
 #include "items/bag/Storage.h"
 #include "items/character/RoleAttrUi.h"
+#include "items/character/RoleLookUi.h"
 #include "items/character/RoleUi.h"
 #include "items/forging/SelectItemUi.h"
+#include "items/inspect/InspectHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "items/inventory/PackageManager.h"
 #include "items/popups/EquipmentEffctUi.h"
@@ -28,6 +30,20 @@ void fillItemsHooks(HookConnections& connections) {
     world.setShikongEng.fill([](int64_t energy) { PackageManager::getInstance()->setShikongEng(energy); });
     world.getIconFrameByName.fill(&PackageManager::getIconFrameByName);
     connections.push_back(world.titleChanged.connect([] { notifyUi(&RoleAttrUi::setupTitle); }));
+
+    InspectHooks& inspect = inspectHooks();
+    inspect.itemWorth.fill(
+        [](ItemTypeId typeId) { return PackageManager::getInstance()->getItemTypeData(typeId).value; });
+    connections.push_back(inspect.roleAttrShown.connect([](RoleId id) {
+        notifyUi(&RoleLookUi::setPlayerId, id);
+        notifyUi(&RoleAttrUi::updateAttr);
+        notifyUi(&RoleLookUi::updataEquip, id);
+        notifyUi(&RoleLookUi::updataAttr, id);
+    }));
+    connections.push_back(inspect.roleEquipShown.connect([](RoleId id) {
+        if (RoleUi* character = findUi<RoleUi>(); character && character->getPlayerId() == id)
+            character->updateEquipment();
+    }));
 
     PackageHooks& package = packageHooks();
     package.npcRoleId.fill([] { return StoreMgr::getInstance()->npcRoleId(); });

@@ -1,11 +1,13 @@
 #include "social/SocialHooks.h"
 
 #include "combat/autoplay/AutoPlayHooks.h"
+#include "items/inspect/InspectHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "social/chat/ChatMgr.h"
 #include "social/chat/ChatUi.h"
 #include "social/friends/SocialMgr.h"
 #include "social/guild/GuildMgr.h"
+#include "social/profile/RoleInfoUi.h"
 #include "social/team/TeamMgr.h"
 #include "ui/windows/UiMgr.h"
 #include "world/WorldFeatureHooks.h"
@@ -24,6 +26,9 @@ void fillSocialHooks(HookConnections& connections) {
     connections.push_back(world.levelShown.connect([](int level) { notifyUi(&ChatUi::set_OpenFunction, level); }));
     connections.push_back(
         world.experienceShown.connect([](float segments) { notifyUi(&ChatUi::setPlayerExp, segments); }));
+
+    connections.push_back(
+        inspectHooks().roleInfoShown.connect([](RoleId id) { notifyUi(&RoleInfoUi::updateData, id); }));
 
     autoPlayHooks().teamId.fill([] { return TeamMgr::getInstance()->teamId(); });
 }

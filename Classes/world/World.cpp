@@ -13,7 +13,6 @@
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 #include "world/roles/plates/HealthColor.h"
 
