@@ -1,16 +1,19 @@
 #include "app/FeatureHooks.h"
 
 #include "app/ClientUpdate.h"
+#include "app/JavaBridge.h"
 #include "app/hud/Hud.h"
 #include "app/hud/MiniMapUi.h"
 #include "app/hud/RoleHeadUi.h"
 #include "app/loading/EventProgress.h"
+#include "app/login/ServerListUi.h"
 #include "combat/CombatHooks.h"
 #include "items/ItemsHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "quests/QuestsHooks.h"
 #include "social/SocialHooks.h"
 #include "trade/TradeHooks.h"
+#include "trade/recharge/RechargeHooks.h"
 #include "world/World.h"
 #include "world/effects/EffectsHooks.h"
 #include "world/roles/RoleHooks.h"
@@ -32,6 +35,11 @@ void fillAppHooks(HookConnections& connections) {
     });
     connections.push_back(ClientUpdate::getInstance()->frameSignal.connect(
         [](float seconds) { effectsHooks().frameSignal.emit(seconds); }));
+    RechargeHooks& recharge = rechargeHooks();
+    recharge.getPlatformType.fill([] { return getPlatformType(); });
+    recharge.payJni.fill([](int amount) { payJni(amount); });
+    recharge.payJni2.fill([](const std::string& amount, const std::string& order) { payJni2(amount, order); });
+    recharge.currentServerName.fill([] { return ServerListUi::getInstance()->get_curServerName(); });
     connections.push_back(roles.signInChanged.connect([](uint8_t value) {
         if (MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi()) {
             miniMap->updateAnimation();

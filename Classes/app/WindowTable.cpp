@@ -26,7 +26,9 @@
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
+#include "trade/recharge/StoreRechargeUi.h"
 #include "trade/stall/StallUi.h"
+#include "trade/vip/VIPUi.h"
 #include "ui/gestures/Joystick.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
@@ -117,4 +119,6 @@ void registerGameWindows(UiMgr& registry) {
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
+    add<StoreRechargeUi>(registry);
+    add<VIPUi>(registry);
 }
