@@ -12,6 +12,8 @@
 #include "items/warehouse/StorageUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
+#include "quests/ladder/LadderQueueUiLayer.h"
+#include "quests/ladder/LadderUi.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/mounts/MountUi.h"
@@ -25,6 +27,7 @@
 #include "trade/auction/AuctionUi.h"
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
+#include "trade/mall/StoreUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/recharge/StoreRechargeUi.h"
 #include "trade/stall/StallUi.h"
@@ -114,11 +117,14 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<LadderUi>(registry);
+    add<LadderQueueUi>(registry);
     add<MountUi>(registry);
     add<GuildFrameUi>(registry);
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
+    add<StoreUi>(registry);
     add<StoreRechargeUi>(registry);
     add<VIPUi>(registry);
 }

@@ -33,6 +33,7 @@ struct HudHooks {
         Hook<void(uint32_t buffId, float totalSeconds, float secondsLeft)> setBuffCD;
         Hook<void()> show_Ti_Shi;
         Hook<void(eBattleMode mode)> onBattleBtnPressed;
+        Hook<void(eBattleMode mode)> setBattleMode;
         /// Nothing while there is no portrait.
         Hook<std::optional<eBattleMode>()> getCurrentBattleMode;
     } portrait;
@@ -74,6 +75,10 @@ struct HudHooks {
         Hook<void()> HideShouChongBtn;
         Hook<void(bool visible)> setShouChongIconVisible;
         Hook<Node*()> getServerActivityBtn;
+        // The counter of a ladder fight.
+        Hook<void(bool show)> showLadderCountUi;
+        Hook<void(RoleId roleId, int side)> add_battleRoleDeath;
+        Hook<void()> scheduleDeathTime;
     } miniMap;
 };
 
