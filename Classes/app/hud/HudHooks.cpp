@@ -12,6 +12,11 @@
 
 namespace {
 
+static_assert(HudHooks::MiniMap::kNoAssistant == GameAssistantUiNode::kStatusNone &&
+              HudHooks::MiniMap::kAssistantIdle == GameAssistantUiNode::kStatusIdle &&
+              HudHooks::MiniMap::kAssistantGreeting == GameAssistantUiNode::kStatusGreeting &&
+              HudHooks::MiniMap::kAssistantDungeon == GameAssistantUiNode::kStatusDungeon);
+
 /// Wraps a call of a part's method, to be made only while the part exists.
 template <auto get, auto method>
 auto onPart() {

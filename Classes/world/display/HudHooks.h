@@ -50,7 +50,11 @@ struct HudHooks {
 
     // The mini map and the buttons around it.
     struct MiniMap {
+        // The statuses of the little helper beside the mini map that the world sets or asks for.
         static constexpr int kNoAssistant = -1;
+        static constexpr int kAssistantIdle = 0;
+        static constexpr int kAssistantGreeting = 1;
+        static constexpr int kAssistantDungeon = 3;
 
         /// Whether the mini map is up, which it is while the world is open.
         Hook<bool()> isShown;
