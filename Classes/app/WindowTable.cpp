@@ -35,6 +35,7 @@
 #include "trade/recharge/RefillPacksUi.h"
 #include "trade/recharge/ShouChongUi.h"
 #include "trade/recharge/StoreRechargeUi.h"
+#include "trade/recharge/pay998UI.h"
 #include "trade/stall/StallUi.h"
 #include "trade/vip/VIPUi.h"
 #include "ui/gestures/Joystick.h"
@@ -136,5 +137,6 @@ void registerGameWindows(UiMgr& registry) {
     add<RechargeUi>(registry);
     add<ShouChongUi>(registry);
     add<RefillPacksUi>(registry);
+    add<pay998UI>(registry);
     add<VIPUi>(registry);
 }

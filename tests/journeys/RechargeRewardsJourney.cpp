@@ -1,5 +1,6 @@
 // The reward panels of recharging and spending as the player meets them: the cumulative tiers, the first-recharge
 // panel, the gift pack, the consumption rewards and the supreme pack.
+#include "items/SampleInventory.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/MoneyMessages.h"
 #include "items/inventory/PackageManager.h"
@@ -7,7 +8,9 @@
 #include "journeys/WorldJourney.h"
 #include "render/Sprite.h"
 #include "render/SpriteFrameCache.h"
+#include "trade/mall/MallMessages.h"
 #include "trade/recharge/RechargeAnswers.h"
+#include "ui/layout/ChildLookup.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
@@ -19,8 +22,19 @@ class RechargeRewardsJourney : public WorldJourney {
 protected:
     RechargeAnswers& payments() { return server().feature<RechargeAnswers>(); }
 
-    /// Every node of a window's tree that is shown, with its ancestors.
-    static std::vector<const Node*> shownNodes(eWroldChildTag window) {
+    void setDiamonds(int64_t amount) {
+        SampleInventory& inventory = server().feature<SampleInventory>();
+        inventory.changeMoney(Currency::Diamonds, amount - inventory.money(Currency::Diamonds));
+        waitUntil([&] { return PackageManager::getInstance()->baibaoGold() == amount; }, "the diamonds");
+    }
+
+    void openSupremePack() {
+        openWindow(kUiPay998);
+        waitText("至尊套装");
+    }
+
+    /// Every node of a tree that is shown, with its ancestors.
+    static std::vector<const Node*> shownNodes(const Node* root) {
         std::vector<const Node*> shown;
         const std::function<void(const Node*)> visit = [&](const Node* node) {
             if (!node->isVisible())
@@ -29,15 +43,16 @@ protected:
             for (const Ref<Node>& child : node->children())
                 visit(child.get());
         };
-        if (const Node* root = getUiNode(window))
+        if (root)
             visit(root);
         return shown;
     }
+    static std::vector<const Node*> shownNodes(eWroldChildTag window) { return shownNodes(getUiNode(window)); }
 
-    /// The item types that the cells of a window show, in the order of their tags.
-    static std::vector<ItemTypeId> shownItems(eWroldChildTag window) {
+    /// The item types that the cells of a tree show, in the order of their tags.
+    static std::vector<ItemTypeId> shownItems(const Node* root) {
         std::map<int, ItemTypeId> byTag;
-        for (const Node* node : shownNodes(window)) {
+        for (const Node* node : shownNodes(root)) {
             // isBlaank() holds while a cell shows an item.
             if (const auto* cell = dynamic_cast<const ItemNode*>(node); cell && cell->isBlaank())
                 byTag.emplace(cell->tag(), cell->getDataId());
@@ -46,6 +61,12 @@ protected:
         for (const auto& [tag, typeId] : byTag)
             shown.push_back(typeId);
         return shown;
+    }
+    static std::vector<ItemTypeId> shownItems(eWroldChildTag window) { return shownItems(getUiNode(window)); }
+
+    /// The cells of one of the supreme pack's groups: 1 the equipment, 2 the consumables, 3 the items.
+    static std::vector<ItemTypeId> supremeGroup(int group) {
+        return shownItems(findChild(getUiNode(kUiPay998), {group}));
     }
 
     /// How many sprites of a window that are shown show the frame.
@@ -170,6 +191,83 @@ TEST_F(RechargeRewardsJourney, TheGiftPackShowsTheClassBoxAndOpensTipsOnlyForTap
     EXPECT_FALSE(isUiOpen(kUiRefillPacks));
     press("onCloseBtn");
     waitText(kTownOnTheMiniMap);
+}
+
+constexpr uint32_t kWarriorsPackGoods = 998;
+
+TEST_F(RechargeRewardsJourney, TheSupremePackShowsTheClassesPiecesAndIsBoughtInTheMall) {
+    enterWorld();
+    setDiamonds(998);
+    openSupremePack();
+    const std::vector<ItemTypeId> equipment = supremeGroup(1);
+    ASSERT_EQ(equipment.size(), 8U);
+    for (int piece = 0; piece < 8; ++piece)
+        EXPECT_EQ(equipment[static_cast<size_t>(piece)], 9001005U + 10000U * static_cast<unsigned>(piece)) << piece;
+    EXPECT_EQ(supremeGroup(2), (std::vector<ItemTypeId>{1300037, 1300038, 1300039}));
+    EXPECT_EQ(supremeGroup(3), (std::vector<ItemTypeId>{3000113, 3000213, 3000313, 3000413}));
+
+    press("onBuyProductBtn");
+    waitText("是否要购买至尊礼包？");
+    expectNoRequest<NET_SIC_mall_buy_item>();
+    tapText("购买");
+    const auto purchase = expectRequest<NET_SIC_mall_buy_item>();
+    EXPECT_EQ(purchase.goodsId, kWarriorsPackGoods);
+    EXPECT_EQ(purchase.count, 1);
+    EXPECT_EQ(purchase.unitPrice, 998U);
+}
+
+TEST_F(RechargeRewardsJourney, OneDiamondShortOfTheSupremePackLeadsToTheRechargeWindow) {
+    enterWorld();
+    setDiamonds(997);
+    openSupremePack();
+    press("onBuyProductBtn");
+    tapText("购买");
+    waitText("钻石不足，是否充值？");
+    tapText("充值");
+    waitText("一大箱钻石");
+    EXPECT_FALSE(isUiOpen(kUiPay998));
+    EXPECT_FALSE(UiMgr::getInstance()->isResidentShown())
+        << "the supreme pack closed before the recharge window opened";
+    UiMgr::getInstance()->closeUi(kUiStoreRecharge);
+    EXPECT_TRUE(UiMgr::getInstance()->isResidentShown());
+    expectNoRequest<NET_SIC_mall_buy_item>();
+}
+
+TEST_F(RechargeRewardsJourney, AMageSeesItsOwnPiecesAndAPackTheMallLacksIsNotBought) {
+    role().roleClass = kClassMage;
+    enterWorldAfter({"DELETE FROM SampleMall WHERE goodsId = 999"});
+    setDiamonds(5000);
+    openSupremePack();
+    EXPECT_EQ(supremeGroup(1).at(0), 9002005U);
+    press("onBuyProductBtn");
+    tapText("购买");
+    waitTextGone("是否要购买至尊礼包？");
+    expectNoRequest<NET_SIC_mall_buy_item>();
+}
+
+TEST_F(RechargeRewardsJourney, ThePacksEquipmentTipShowsFifteenStarsAndItsOwnValues) {
+    enterWorld();
+    openSupremePack();
+    tapCell(kUiPay998, 8);
+    waitText("至尊战刃");
+    EXPECT_TRUE(hasText("300")) << "the attack of pay998info";
+    EXPECT_TRUE(hasText("+150命中")) << "the first base attribute with the table's value";
+    EXPECT_TRUE(hasText("+40生命上限"));
+    EXPECT_TRUE(hasText("+30暴击"));
+
+    // The helmet's row names two types and one value: one extra attribute.
+    tapCell(kUiPay998, 12);
+    waitText("至尊头盔");
+    EXPECT_TRUE(hasText("+35生命上限"));
+    EXPECT_FALSE(hasText("暴击"));
+
+    // The bracer has no row: its own tip, with no extra attributes.
+    tap(Vec2{760, 200});
+    waitTextGone("至尊头盔");
+    tapCell(kUiPay998, 13);
+    waitText("至尊护腕");
+    EXPECT_TRUE(hasText("+200生命上限")) << "its own attributes, none replaced";
+    EXPECT_FALSE(hasText("+35生命上限"));
 }
 
 } // namespace

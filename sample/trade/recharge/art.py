@@ -48,3 +48,7 @@ first["shouchongui_selectrect"] = highlight(60, YELLOW)
 packs = Sheet("refillpacksui")
 packs["refillpacksui_title"] = lettering("首充即送豪华礼包", 26, GOLD, glow=RED)
 packs["refillpacksui_gift"] = item_icon("gift", GOLD, RED, 72).glowing(GOLD)
+
+# The supreme pack's banner.
+supreme = Sheet("pay998")
+supreme["pay998_banner"] = lettering("至尊礼包  尊享无双", 30, GOLD, glow=RED)
