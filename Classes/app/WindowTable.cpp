@@ -31,6 +31,7 @@
 #include "trade/mail/MailUi.h"
 #include "trade/mall/StoreUi.h"
 #include "trade/player/TradeUi.h"
+#include "trade/recharge/ConsumptionUi.h"
 #include "trade/recharge/RechargeUi.h"
 #include "trade/recharge/RefillPacksUi.h"
 #include "trade/recharge/ShouChongUi.h"
@@ -138,5 +139,6 @@ void registerGameWindows(UiMgr& registry) {
     add<ShouChongUi>(registry);
     add<RefillPacksUi>(registry);
     add<pay998UI>(registry);
+    add<ConsumptionUi>(registry);
     add<VIPUi>(registry);
 }

@@ -1,5 +1,6 @@
 // The reward panels of recharging and spending as the player meets them: the cumulative tiers, the first-recharge
 // panel, the gift pack, the consumption rewards and the supreme pack.
+#include "controls/Control.h"
 #include "items/SampleInventory.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/MoneyMessages.h"
@@ -48,6 +49,26 @@ protected:
         return shown;
     }
     static std::vector<const Node*> shownNodes(eWroldChildTag window) { return shownNodes(getUiNode(window)); }
+
+public:
+    static std::vector<const Node*> shownNodesOf(eWroldChildTag window) { return shownNodes(window); }
+
+protected:
+    /// The row node of a tier in the consumption window.
+    static const Node* claimRow(int tier) {
+        int row = 0;
+        for (const Node* node : shownNodes(kUiConsumption)) {
+            if (node->contentSize().width > 500 && node->contentSize().height == 57 && row++ == tier)
+                return node;
+        }
+        ADD_FAILURE() << "no row " << tier;
+        return nullptr;
+    }
+
+    void tapClaim(int tier) {
+        if (const Node* button = findChild(claimRow(tier), {3}))
+            tap(centreOf(button));
+    }
 
     /// The item types that the cells of a tree show, in the order of their tags.
     static std::vector<ItemTypeId> shownItems(const Node* root) {
@@ -268,6 +289,60 @@ TEST_F(RechargeRewardsJourney, ThePacksEquipmentTipShowsFifteenStarsAndItsOwnVal
     waitText("至尊护腕");
     EXPECT_TRUE(hasText("+200生命上限")) << "its own attributes, none replaced";
     EXPECT_FALSE(hasText("+35生命上限"));
+}
+
+constexpr uint32_t kScriptDataSpendingRewards = 13;
+
+/// The claim buttons of the consumption window, from the first tier down, and whether each works.
+std::vector<bool> claimButtons() {
+    std::vector<bool> enabled;
+    for (const Node* node : RechargeRewardsJourney::shownNodesOf(kUiConsumption)) {
+        if (const auto* button = dynamic_cast<const engine::Control*>(node);
+            button && button->selectorName() == "onReciveBtnPressed")
+            enabled.push_back(button->isEnabled());
+    }
+    return enabled;
+}
+
+TEST_F(RechargeRewardsJourney, SpendingRewardsAreClaimedByTierOnceTheTotalReachesThem) {
+    enterWorld();
+    send(NET_SIS_totalconsume_yuanbao{.totalSpent = 2000});
+    openWindow(kUiConsumption);
+    waitText("再消费");
+    EXPECT_TRUE(hasText("3000")) << "to the first tier beyond 2000";
+    const std::vector<bool> reached{true, true, true, false, false, false, false, false};
+    EXPECT_EQ(claimButtons(), reached);
+
+    tapClaim(1);
+    EXPECT_EQ(expectRequestBytes("NET_SIC_get_totalyuanbao_consume_reward"),
+              LiteralBytes("NET_SIC_get_totalyuanbao_consume_reward", 9).at(8, uint8_t{1}).bytes());
+    tapClaim(4);
+    expectNoRequest("NET_SIC_get_totalyuanbao_consume_reward");
+
+    // The server marks the tier as taken and announces a new total: the rows are built again, the label stays.
+    send(NET_SIS_update_role_script_data{
+        .roleId = localPlayer()->getId(), .index = kScriptDataSpendingRewards, .value = 0b10});
+    send(NET_SIS_totalconsume_yuanbao{.totalSpent = 5000});
+    EXPECT_EQ(claimButtons(), (std::vector<bool>{true, true, true, true, false, false, false, false}));
+    EXPECT_EQ(spritesShowing(kUiConsumption, "mainui_lingqu"), 2) << "both cells of the taken tier";
+    EXPECT_TRUE(hasText("3000"));
+
+    press("onCloseBtnPressed");
+    waitUntil([] { return !isUiOpen(kUiConsumption); }, "the window to close");
+}
+
+TEST_F(RechargeRewardsJourney, ARewardsTipOpensForATapAndNotForADrag) {
+    enterWorld();
+    openWindow(kUiConsumption);
+    waitText("再消费");
+    const Node* anchor = findChild(claimRow(0), {1});
+    ASSERT_TRUE(anchor);
+    const Vec2 place = centreOf(anchor);
+    drag(place + Vec2{10, 0}, place);
+    wait(0.5);
+    EXPECT_FALSE(hasText("获得100点经验。"));
+    drag(place + Vec2{6, 0}, place);
+    waitText("获得100点经验。");
 }
 
 } // namespace

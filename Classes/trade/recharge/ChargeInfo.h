@@ -18,6 +18,9 @@ struct ChargeInfo {
     std::string description;
 };
 
+/// The first-recharge panel's name for the same record.
+using ShouChongChargeInfo = ChargeInfo;
+
 /// Empty without a local player, for another tier, or for a role of no known class.
 ChargeInfo readChargeInfo(int tier);
 

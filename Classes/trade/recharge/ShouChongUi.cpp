@@ -89,7 +89,7 @@ private:
     }
 
     RewardCells cells_;
-    ChargeInfo tier_;
+    ShouChongChargeInfo tier_;
     Node* firstAnchor_ = nullptr;
     Node* secondAnchor_ = nullptr;
 };

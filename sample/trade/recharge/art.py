@@ -48,6 +48,18 @@ first["shouchongui_selectrect"] = highlight(60, YELLOW)
 packs = Sheet("refillpacksui")
 packs["refillpacksui_title"] = lettering("首充即送豪华礼包", 26, GOLD, glow=RED)
 packs["refillpacksui_gift"] = item_icon("gift", GOLD, RED, 72).glowing(GOLD)
+# The consumption-reward window: its frame, a row, the claim button and the tiers' icons with what each asks for.
+spending = Sheet("consumptionui")
+spending["consumptionui_back"] = window().stretched(600, 420)
+spending["consumptionui_row"] = row().stretched(520, 57)
+spending["consumptionui_recivebtnn"] = button(GOLD, 88, 36, "领取")
+spending["consumptionui_recivebtnh"] = button(GOLD, 88, 36, "领取").greyed()
+spending["mainui_lingqu"] = badge("已领取", RED, 12)
+for tier, cost in enumerate([100, 500, 2000, 5000, 10000, 30000, 60000, 100000]):
+    icon = Picture(120, 48)
+    icon.put(item_icon("coin" if tier < 4 else "ingot", GOLD, TIER_GROUNDS[tier + 2], 44), 24, 24)
+    icon.put(lettering(f"消费{cost}", 14, YELLOW), 84, 24)
+    spending[f"consumptionui_tier{tier + 1}"] = icon
 
 # The supreme pack's banner.
 supreme = Sheet("pay998")
