@@ -21,3 +21,6 @@ void RewardMgr::sendSerialReward(const std::string& code) {
 bool RewardMgr::isOnlineReward() const {
     return false;
 }
+
+// TODO(rewards): send "NET_SIC_get_totalyuanbao_consume_reward" for a tier up to 8.
+void RewardMgr::getYBConsumeReplyReward(uint8_t) {}

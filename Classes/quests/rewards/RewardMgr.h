@@ -16,6 +16,7 @@ public:
     void sendSerialReward(const std::string& code);
     void getServerActivityReward(int reward);
     bool isOnlineReward() const;
+    void getYBConsumeReplyReward(uint8_t tier);
 
     /// The day of the contests of a new server, or the player's ranks in them, have changed.
     c_signal<void> serverActivityChanged;
