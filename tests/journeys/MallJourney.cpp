@@ -407,12 +407,14 @@ TEST_F(MallJourney, TheActivitiesCanOpenTheMallOnItsPacks) {
 }
 
 TEST_F(MallJourney, EachEntryAsksForTheGoodsOnceAndFilesThemAnew) {
+    // Fourteen goods of the mall's own and the three supreme packs, one for each class.
+    constexpr size_t kFirstSheetGoods = 17;
     enterWorld();
-    waitUntil([] { return mall().GetSheetItemsByIndex(0)->size() == 14; }, "the goods");
+    waitUntil([] { return mall().GetSheetItemsByIndex(0)->size() == kFirstSheetGoods; }, "the goods");
     leaveAndEnterAgain();
     wait(1);
     EXPECT_EQ(server().requestBytes<NET_SIC_mall_get>().size(), 2U);
-    waitUntil([] { return mall().GetSheetItemsByIndex(0)->size() == 14; }, "the goods again");
+    waitUntil([] { return mall().GetSheetItemsByIndex(0)->size() == kFirstSheetGoods; }, "the goods again");
     EXPECT_EQ(mall().GetSheetItemsByIndex(MallMgr::kHotSheet)->size(), 6U);
 }
 
