@@ -75,6 +75,7 @@ struct HudHooks {
         Hook<void()> HideShouChongBtn;
         Hook<void(bool visible)> setShouChongIconVisible;
         Hook<Node*()> getServerActivityBtn;
+        Hook<void(bool show)> showServerActivityBtn;
         // The counter of a ladder fight.
         Hook<void(bool show)> showLadderCountUi;
         Hook<void(RoleId roleId, int side)> add_battleRoleDeath;
