@@ -3,6 +3,7 @@
 #include "combat/autoplay/HookSetUi.h"
 #include "controls/ScrollView.h"
 #include "foundation/text/StringMgr.h"
+#include "foundation/text/TextUtil.h"
 #include "foundation/time/DwordTime.h"
 #include "layout/Timelines.h"
 #include "quests/activities/ActivityMgr.h"
@@ -10,6 +11,7 @@
 #include "quests/dungeons/InstanceMgr.h"
 #include "quests/log/QuestMgr.h"
 #include "scene/Director.h"
+#include "trade/mall/StoreUi.h"
 #include "ui/UiSounds.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/helpers/ButtonHelpers.h"
@@ -52,8 +54,9 @@ constexpr int kNoticeFontSize = 14;
 constexpr auto kWhite = "#ffffff";
 constexpr auto kGreen = "#00ff00";
 
-/// The link that opens the mall; the others are travel targets.
+/// The link that opens the mall, on that tab; the others are travel targets.
 constexpr int kLinkMall = 0;
+constexpr int kMallTab = 3;
 
 constexpr float kHiddenFrameFactor = -3;
 constexpr float kHiddenButtonFactor = 2;
@@ -128,9 +131,8 @@ void GameAssistantUiNode::onNodeLoaded() {
     }
     if (Node* area = child(kTagTextPanel, kTagTextArea)) {
         const Ref<engine::ScrollView> view = createScrollViewWithContent(area, kScrollVertical);
-        const Ref<MarkupLabel> label = MarkupLabel::create();
+        const Ref<engine::RichLabel> label = engine::RichLabel::create({}, {area->contentSize().width, 0});
         label->setAnchor({0, 1});
-        label->setDimensions({area->contentSize().width, 0});
         label->setLinkClickHandler([this](const engine::TextLink& link, const engine::Touch&) { onLink(link); });
         view->container()->addChild(label);
         area->addChild(view);
@@ -307,14 +309,14 @@ std::string GameAssistantUiNode::panelText() const {
 void GameAssistantUiNode::showTextPage(int page) {
     showFrame(kTagTextPanel);
     hideFrame(kTagMenu);
-    setPanelText(uiText(kFirstPageText + page));
+    // The pages are markup of the game's own data, which may carry links; their line breaks become the markup's.
+    setPanelText(replaceAll(uiText(kFirstPageText + page), "\n", "<br/>"));
 }
 
 void GameAssistantUiNode::onLink(const engine::TextLink& link) {
     if (link.id == kLinkMall) {
-        // TODO(mall): open the mall on its tab 3 (StoreUi::showui) once its window offers the tab.
         UiMgr::getInstance()->openUi(kUiStore);
-        return;
+        return notifyUi(&StoreUi::showui, kMallTab);
     }
     const auto target = static_cast<uint32_t>(link.id);
     if (MapManager::getInstance()->is_showUG(MapId{target})) {
