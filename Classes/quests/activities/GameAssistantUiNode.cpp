@@ -6,12 +6,12 @@
 #include "foundation/text/TextUtil.h"
 #include "foundation/time/DwordTime.h"
 #include "layout/Timelines.h"
+#include "quests/activities/ActivityHooks.h"
 #include "quests/activities/ActivityMgr.h"
 #include "quests/activities/ActivityTexts.h"
 #include "quests/dungeons/InstanceMgr.h"
 #include "quests/log/QuestMgr.h"
 #include "scene/Director.h"
-#include "trade/mall/StoreUi.h"
 #include "ui/UiSounds.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/helpers/ButtonHelpers.h"
@@ -314,10 +314,8 @@ void GameAssistantUiNode::showTextPage(int page) {
 }
 
 void GameAssistantUiNode::onLink(const engine::TextLink& link) {
-    if (link.id == kLinkMall) {
-        UiMgr::getInstance()->openUi(kUiStore);
-        return notifyUi(&StoreUi::showui, kMallTab);
-    }
+    if (link.id == kLinkMall)
+        return activityHooks().openMall(kMallTab);
     const auto target = static_cast<uint32_t>(link.id);
     if (MapManager::getInstance()->is_showUG(MapId{target})) {
         // TODO(dungeons): InstanceMgr::gotoFubenMap(target & 0xFF), the way into a dungeon by its index.
