@@ -142,11 +142,15 @@ void GameAssistantUiNode::onNodeLoaded() {
 
     schedule("updateShow", kSecondsBetweenVisits, [this](float seconds) { updateShow(seconds); });
     schedule("updateLights", kSecondsBetweenLooks, [this](float seconds) { updateLights(seconds); });
-    listenForTouches(kTouchPriority);
     setAllChildernButtonPriority(this, kButtonPriority);
     hideAll();
     status_ = kStatusIdle;
     ActivityMgr::getInstance()->setAssistant(this);
+}
+
+void GameAssistantUiNode::onEnter() {
+    UiNode::onEnter();
+    listenForTouches(kTouchPriority);
 }
 
 void GameAssistantUiNode::onExit() {
