@@ -62,10 +62,12 @@ void PVPCountUiNode::onNodeLoaded() {
         time->setPosition(place->position() - Vec2{0, kTimeBelowPlace});
         addChild(time, 0, kTagTime);
     }
-    const int secondsOfMinute =
-        static_cast<int>(std::max(0.0F, InstanceMgr::getInstance()->secondsLeft())) % kSecondsPerMinute;
-    if (secondsOfMinute <= kFinalSeconds)
-        lastCountdownSecond_ = secondsOfMinute;
+    // A counter that comes up within the last seconds of a fight leaves out those already gone. Only then: a fight of
+    // whole minutes would otherwise lose its first ticks.
+    const InstanceMgr* dungeons = InstanceMgr::getInstance();
+    const int secondsLeft = static_cast<int>(std::max(0.0F, dungeons->secondsLeft()));
+    if (dungeons->isTimeLimitRunning() && secondsLeft <= kFinalSeconds)
+        lastCountdownSecond_ = secondsLeft;
     setLabelString(child(kTagOwnKills), 0);
     setLabelString(child(kTagEnemyKills), 0);
 }
