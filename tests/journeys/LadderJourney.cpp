@@ -1,9 +1,11 @@
 #include "app/hud/Hud.h"
 #include "app/hud/MiniMapUi.h"
+#include "controls/Button.h"
 #include "foundation/text/StringMgr.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
 #include "quests/ladder/LadderAnswers.h"
+#include "quests/ladder/LadderLists.h"
 #include "quests/ladder/LadderMgr.h"
 #include "quests/ladder/LadderQueueUiLayer.h"
 #include "quests/ladder/LadderSettlemenUiLayer.h"
@@ -331,6 +333,12 @@ TEST_F(LadderJourney, AnExchangeRowThatTheLayoutLacksIsLeftOut) {
     EXPECT_EQ(ladder().exchangeList.size(), 5U);
     EXPECT_TRUE(hasText("乾坤袋"));
     EXPECT_FALSE(hasText("回城卷轴"));
+
+    // The row's own layout builds the same row.
+    const Ref<LadderExchangeItem> row = LadderExchangeItem::openUi();
+    ASSERT_TRUE(row);
+    row->set_date(ladder().exchangeList.back());
+    EXPECT_EQ(childOf<engine::Button>(row.get(), 2)->title(), "100积分兑换");
 }
 
 } // namespace
