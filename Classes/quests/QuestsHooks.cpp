@@ -16,6 +16,7 @@
 #include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCScriptMgr.h"
 #include "ui/windows/UiMgr.h"
+#include "world/ArenaHooks.h"
 #include "world/effects/EffectsHooks.h"
 #include "world/map/MapHooks.h"
 #include "world/roles/LocalPlayer.h"
@@ -73,6 +74,17 @@ void fillQuestsHooks(HookConnections& connections) {
     autoPlay.clearQueued.fill([] { LadderMgr::getInstance()->clearQueued(); });
     autoPlay.onHooksetUseBtn.fill([] { NewPlayerGuider::getInstance()->onHooksetUseBtn(); });
     autoPlay.onHooksetSelectItem.fill([] { NewPlayerGuider::getInstance()->onHooksetSelectItem(); });
+
+    ArenaHooks& arena = arenaHooks();
+    arena.storeMapChange.fill([](ByteView message) {
+        LadderMgr* ladder = LadderMgr::getInstance();
+        if (!ladder->isHoldingMapChange())
+            return false;
+        ladder->storeMapChange(message);
+        return true;
+    });
+    arena.isCountingDeaths.fill([] { return LadderMgr::getInstance()->isCountingDeaths(); });
+    arena.addLocalDeathNum.fill([] { LadderMgr::getInstance()->addLocalDeathNum(); });
 
     SkillHooks& skills = skillHooks();
     skills.hasDropData.fill(

@@ -2,11 +2,11 @@
 #include "combat/death/RolePlayeDeathUi.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
-#include "quests/ladder/LadderMgr.h"
 #include "render/Sprite.h"
 #include "scene/Scene.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/windows/UiMgr.h"
+#include "world/ArenaHooks.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
 #include "world/WorldMessages.h"
@@ -128,9 +128,8 @@ std::optional<std::string> World::chooseDeathText(const NET_SIS_role_dead& msg) 
         const std::string& name = RoleManager::getInstance()->getCreatureInfo(msg.killerTypeId).name;
         return name.empty() ? kTextChooseRevival : killedBy(name);
     }
-    LadderMgr* ladder = LadderMgr::getInstance();
-    if (ladder->isCountingDeaths() && hudHooks().miniMap.isShown()) {
-        ladder->addLocalDeathNum();
+    if (ArenaHooks& arena = arenaHooks(); arena.isCountingDeaths() && hudHooks().miniMap.isShown()) {
+        arena.addLocalDeathNum();
         return std::nullopt;
     }
     if (std::string name; NameMgr2::getInstance()->queryName(msg.killerId, name))

@@ -2,10 +2,10 @@
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/effects/SkillAnimManager.h"
 #include "foundation/audio/AudioPlayer.h"
-#include "quests/ladder/LadderMgr.h"
 #include "render/TextureCache.h"
 #include "scene/Node.h"
 #include "ui/windows/UiMgr.h"
+#include "world/ArenaHooks.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
 #include "world/WorldHooks.h"
@@ -74,10 +74,9 @@ void resumePlay() {
 } // namespace
 
 unsigned World::onGotoNewMap(const NET_SIS_goto_new_map& msg) {
-    if (LadderMgr* ladder = LadderMgr::getInstance(); ladder->isHoldingMapChange()) {
-        ladder->storeMapChange(MessageWriter(msg).bytes());
+    // While the ladder shows a result, the way back from the arena waits for it.
+    if (arenaHooks().storeMapChange(MessageWriter(msg).bytes()))
         return 0;
-    }
     LocalPlayer* player = localPlayer();
     if (!player)
         return 0;

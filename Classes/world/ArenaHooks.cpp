@@ -1,0 +1,6 @@
+#include "world/ArenaHooks.h"
+
+ArenaHooks& arenaHooks() {
+    static ArenaHooks hooks;
+    return hooks;
+}
