@@ -10,6 +10,8 @@
 #include "items/forging/ForgingGuide.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/activities/DayActivityUi.h"
+#include "quests/activities/ServerActivityUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/ladder/LadderQueueUiLayer.h"
@@ -29,6 +31,9 @@
 #include "trade/mail/MailUi.h"
 #include "trade/mall/StoreUi.h"
 #include "trade/player/TradeUi.h"
+#include "trade/recharge/RechargeUi.h"
+#include "trade/recharge/RefillPacksUi.h"
+#include "trade/recharge/ShouChongUi.h"
 #include "trade/recharge/StoreRechargeUi.h"
 #include "trade/stall/StallUi.h"
 #include "trade/vip/VIPUi.h"
@@ -117,6 +122,8 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<DayActivityUi>(registry);
+    add<ServerActivityUi>(registry);
     add<LadderUi>(registry);
     add<LadderQueueUi>(registry);
     add<MountUi>(registry);
@@ -126,5 +133,8 @@ void registerGameWindows(UiMgr& registry) {
     add<ExchangeUi>(registry);
     add<StoreUi>(registry);
     add<StoreRechargeUi>(registry);
+    add<RechargeUi>(registry);
+    add<ShouChongUi>(registry);
+    add<RefillPacksUi>(registry);
     add<VIPUi>(registry);
 }

@@ -16,7 +16,7 @@
 #include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCScriptMgr.h"
 #include "ui/windows/UiMgr.h"
-#include "world/ArenaHooks.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/effects/EffectsHooks.h"
 #include "world/map/MapHooks.h"
 #include "world/roles/LocalPlayer.h"
@@ -49,6 +49,15 @@ void fillQuestsHooks(HookConnections& connections) {
     connections.push_back(
         roles.instanceEntriesChanged.connect([](int count) { notifyUi(&InstanceUi::setLastTimes, count); }));
 
+    WorldFeatureHooks& world = worldFeatureHooks();
+    world.isCountingDeaths.fill([] { return LadderMgr::getInstance()->isCountingDeaths(); });
+    world.addLocalDeathNum.fill([] { LadderMgr::getInstance()->addLocalDeathNum(); });
+    world.isHoldingMapChange.fill([] { return LadderMgr::getInstance()->isHoldingMapChange(); });
+    world.storeMapChange.fill([](ByteView message) { LadderMgr::getInstance()->storeMapChange(message); });
+    world.onRoleLevelChanged.fill([] { QuestMgr::getInstance()->onRoleLevelChanged(); });
+    world.stopGuide.fill([] { NewPlayerGuider::getInstance()->stopGuide(); });
+    connections.push_back(world.welfareChanged.connect([] { notifyUi(&WelfareUi::updateDate); }));
+
     PackageHooks& package = packageHooks();
     package.getQuestState.fill([](int questId) { return QuestMgr::getInstance()->getQuestState(questId); });
     connections.push_back(package.mercenaryChanged.connect([] { notifyUi(&MercenaryAttUi::updateDate); }));
@@ -74,17 +83,6 @@ void fillQuestsHooks(HookConnections& connections) {
     autoPlay.clearQueued.fill([] { LadderMgr::getInstance()->clearQueued(); });
     autoPlay.onHooksetUseBtn.fill([] { NewPlayerGuider::getInstance()->onHooksetUseBtn(); });
     autoPlay.onHooksetSelectItem.fill([] { NewPlayerGuider::getInstance()->onHooksetSelectItem(); });
-
-    ArenaHooks& arena = arenaHooks();
-    arena.storeMapChange.fill([](ByteView message) {
-        LadderMgr* ladder = LadderMgr::getInstance();
-        if (!ladder->isHoldingMapChange())
-            return false;
-        ladder->storeMapChange(message);
-        return true;
-    });
-    arena.isCountingDeaths.fill([] { return LadderMgr::getInstance()->isCountingDeaths(); });
-    arena.addLocalDeathNum.fill([] { LadderMgr::getInstance()->addLocalDeathNum(); });
 
     SkillHooks& skills = skillHooks();
     skills.hasDropData.fill(

@@ -12,6 +12,11 @@
 
 namespace {
 
+static_assert(HudHooks::MiniMap::kNoAssistant == GameAssistantUiNode::kStatusNone &&
+              HudHooks::MiniMap::kAssistantIdle == GameAssistantUiNode::kStatusIdle &&
+              HudHooks::MiniMap::kAssistantGreeting == GameAssistantUiNode::kStatusGreeting &&
+              HudHooks::MiniMap::kAssistantDungeon == GameAssistantUiNode::kStatusDungeon);
+
 /// Wraps a call of a part's method, to be made only while the part exists.
 template <auto get, auto method>
 auto onPart() {
@@ -78,6 +83,7 @@ void fillMiniMapHooks(HudHooks::MiniMap& miniMap) {
     miniMap.stopMailEffect.fill(onPart<get, &MiniMap::stopMailEffect>());
     miniMap.HideShouChongBtn.fill(onPart<get, &MiniMap::HideShouChongBtn>());
     miniMap.setShouChongIconVisible.fill(onPart<get, &MiniMap::setShouChongIconVisible>());
+    miniMap.showServerActivityBtn.fill(onPart<get, &MiniMap::showServerActivityBtn>());
     miniMap.showLadderCountUi.fill(onPart<get, &MiniMap::showLadderCountUi>());
     miniMap.add_battleRoleDeath.fill(onPart<get, &MiniMap::add_battleRoleDeath>());
     miniMap.scheduleDeathTime.fill(onPart<get, &MiniMap::scheduleDeathTime>());

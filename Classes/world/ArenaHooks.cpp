@@ -1,6 +1,0 @@
-#include "world/ArenaHooks.h"
-
-ArenaHooks& arenaHooks() {
-    static ArenaHooks hooks;
-    return hooks;
-}
