@@ -14,6 +14,8 @@
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/mounts/MountUi.h"
+#include "quests/rewards/RewardUi.h"
+#include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
 #include "social/friends/FriendUi.h"
@@ -117,4 +119,7 @@ void registerGameWindows(UiMgr& registry) {
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
+    add<WelfareUi>(registry);
+    add<RewardUi>(registry);
+    add<SignInUi>(registry);
 }

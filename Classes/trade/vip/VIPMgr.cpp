@@ -57,3 +57,17 @@ const vip_proto& VIPMgr::getVipData(int level) const {
     const auto found = rows_.find(level);
     return found == rows_.end() ? INVALID_VIP_DATA : found->second;
 }
+
+int VIPMgr::GetVipDataByIndex(int vipLevel, EVIPVType type) const {
+    const vip_proto& row = getVipData(vipLevel);
+    switch (type) {
+    case kVipAuctionAdd:
+        return row.auctionAdd;
+    case kVipGuildAdd:
+        return row.guildAdd;
+    case kVipFireworksAdd:
+        return row.fireworksAdd;
+    default:
+        return 0;
+    }
+}

@@ -30,6 +30,9 @@ struct vip_proto {
     std::vector<Item> extraItems;
 };
 
+/// Which privilege GetVipDataByIndex gives: 1 the extra auction slots, 4 the extra guild places, 7 the extra fireworks.
+enum EVIPVType : int { kVipAuctionAdd = 1, kVipGuildAdd = 4, kVipFireworksAdd = 7 };
+
 class VIPMgr {
 public:
     static VIPMgr* getInstance();
@@ -44,6 +47,8 @@ public:
     const vip_proto& getVipData(int level) const;
     /// How many more consignments than the usual a VIP level may have in the auction at once.
     int getAuctionAdd(int vipLevel) const { return getVipData(vipLevel).auctionAdd; }
+    /// A privilege of a level by its kind; 0 for another kind, or for a level without a row.
+    int GetVipDataByIndex(int vipLevel, EVIPVType type) const;
 
 private:
     void readTable();
