@@ -10,6 +10,8 @@
 #include "quests/rewards/WelfarePages.h"
 #include "quests/rewards/WelfareUi.h"
 #include "ui/layout/ChildLookup.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleManager.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ protected:
 TEST_F(WelfareJourney, TheDaysGiftIsSignedForOnce) {
     rewards().signInLevel = 2;
     enterWorld();
+    rewards().sendDay();
+    waitUntil([] { return localPlayer()->getRoleDayClearInfo(kDaySignIn) == 0; }, "the day's counters");
     openWelfare();
     EXPECT_TRUE(markShown(0)) << "today has not been signed for";
     auto* signIn = page<RegistrationWelfareUiNode>(WelfareUi::kSignInPage);
@@ -71,9 +75,12 @@ TEST_F(WelfareJourney, TheDaysGiftIsSignedForOnce) {
 }
 
 TEST_F(WelfareJourney, AnOnlineGiftIsClaimedWhenItsCountdownEnds) {
+    rewards().giftClockStarted = false;
     enterWorld();
     // The server had not started the clock: the client asked it to.
     EXPECT_TRUE(rewards().giftClockStarted);
+    EXPECT_EQ(server().requestBytes<NET_SIC_begin_role_gift_time>(),
+              std::vector<engine::Bytes>{LiteralBytes("NET_SIC_begin_role_gift_time", 8).bytes()});
     openWelfare();
     choosePage(WelfareUi::kOnlinePage);
     waitText("在线1分钟");

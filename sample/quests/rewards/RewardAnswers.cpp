@@ -88,7 +88,6 @@ void RewardAnswers::onRewardData(const NET_SIC_get_reward_data&) {
     send(NET_SIS_update_sign_level{.signInLevel = signInLevel});
     sendOnlineGifts();
     sendActive();
-    sendDay();
 }
 
 void RewardAnswers::onBeginGiftTime(const NET_SIC_begin_role_gift_time&) {

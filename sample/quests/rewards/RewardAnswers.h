@@ -17,8 +17,8 @@ public:
     static constexpr auto kGiftCode = "QIVO2024";
     static constexpr int kOnlineGifts = 10;
 
-    // The online gifts.
-    bool giftClockStarted = false;
+    // The online gifts. A test that sets the clock back to not started sees the client start it.
+    bool giftClockStarted = true;
     /// Online seconds since the clock started.
     float onlineSeconds = 0;
     int nextGift = 0;
@@ -37,9 +37,10 @@ public:
     std::set<std::string> usedCodes;
 
     void tick(float elapsed) override;
-    /// Tells the client of the online gifts, the vitality record and the day's counters.
+    /// Tells the client of the online gifts and the vitality record, which it also learns on entering the world.
     void sendOnlineGifts();
     void sendActive();
+    /// Tells the client of the day's counters, which until then count as used up, and so today as signed.
     void sendDay();
 
 private:
