@@ -10,11 +10,16 @@
 #include "items/forging/ForgingGuide.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/activities/NewGuildBibleUi.h"
+#include "quests/activities/OffLineExpUi.h"
+#include "quests/activities/SevenDaysMusicUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/mounts/MountUi.h"
+#include "quests/rewards/ActivityBtnUi.h"
+#include "quests/rewards/OneKeyCompleteUi.h"
 #include "quests/rewards/RewardUi.h"
 #include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCTalkUi.h"
@@ -124,6 +129,11 @@ void registerGameWindows(UiMgr& registry) {
     add<WelfareUi>(registry);
     add<RewardUi>(registry);
     add<SignInUi>(registry);
+    add<OneKeyCompleteUi>(registry);
+    add<ActivityBtnUi>(registry);
+    add<OffLineExpUi>(registry);
+    add<SevenDaysMusicUi>(registry);
+    add<NewGuildBibleUi>(registry);
     add<StoreRechargeUi>(registry);
     add<VIPUi>(registry);
 }

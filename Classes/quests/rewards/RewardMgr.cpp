@@ -7,7 +7,7 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
@@ -173,9 +173,9 @@ unsigned RewardMgr::onGetRewardItems(const NET_SIS_get_reward_data& msg) {
 }
 
 unsigned RewardMgr::onSignReward(const NET_SIS_get_sign_reward&) {
-    if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi()) {
+    if (hudHooks().miniMap.isShown()) {
         refreshWelfare();
-        miniMap->del_groupBtnLights_N();
+        hudHooks().miniMap.del_groupBtnLights_N();
     }
     return 0;
 }

@@ -33,6 +33,8 @@ constexpr int32_t kActiveTaken = 2;
 } // namespace
 
 RewardAnswers::RewardAnswers(StandInServer& server) : Answers(server) {
+    // Only once a map is shown does the client listen for the event's day.
+    feature<SampleWorld>().mapShown.connect([this] { send(sevenDays); });
     answer(&RewardAnswers::onRewardData, &RewardAnswers::onBeginGiftTime, &RewardAnswers::onOnlineGift,
            &RewardAnswers::onSignIn, &RewardAnswers::onSerial, &RewardAnswers::onServerActivity,
            &RewardAnswers::onActiveInfo, &RewardAnswers::onActiveGift, &RewardAnswers::onActiveDone,

@@ -2,6 +2,7 @@
 // vitality points with their gifts and tasks, offline experience and the contests of a new server.
 #pragma once
 
+#include "quests/activities/ActivityMessages.h"
 #include "quests/rewards/RewardMessages.h"
 #include "server/Answers.h"
 #include "world/WorldEventMessages.h"
@@ -35,6 +36,9 @@ public:
     int offlineHours = 0;
 
     std::set<std::string> usedCodes;
+
+    /// The seven-day event, which the client is told whenever a map is shown.
+    NET_SIS_get_seven_reacharge sevenDays{.currentDay = 3, .takenToday = 0};
 
     void tick(float elapsed) override;
     /// Tells the client of the online gifts and the vitality record, which it also learns on entering the world.

@@ -17,7 +17,6 @@ sheet["welfareui_btn_h"] = button(JADE, 72, 30).greyed()
 sheet["welfareui_title"] = lettering("福利大厅", 22, GOLD)
 sheet["welfareui_offline"] = Picture(64, 64).put(glyph("clock", CYAN, 44), 32, 32)
 
-save_effect("zidongshifang", orbit(GOLD, 56))
 save_effect("qiandao", aura(GOLD, 72))
 
 
@@ -29,3 +28,9 @@ def paper_row():
 
 
 sheet["welfareui_row"] = paper_row()
+
+bar = Sheet("activitybtnui")
+bar["activitybtnui_lantern"] = glyph("lantern", RED, 28)
+bar["activitybtnui_flower"] = glyph("flower", PINK, 28)
+bar["activitybtnui_drum"] = glyph("star", GOLD, 28)
+save_effect("yanhua", burst(PINK, 160, 8))
