@@ -32,6 +32,7 @@
 #include "trade/auction/AuctionUi.h"
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
+#include "trade/mall/StoreUi.h"
 #include "trade/player/TradeUi.h"
 #include "trade/recharge/StoreRechargeUi.h"
 #include "trade/stall/StallUi.h"
@@ -134,6 +135,7 @@ void registerGameWindows(UiMgr& registry) {
     add<OffLineExpUi>(registry);
     add<SevenDaysMusicUi>(registry);
     add<NewGuildBibleUi>(registry);
+    add<StoreUi>(registry);
     add<StoreRechargeUi>(registry);
     add<VIPUi>(registry);
 }
