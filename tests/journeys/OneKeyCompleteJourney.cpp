@@ -7,6 +7,7 @@
 #include "quests/attributes/Attres.h"
 #include "quests/rewards/OneKeyCompleteUi.h"
 #include "quests/rewards/RewardAnswers.h"
+#include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
@@ -61,7 +62,9 @@ TEST_F(OneKeyCompleteJourney, ATaskIsCompletedForItsPrice) {
     waitText(uiText(2100));
     EXPECT_FALSE(OneKeyCompleteUi::isOpen());
     expectNoRequest("NET_SIC_active_done");
-    tapText("取消");
+    // The box outlives the window, and its button still leads to the recharge window.
+    tapText("充值");
+    waitUntil([] { return UiMgr::isOpen(kUiStoreRecharge); }, "the recharge window");
 }
 
 TEST_F(OneKeyCompleteJourney, ATaskDoneAsOftenAsItMayBeIsRefusedAndTheWindowStays) {

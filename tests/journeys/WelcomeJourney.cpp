@@ -11,6 +11,7 @@ using WelcomeJourney = WorldJourney;
 TEST_F(WelcomeJourney, ANewCharacterIsGreetedAndTheCameraComesDown) {
     role().level = 1;
     role().exp = 0;
+    keepGreeting = true;
     enterWorld();
     waitText("欢迎来到桃源江湖");
     EXPECT_TRUE(WelcomeUi::isOpenWelcomeUi());

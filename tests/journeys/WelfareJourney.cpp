@@ -1,6 +1,7 @@
 // The welfare window: signing in, the online gifts, vitality, the level gifts and the gift code.
 #include "foundation/text/StringMgr.h"
 #include "items/SampleInventory.h"
+#include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
@@ -134,6 +135,69 @@ TEST_F(WelfareJourney, VitalityGiftsFollowThePointsAndTasksLeadOn) {
     tap(vitality->task(4)->actionLabel());
     waitUntil([] { return UiMgr::isOpen(kUiTianming); }, "the lucky draw");
     EXPECT_FALSE(WelfareUi::isOpen());
+}
+
+TEST_F(WelfareJourney, AGiftCodeIsAcceptedOnceAndAnUnknownOneRefused) {
+    enterWorld();
+    openWelfare();
+    choosePage(WelfareUi::kGiftCodePage);
+    waitText("请输入礼包兑换码");
+    auto* codes = page<PacksWelfareUiNode>(WelfareUi::kGiftCodePage);
+    const auto* exchange = childOf<engine::Button>(codes, 101);
+    step();
+    EXPECT_FALSE(exchange->isEnabled()) << "an empty field exchanges nothing";
+
+    tap(childOf(codes, 0));
+    type(RewardAnswers::kGiftCode);
+    press("onControlBtn");
+    LiteralBytes code("NET_SIC_receive_serial_reward", 40);
+    code.text(8, RewardAnswers::kGiftCode);
+    EXPECT_EQ(expectRequestBytes("NET_SIC_receive_serial_reward"), code.bytes());
+    waitText("兑换成功请查看邮件!");
+
+    press("onControlBtn");
+    waitText(uiText(2158));
+    codes->field()->setString("WRONG");
+    press("onControlBtn");
+    waitText(uiText(2157));
+}
+
+TEST_F(WelfareJourney, LevelGiftsShowTheirRewardsBesideTheirLevels) {
+    enterWorld();
+    openWelfare();
+    choosePage(WelfareUi::kLevelPage);
+    waitText("40级礼包");
+    // The tip of a reward; the forty's fourth reward is a gold pill.
+    const auto* levels = page<LevelsWelfareUiNode>(WelfareUi::kLevelPage);
+    ASSERT_EQ(levels->cells().size(), 12U);
+    tap(levels->cells().back()->parent());
+    waitText("九转金丹");
+}
+
+TEST_F(WelfareJourney, DaysWithoutGiftsAndGiftsWithoutLabelsAreLeftOut) {
+    rewards().active.points = 100;
+    enterWorldAfter(
+        {"DELETE FROM SignGift WHERE id = 2", "INSERT INTO LvlGift (lvl, item1, num1) VALUES (50, 1100013, 1)",
+         "INSERT INTO HuoyueData (ID, name, level, number, active_value, open_ui) VALUES (25, '远方来客', 1, "
+         "3, 5, 0)",
+         "INSERT INTO HuoyueGift (id, \"index\", item) VALUES (9, 10, 1100013)"});
+    rewards().sendDay();
+    openWelfare();
+    auto* signIn = page<RegistrationWelfareUiNode>(WelfareUi::kSignInPage);
+    EXPECT_TRUE(signIn->row(1));
+    EXPECT_FALSE(signIn->row(2));
+    EXPECT_TRUE(signIn->row(6));
+
+    choosePage(WelfareUi::kLevelPage);
+    waitText("40级礼包");
+    EXPECT_EQ(page<LevelsWelfareUiNode>(WelfareUi::kLevelPage)->cells().size(), 12U) << "level 50 has no label";
+
+    // A task or gift whose id lies outside the player's record reads nothing done and nothing taken.
+    choosePage(WelfareUi::kVitalityPage);
+    waitText("远方来客");
+    auto* vitality = page<ActiveUiNode>(WelfareUi::kVitalityPage);
+    EXPECT_TRUE(hasText("0/3"));
+    EXPECT_TRUE(vitality->gift(9)->claimButton()->isEnabled());
 }
 
 } // namespace

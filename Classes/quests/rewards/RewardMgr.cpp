@@ -11,7 +11,7 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include <memory>
 
@@ -70,9 +70,9 @@ void RewardMgr::loadOnlineGifts() {
         gift.time = row.unsignedInteger("time");
         gift.rewards.clear();
         for (int reward = 1; reward <= kRewardsPerGift; ++reward) {
-            const int count = row.integer(fmt::format("num{}", reward));
+            const int count = row.integer(fmt::sprintf("num%d", reward));
             if (count >= 1)
-                gift.rewards.push_back({row.unsignedInteger(fmt::format("item{}", reward)), count});
+                gift.rewards.push_back({row.unsignedInteger(fmt::sprintf("item%d", reward)), count});
         }
     }
 }

@@ -127,6 +127,7 @@ public:
 /// The level gifts, each beside the page's label of its level.
 class LevelsWelfareUiNode : public WelfareUiNode {
 public:
+    const std::vector<ItemNode*>& cells() const { return cells_; }
     void Xinit() override;
     bool onTouchBegan(const Touch& touch) override;
     void updateDate() override;

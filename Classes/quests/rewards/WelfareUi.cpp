@@ -306,6 +306,7 @@ void RegistrationWelfareUiNode::showOfflineExp() {
             label->setMarkup(quib::getHLStr_S2(std::to_string(player->leaveExpKey), kRowTextSize, "#FFFFFF") +
                              quib::getHLStr_S2(kHours, kRowTextSize, kRowTextColor));
             label->setScale(kHoursScale);
+            label->setHorizontalAlignment(engine::TextAlign::Right);
         }
     }
 }
