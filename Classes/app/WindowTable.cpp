@@ -13,8 +13,12 @@
 #include "quests/activities/NewGuildBibleUi.h"
 #include "quests/activities/OffLineExpUi.h"
 #include "quests/activities/SevenDaysMusicUi.h"
+#include "quests/activities/DayActivityUi.h"
+#include "quests/activities/ServerActivityUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
+#include "quests/ladder/LadderQueueUiLayer.h"
+#include "quests/ladder/LadderUi.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/mounts/MountUi.h"
@@ -122,6 +126,10 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<DayActivityUi>(registry);
+    add<ServerActivityUi>(registry);
+    add<LadderUi>(registry);
+    add<LadderQueueUi>(registry);
     add<MountUi>(registry);
     add<GuildFrameUi>(registry);
     add<MailUi>(registry);
