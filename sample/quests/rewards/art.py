@@ -28,9 +28,3 @@ def paper_row():
 
 
 sheet["welfareui_row"] = paper_row()
-
-bar = Sheet("activitybtnui")
-bar["activitybtnui_lantern"] = glyph("lantern", RED, 28)
-bar["activitybtnui_flower"] = glyph("flower", PINK, 28)
-bar["activitybtnui_drum"] = glyph("star", GOLD, 28)
-save_effect("yanhua", burst(PINK, 160, 8))

@@ -1,4 +1,4 @@
-#include "quests/rewards/ActivityBtnUi.h"
+#include "quests/activities/ActivityBtnUi.h"
 
 #include "actions/Actions.h"
 #include "quests/activities/ActivityMgr.h"
