@@ -38,6 +38,9 @@
 #include "trade/mail/MailUi.h"
 #include "trade/mall/StoreUi.h"
 #include "trade/player/TradeUi.h"
+#include "trade/recharge/RechargeUi.h"
+#include "trade/recharge/RefillPacksUi.h"
+#include "trade/recharge/ShouChongUi.h"
 #include "trade/recharge/StoreRechargeUi.h"
 #include "trade/stall/StallUi.h"
 #include "trade/vip/VIPUi.h"
@@ -145,5 +148,8 @@ void registerGameWindows(UiMgr& registry) {
     add<NewGuildBibleUi>(registry);
     add<StoreUi>(registry);
     add<StoreRechargeUi>(registry);
+    add<RechargeUi>(registry);
+    add<ShouChongUi>(registry);
+    add<RefillPacksUi>(registry);
     add<VIPUi>(registry);
 }
