@@ -42,10 +42,7 @@ void fillAppHooks(HookConnections& connections) {
     recharge.payJni.fill([](int amount) { payJni(amount); });
     recharge.payJni2.fill([](const std::string& amount, const std::string& order) { payJni2(amount, order); });
     recharge.currentServerName.fill([] { return ServerListUi::getInstance()->get_curServerName(); });
-    activityHooks().openMall.fill([](int tab) {
-        UiMgr::getInstance()->openUi(kUiStore);
-        notifyUi(&StoreUi::showui, tab);
-    });
+    activityHooks().showui.fill([](int tab) { notifyUi(&StoreUi::showui, tab); });
     connections.push_back(roles.signInChanged.connect([](uint8_t value) {
         if (MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi()) {
             miniMap->updateAnimation();

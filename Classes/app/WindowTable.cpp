@@ -10,8 +10,12 @@
 #include "items/forging/ForgingGuide.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/activities/ActivityBtnUi.h"
 #include "quests/activities/DayActivityUi.h"
+#include "quests/activities/NewGuildBibleUi.h"
+#include "quests/activities/OffLineExpUi.h"
 #include "quests/activities/ServerActivityUi.h"
+#include "quests/activities/SevenDaysMusicUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/ladder/LadderQueueUiLayer.h"
@@ -19,6 +23,9 @@
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/mounts/MountUi.h"
+#include "quests/rewards/OneKeyCompleteUi.h"
+#include "quests/rewards/RewardUi.h"
+#include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
 #include "social/friends/FriendUi.h"
@@ -131,6 +138,14 @@ void registerGameWindows(UiMgr& registry) {
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
+    add<WelfareUi>(registry);
+    add<RewardUi>(registry);
+    add<SignInUi>(registry);
+    add<OneKeyCompleteUi>(registry);
+    add<ActivityBtnUi>(registry);
+    add<OffLineExpUi>(registry);
+    add<SevenDaysMusicUi>(registry);
+    add<NewGuildBibleUi>(registry);
     add<StoreUi>(registry);
     add<StoreRechargeUi>(registry);
     add<RechargeUi>(registry);

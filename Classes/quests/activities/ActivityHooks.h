@@ -1,12 +1,13 @@
-// What the activities ask of the features beside them that read the activities' own flags: the item mall, which the
-// application opens for the assistant's links and fills the hook with at start-up.
+// What the activities ask of the features beside them, which could not include theirs back. The application fills the
+// hooks at start-up.
 #pragma once
 
 #include "foundation/Hook.h"
 
+/// The hooks have the names and arguments of the calls that fill them.
 struct ActivityHooks {
-    /// Opens the item mall on one of its tabs.
-    Hook<void(int tab)> openMall;
+    /// Chooses a sheet of the open item mall, and fills it anew.
+    Hook<void(int tab)> showui;
 };
 
 ActivityHooks& activityHooks();

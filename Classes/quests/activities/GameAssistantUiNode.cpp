@@ -54,9 +54,10 @@ constexpr int kNoticeFontSize = 14;
 constexpr auto kWhite = "#ffffff";
 constexpr auto kGreen = "#00ff00";
 
-/// The link that opens the mall, on that tab; the others are travel targets.
+/// The link that opens the mall; the others are travel targets.
 constexpr int kLinkMall = 0;
-constexpr int kMallTab = 3;
+/// The mall's sheet that the link opens.
+constexpr int kMallTabOfPacks = 3;
 
 constexpr float kHiddenFrameFactor = -3;
 constexpr float kHiddenButtonFactor = 2;
@@ -318,8 +319,11 @@ void GameAssistantUiNode::showTextPage(int page) {
 }
 
 void GameAssistantUiNode::onLink(const engine::TextLink& link) {
-    if (link.id == kLinkMall)
-        return activityHooks().openMall(kMallTab);
+    if (link.id == kLinkMall) {
+        UiMgr::getInstance()->openUi(kUiStore);
+        activityHooks().showui(kMallTabOfPacks);
+        return;
+    }
     const auto target = static_cast<uint32_t>(link.id);
     if (MapManager::getInstance()->is_showUG(MapId{target})) {
         // TODO(dungeons): InstanceMgr::gotoFubenMap(target & 0xFF), the way into a dungeon by its index.
