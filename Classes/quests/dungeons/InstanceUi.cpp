@@ -4,4 +4,8 @@
 Ref<Node> InstanceUi::openUi() {
     return nullptr;
 }
+void InstanceUi::updateData() {}
+Rect InstanceUi::getJoinBtnRect(int) const {
+    return {};
+}
 void InstanceUi::setLastTimes(int) {}
