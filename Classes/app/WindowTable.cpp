@@ -9,6 +9,7 @@
 #include "items/forging/ForgingGuide.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/dungeons/InstanceUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
@@ -112,6 +113,7 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<InstanceUi>(registry);
     add<MountUi>(registry);
     add<GuildFrameUi>(registry);
     add<MailUi>(registry);

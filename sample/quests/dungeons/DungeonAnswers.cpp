@@ -19,17 +19,19 @@ constexpr uint32_t kNoEntriesLeft = 35;
 constexpr int32_t kNoLimit = -1;
 constexpr size_t kFixedRewards = 2;
 
-/// The rows of a map, whose file name ends in its number.
-constexpr auto kOnMap = " WHERE CAST(substr(mapFileName, 2) AS INTEGER) = ?1";
+// The rows of a map, whose file name ends in its number.
+constexpr auto kInstanceOnMap =
+    "SELECT \"index\", Level FROM InstanceInfo WHERE CAST(substr(mapFileName, 2) AS INTEGER) = ?1";
+constexpr auto kDungeonOnMap = "SELECT lvl FROM FubenInfo WHERE CAST(substr(mapFileName, 2) AS INTEGER) = ?1";
 
 std::optional<int> instanceIndexOn(MapNumber map) {
-    Query query(std::string("SELECT \"index\" FROM InstanceInfo") + kOnMap, map);
+    Query query(kInstanceOnMap, map);
     const Row* row = query.next();
     return row ? std::optional(row->integer(0)) : std::nullopt;
 }
 
 bool isDungeon(MapNumber map) {
-    Query query(std::string("SELECT lvl FROM FubenInfo") + kOnMap, map);
+    Query query(kDungeonOnMap, map);
     return query.next() != nullptr;
 }
 
@@ -68,11 +70,11 @@ uint32_t DungeonAnswers::refusalOf(MapNumber map) const {
         const uint32_t earlier = bitOf(*index) - 1;
         if ((passedMask & earlier) != earlier)
             return kNotOpenYet;
-        Query query(std::string("SELECT Level FROM InstanceInfo") + kOnMap, map);
+        Query query(kInstanceOnMap, map);
         const Row* row = query.next();
-        return row && level < row->integer(0) ? kLevelTooLow : 0;
+        return row && level < row->integer(1) ? kLevelTooLow : 0;
     }
-    Query query(std::string("SELECT lvl FROM FubenInfo") + kOnMap, map);
+    Query query(kDungeonOnMap, map);
     const Row* row = query.next();
     if (row && level < row->integer(0))
         return kLevelTooLow;
