@@ -9,6 +9,8 @@
 #include "items/forging/ForgingGuide.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/dungeons/ClearingUi.h"
+#include "quests/dungeons/DuplicateUi.h"
 #include "quests/dungeons/InstanceUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
@@ -114,6 +116,8 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
     add<InstanceUi>(registry);
+    add<ClearingUi>(registry);
+    add<DuplicateUi>(registry);
     add<MountUi>(registry);
     add<GuildFrameUi>(registry);
     add<MailUi>(registry);

@@ -305,6 +305,9 @@ void InstanceMgr::InstanceSaodangOver() {
 }
 
 int InstanceMgr::getContinueSecond() const {
+    // Without a sweep the start is all zero, which lies decades back.
+    if (sweepIndex_ == -1)
+        return 0;
     return CalcTimeDiff(ServerTime::getInstance()->cal_current_server_dword_time(), sweepStart_);
 }
 

@@ -20,7 +20,7 @@ GATE = (640, 448)
 def hall(name, seed, floor, crystal):
     """An oval hall with the gate's circle in its middle; the player arrives at its lower left."""
     gate = Map(name, 40, 28, seed=seed)
-    gate.keep_clear(ENTRANCE, GATE, (960, 560), (880, 320), radius=110)
+    gate.keep_clear(ENTRANCE, GATE, (520, 380), (620, 320), radius=110)
     gate.paint(gate.everywhere, *floor)
     gate.pebbles(1200, gate.everywhere, floor[1])
     gate.medallion(*GATE, 150, "#a49cc0")
