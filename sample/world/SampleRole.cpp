@@ -9,7 +9,7 @@ constexpr uint32_t kPlainBody = 10;
 WireLook SampleRole::wireLook() const {
     WireLook parts{};
     for (const ePlayerDisplayAttr part : {kDisplayBody, kDisplayWing, kDisplayWeapon})
-        parts[part] = {.value = look[part], .kind = part};
+        parts[part] = {.value = look[part], .kind = {part}};
     // For speech bubbles and stars, the client takes a player's height from the row of "CreatureInfo" that the body
     // names.
     if (look[kDisplayBody] == 0)

@@ -93,6 +93,20 @@ TEST_F(AuctionJourney, TheMarketIsFilteredPagedAndBoughtFrom) {
     waitTextGone("是否前往充值");
 }
 
+TEST_F(AuctionJourney, TheBuyBoxStillBuysWhatItAskedAboutWhenThePageHasGone) {
+    enterWorld();
+    openAuction();
+    tapText("药品");
+    waitText("大还丹");
+    tapBuyOn("大还丹");
+    waitText("确定花费36钻石购买大还丹吗？");
+    // A page arrives while the box is open, and its rows replace the one that asked.
+    send(LiteralBytes("NET_SIS_paimai_query", 16).at<int32_t>(8, 1).at<int32_t>(12, 0));
+    ASSERT_TRUE(auction().marketList().empty());
+    press("okBtnPressed");
+    EXPECT_EQ(expectRequest<NET_SIC_chaw_buy>().id, kPillsOnSale);
+}
+
 TEST_F(AuctionJourney, AnItemIsConsignedWithTheKeypadAndTakenBack) {
     enterWorld();
     openAuction();

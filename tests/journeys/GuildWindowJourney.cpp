@@ -12,6 +12,7 @@
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
+#include "world/roles/inspect/InspectMessages.h"
 
 #include <algorithm>
 
@@ -93,6 +94,10 @@ TEST_F(GuildWindowJourney, AGuildlessPlayerPagesTheListAppliesWithdrawsAndFounds
 
     press("onCreateGuildBtn");
     waitText("创建公会需要一枚建帮令");
+    EXPECT_EQ(page(), GuildPage::Creation);
+    // A change of the applications refreshes the page in part; without a guild there is no page to go on to.
+    sendWords("NET_SIS_leave_guild_recruit", {0});
+    step();
     EXPECT_EQ(page(), GuildPage::Creation);
     tap(kNameField);
     type("青云门");
@@ -191,6 +196,21 @@ TEST_F(GuildWindowJourney, TheLeaderRunsTheGuildFromItsPages) {
     expectWords("NET_SIC_get_SBK_reward", {});
     waitUntil([] { return PackageManager::getInstance()->getItemOfType(EICT_Bag, GuildAnswers::kCastleReward); },
               "the castle's reward");
+}
+
+TEST_F(GuildWindowJourney, LookingAtAMemberOpensTheInspectionForThatMember) {
+    enterAs(Member);
+    openGuild();
+    tapText("成员");
+    waitText("风清扬");
+    // The answers to what the tab asked for rebuild the page, and a menu opened before them would go with it.
+    wait(1);
+    tapText("云中鹤");
+    tapText("查看信息");
+    // The frame and the page with its row are gone by the time the member is asked about.
+    EXPECT_EQ(expectRequest<NET_SIC_get_remote_role_equip_info>().roleId, kCrane);
+    waitUntil([] { return isUiOpen(kUiRoleLook); }, "the inspection");
+    EXPECT_FALSE(GuildFrameUi::isOpen());
 }
 
 TEST_F(GuildWindowJourney, TheNextRoleSeesNoGuildOfTheLastAndAMemberLeaves) {

@@ -45,7 +45,6 @@ constexpr uint32_t kRedLipScriptIndex = 10;
 constexpr int kShortTipSeconds = 1;
 
 constexpr auto kCaptionAgree = "同意";
-constexpr auto kCaptionRefuse = "拒绝";
 
 using Result = MarriageResult;
 constexpr CodeText kProposalRefusals[] = {

@@ -61,6 +61,10 @@ void showPage(GuildPage page) {
 
 } // namespace
 
+bool guilidLevelsSort(const GuildInfo& a, const GuildInfo& b) {
+    return a.level > b.level;
+}
+
 Ref<GuildListItem> GuildListItem::create() {
     const auto row = make<GuildListItem>();
     row->setContentSize(kRowSize);
@@ -178,7 +182,7 @@ void GuildListUiNode::UpdateGuildList() {
     selected_ = nullptr;
 
     std::vector<GuildInfo> guilds = GuildMgr::getInstance()->getAllGuilds();
-    std::ranges::stable_sort(guilds, std::greater{}, &GuildInfo::level);
+    std::ranges::stable_sort(guilds, guilidLevelsSort);
     for (const GuildInfo& guild : guilds) {
         const Ref<GuildListItem> row = GuildListItem::create();
         row->set_data(guild);

@@ -14,6 +14,9 @@ class Button;
 class ScrollView;
 } // namespace engine
 
+/// Higher level first; guilds of one level may come in either order.
+bool guilidLevelsSort(const GuildInfo& a, const GuildInfo& b);
+
 /// A guild's row: level, name, members and the fourth number of the list.
 class GuildListItem : public BoxItmeNode {
 public:

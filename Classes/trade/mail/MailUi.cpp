@@ -65,8 +65,8 @@ public:
         Node* row = content();
         if (!row)
             return;
-        // A taller row is centred on its line.
-        row->setPositionY(-(row->contentSize().height - kRowHeight) * 0.5F);
+        // The row hangs from its top left corner: a taller row rises by half its excess, to be centred on its line.
+        row->setPositionY((row->contentSize().height - kRowHeight) * 0.5F);
         setLabelString(childOf(row, kTagRowTitle), mail.title);
         setLabelString(childOf(row, kTagTimeLeft), timeLeftText(mail.remainingSeconds));
         setTicked(ticked_);

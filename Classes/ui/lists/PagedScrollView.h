@@ -20,6 +20,8 @@ public:
 
     static Ref<myScrollView> create() { return make<myScrollView>(); }
 
+    /// The layer's own initialisation stays callable beside this one.
+    using engine::Layer::init;
     /// Takes the host's size, and scrolls along `direction`: 0 across, 1 up and down.
     void init(Node* host, int direction);
 

@@ -62,7 +62,7 @@ private:
         received_ = {inventory_.makeItem(kOfferedPill, kOfferedPills), inventory_.makeItem(kOfferedStaff)};
         send(NET_SIS_set_role_state{.roleId = playerId(), .stateBits = kStateBitTrading});
         for (uint8_t slot = 0; const tagEquip& stack : received_) {
-            MessageWriter offer(NET_SIS_add_exchange_to_dest{.partnerId = partnerId_, .slot = slot++});
+            MessageWriter offer(NET_SIS_add_exchange_to_dest{.partnerId = partnerId_, .slot = {slot++}});
             send(isEquipType(stack.item.typeId) ? offer.append(stack) : offer.append(stack.item));
         }
     }
@@ -74,7 +74,7 @@ private:
         if (!stack || stack->item.isBound() || slot == given_.end() || std::ranges::count(given_, serial) > 0)
             return send(NET_SIS_add_exchange_to_src{.result = kTradeBadItem});
         *slot = serial;
-        send(NET_SIS_add_exchange_to_src{.serial = serial, .slot = static_cast<uint32_t>(slot - given_.begin())});
+        send(NET_SIS_add_exchange_to_src{.serial = serial, .slot = {static_cast<uint32_t>(slot - given_.begin())}});
     }
 
     void onWithdraw(const NET_SIC_cancel_exchange_item& request) {

@@ -57,7 +57,7 @@ private:
     void takePieces(RoleId sellerId, Offers& offers, uint8_t slot, int count) {
         tagItem& item = offers.at(slot).stack.item;
         item.count = static_cast<int16_t>(item.count - count);
-        send(NET_SIS_stall_buy_refresh{.sellerId = sellerId, .count = item.count, .slot = slot});
+        send(NET_SIS_stall_buy_refresh{.sellerId = sellerId, .count = item.count, .slot = {slot}});
         if (item.count == 0)
             offers.erase(slot);
     }
@@ -69,7 +69,7 @@ private:
             NET_SIS_stall_get{.sellerId = request.sellerId, .entryCount = static_cast<uint8_t>(keepers_.size())});
         for (const auto& [slot, offer] : keepers_) {
             const bool plain = !isEquipType(offer.stack.item.typeId);
-            goods.append(StallEntry{offer.price, slot, plain}).append(offer.stack.item);
+            goods.append(StallEntry{offer.price, {slot}, plain}).append(offer.stack.item);
             if (!plain)
                 goods.append(offer.stack.spec);
         }

@@ -9,7 +9,7 @@ public:
     explicit BattleModeAnswers(StandInServer& server) : Answers(server) { answer(&BattleModeAnswers::onChange); }
 
 private:
-    void onChange(const NET_SIC_change_pk_value& request) { send(NET_SIS_change_pk_state{.mode = request.mode}); }
+    void onChange(const NET_SIC_change_pk_value& request) { send(NET_SIS_change_pk_state{.mode = {request.mode}}); }
 };
 
 const RegisterAnswers<BattleModeAnswers> registration;
