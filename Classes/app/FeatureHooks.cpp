@@ -1,15 +1,19 @@
 #include "app/FeatureHooks.h"
+#include "app/JavaBridge.h"
 
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
+#include "app/hud/RoleHeadUi.h"
 #include "app/loading/EventProgress.h"
+#include "app/login/ServerListUi.h"
 #include "combat/CombatHooks.h"
 #include "items/ItemsHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "quests/QuestsHooks.h"
 #include "social/SocialHooks.h"
 #include "trade/TradeHooks.h"
+#include "trade/recharge/RechargeHooks.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
-#include "world/hud/RoleHeadUi.h"
 #include "world/roles/RoleHooks.h"
 
 namespace {
@@ -20,15 +24,20 @@ void fillAppHooks(HookConnections& connections) {
     roles.stopEventProgress.fill([] { EventProgress::getInstance()->stop(); });
     PackageHooks& package = packageHooks();
     package.addObtainGoodsItem.fill([](const f_item& item) {
-        if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
+        if (RoleHeadUi* portrait = Hud::getInstance()->getRoleHeadUi())
             portrait->addObtainGoodsItem(&item);
     });
     package.show_Ti_Shi.fill([] {
-        if (RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi())
+        if (RoleHeadUi* portrait = Hud::getInstance()->getRoleHeadUi())
             portrait->show_Ti_Shi();
     });
+    RechargeHooks& recharge = rechargeHooks();
+    recharge.getPlatformType.fill([] { return getPlatformType(); });
+    recharge.payJni.fill([](int amount) { payJni(amount); });
+    recharge.payJni2.fill([](const std::string& amount, const std::string& order) { payJni2(amount, order); });
+    recharge.currentServerName.fill([] { return ServerListUi::getInstance()->get_curServerName(); });
     connections.push_back(roles.signInChanged.connect([](uint8_t value) {
-        if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi()) {
+        if (MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi()) {
             miniMap->updateAnimation();
             if (value == 0)
                 miniMap->add_groupBtnLights_N();
@@ -46,5 +55,6 @@ void fillFeatureHooks() {
     fillQuestsHooks(connections);
     fillSocialHooks(connections);
     fillTradeHooks(connections);
+    fillHudHooks();
     fillAppHooks(connections);
 }

@@ -3,6 +3,9 @@
 #include "app/ServiceTable.h"
 
 #include "app/ClientUpdate.h"
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
+#include "app/hud/RoleHeadUi.h"
 #include "app/loading/CrossSceneUI.h"
 #include "app/login/Login.h"
 #include "app/roles/SelectRole.h"
@@ -59,8 +62,6 @@
 #include "world/effects/ShuangXiuMgr.h"
 #include "world/ground/CorpseMgr.h"
 #include "world/ground/GroundItemManager.h"
-#include "world/hud/MiniMapUi.h"
-#include "world/hud/RoleHeadUi.h"
 #include "world/map/MapManager.h"
 #include "world/map/mapCrossEffect.h"
 #include "world/roles/LocalPlayer.h"
@@ -92,7 +93,7 @@ void showExperienceInChat() {
 }
 
 void followPortraitInChat() {
-    if (RoleHeadUi* portrait = world()->getRoleHeadUi())
+    if (RoleHeadUi* portrait = Hud::getInstance()->getRoleHeadUi())
         portrait->showStateSignal.connect([] { notifyUi(&ChatUi::slotChangeShowState); });
 }
 
@@ -119,7 +120,7 @@ void addGestures() {
 }
 
 void stopFirstRechargeAnimation() {
-    if (MiniMapUi* miniMap = world()->getMiniMapUi())
+    if (MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi())
         miniMap->stopShouChongAnimation();
 }
 
@@ -142,10 +143,10 @@ constexpr WorldService kServices[] = {
     {SceneCreated, "SkillManager::init", [](float) { SkillManager::getInstance()->init(); }},
     {SceneCreated, "JoyStickUi::open", [](float) { JoyStickUi::open(); }},
     {SceneCreated, "JoyStickUi::setActivity", [](float) { notifyUi(&JoyStickUi::setActivity, true); }},
-    {SceneCreated, "World::createRoleHeads", [](float) { world()->createRoleHeads(); }},
-    {SceneCreated, "World::createMiniMap", [](float) { world()->createMiniMap(); }},
+    {SceneCreated, "Hud::createRoleHeads", [](float) { Hud::getInstance()->createRoleHeads(); }},
+    {SceneCreated, "Hud::createMiniMap", [](float) { Hud::getInstance()->createMiniMap(); }},
     {SceneCreated, "UiMgr::openUi(kUiShortCut)", [](float) { UiMgr::getInstance()->openUi(kUiShortCut); }},
-    {SceneCreated, "TaskTraceUi::create", [](float) { world()->createTaskTrace(); }},
+    {SceneCreated, "TaskTraceUi::create", [](float) { Hud::getInstance()->createTaskTrace(); }},
     {SceneCreated, "UiMgr::openUi(kUiActivityButtons)", [](float) { openActivityButtonsInTown(); }},
     {SceneCreated, "UiMgr::openUi(kUiChat)", [](float) { UiMgr::getInstance()->openUi(kUiChat); }},
     {SceneCreated, "ChatUi::set_OpenFunction", [](float) { openChatFunctions(); }},

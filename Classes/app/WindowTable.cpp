@@ -1,5 +1,6 @@
 #include "app/WindowTable.h"
 
+#include "app/hud/WorldMapUi.h"
 #include "combat/autoplay/HookSetUi.h"
 #include "combat/bar/ShortCutUi.h"
 #include "combat/book/SkillUi.h"
@@ -28,11 +29,12 @@
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
 #include "trade/player/TradeUi.h"
+#include "trade/recharge/StoreRechargeUi.h"
 #include "trade/stall/StallUi.h"
+#include "trade/vip/VIPUi.h"
 #include "ui/gestures/Joystick.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
-#include "world/hud/WorldMapUi.h"
 
 namespace {
 
@@ -123,4 +125,6 @@ void registerGameWindows(UiMgr& registry) {
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
+    add<StoreRechargeUi>(registry);
+    add<VIPUi>(registry);
 }

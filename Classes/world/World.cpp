@@ -6,26 +6,20 @@
 
 #include "foundation/account/RoleListMessages.h"
 #include "foundation/net/InitialState.h"
-#include "quests/activities/GameAssistantUiNode.h"
-#include "quests/log/TaskTraceUi.h"
 #include "scene/Scene.h"
 #include "social/chat/ChatUi.h"
-#include "ui/UiConstants.h"
 #include "world/WorldServices.h"
-#include "world/hud/HealthColor.h"
-#include "world/hud/MiniMapUi.h"
-#include "world/hud/RoleHeadUi.h"
-#include "world/hud/SelectRoleHeadUi.h"
+#include "world/display/HudHooks.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
+#include "world/roles/plates/HealthColor.h"
 
 namespace {
 
 constexpr float kExperienceSegments = 10;
-constexpr float kPercent = 100;
 
 void requestInitialState(const LocalPlayer& player) {
     using enum InitialState;
@@ -77,52 +71,6 @@ void World::open() {
     worldServices::run(WorldMoment::Entered);
 }
 
-void World::createRoleHeads() {
-    const LocalPlayer* player = localPlayer();
-    if (!ensure(player && scene_))
-        return;
-    roleHead_ = RoleHeadUi::create();
-    if (roleHead_) {
-        scene_->addChild(roleHead_, kZRoleHead);
-        roleHead_->setLevel(player->getShownLevel());
-        roleHead_->onHpChanged(player->getAttribute(kAttrHp), player->getAttribute(kAttrMaxHp));
-        roleHead_->onMpChanged(player->getAttribute(kAttrMp), player->getAttribute(kAttrMaxMp));
-        roleHead_->setVIPLevel(player->getVIPLevel());
-    }
-    targetHead_ = SelectRoleHeadUi::create();
-    if (targetHead_) {
-        scene_->addChild(targetHead_, kZTargetHead);
-        targetHead_->setVisible(false);
-        targetHead_->setBtnVisible(false);
-    }
-}
-
-void World::createMiniMap() {
-    const LocalPlayer* player = localPlayer();
-    if (!ensure(player && scene_))
-        return;
-    miniMap_ = MiniMapUi::create();
-    if (!miniMap_)
-        return;
-    scene_->addChild(miniMap_, kZMiniMap);
-    const MapManager* maps = MapManager::getInstance();
-    const Size mapSize = maps->getMapSize();
-    miniMap_->set_EXP(shareOf(player->curExp, player->curMaxExp) * kPercent);
-    miniMap_->setMapSize(static_cast<int>(mapSize.width), static_cast<int>(mapSize.height));
-    miniMap_->onFocusPointChanged(player->getPosition());
-    miniMap_->changeAreaName(maps->getMapName(maps->getCurMapId()));
-    if (GameAssistantUiNode* assistant = miniMap_->get_GameAssistantNode())
-        assistant->set_ModeStatus(getCurBattleMode());
-}
-
-void World::createTaskTrace() {
-    if (!ensure(scene_))
-        return;
-    taskTrace_ = TaskTraceUi::create();
-    if (taskTrace_)
-        scene_->addChild(taskTrace_, kZTaskTrace);
-}
-
 void World::registerHandlers() {
     handlers_.add(this, &World::onSynchronizeStand, &World::onSynchronizeWalk, &World::onGetRemoteRoleState,
                   &World::onRemoveRemote, &World::onSkill, &World::onHPChange, &World::onRoleDead, &World::onRevive,
@@ -144,10 +92,7 @@ void World::close() {
     stopWarningEffect();
 
     scene_.reset();
-    roleHead_.reset();
-    targetHead_.reset();
-    miniMap_.reset();
-    taskTrace_.reset();
+    hudHooks().release();
     clearRemoteList();
     mapChange_.reset();
     awaitedKiller_.reset();
@@ -159,16 +104,14 @@ void World::close() {
 }
 
 void World::update(float seconds) {
-    if (miniMap_)
-        miniMap_->update(seconds);
+    hudHooks().miniMap.update(seconds);
     buildQueuedRoles();
 }
 
 void World::showLocalName(const std::string& name) {
     if (LocalPlayer* player = localPlayer())
         player->setName(name);
-    if (roleHead_)
-        roleHead_->setRoleName(name);
+    hudHooks().portrait.setRoleName(name);
 }
 
 void World::showExperience(const LocalPlayer& player) {
@@ -185,22 +128,6 @@ Scene* World::findScene() const {
     return scene_;
 }
 
-MiniMapUi* World::getMiniMapUi() const {
-    return miniMap_;
-}
-
-RoleHeadUi* World::getRoleHeadUi() const {
-    return roleHead_;
-}
-
-SelectRoleHeadUi* World::getSelectRoleHeadUi() const {
-    return targetHead_;
-}
-
-TaskTraceUi* World::getTaskTraceUi() const {
-    return taskTrace_;
-}
-
 eBattleMode World::getCurBattleMode() const {
-    return roleHead_ ? roleHead_->getCurrentBattleMode() : kBattleNone;
+    return hudHooks().portrait.getCurrentBattleMode().value_or(kBattleNone);
 }

@@ -1,4 +1,4 @@
-// The controller of the game state in which the player is in the world. It owns the scene and its heads-up parts,
+// The controller of the game state in which the player is in the world. It owns the scene,
 // has the other features start and end at their moments (WorldServices.h), and turns the server's reports into
 // telegrams for the roles.
 #pragma once
@@ -14,12 +14,8 @@
 #include <vector>
 
 class LocalPlayer;
-class MiniMapUi;
 class Player;
 class Role;
-class RoleHeadUi;
-class SelectRoleHeadUi;
-class TaskTraceUi;
 struct NET_SIS_change_role_exp;
 struct NET_SIS_change_role_exp_ex;
 struct NET_SIS_change_role_level;
@@ -78,18 +74,10 @@ public:
     /// The scene if there is one.
     Scene* findScene() const;
 
-    // The heads-up display, which the table of the world's services builds as the world opens.
-    void createRoleHeads();
-    void createMiniMap();
-    void createTaskTrace();
     /// On the chat window's bar.
     static void showExperience(const LocalPlayer& player);
 
-    // Null outside the world.
-    MiniMapUi* getMiniMapUi() const;
-    RoleHeadUi* getRoleHeadUi() const;
-    SelectRoleHeadUi* getSelectRoleHeadUi() const;
-    TaskTraceUi* getTaskTraceUi() const;
+    /// kBattleNone outside the world.
     eBattleMode getCurBattleMode() const;
 
     /// Days since the server opened, as the reward manager last heard.
@@ -230,10 +218,6 @@ private:
     unsigned onEnumRoleList(const NET_SIS_enum_role& msg, MessageReader& tail);
 
     Ref<Scene> scene_;
-    Ref<RoleHeadUi> roleHead_;
-    Ref<SelectRoleHeadUi> targetHead_;
-    Ref<MiniMapUi> miniMap_;
-    Ref<TaskTraceUi> taskTrace_;
     Ref<Node> lowHealthWarning_;
     Ref<Node> serverAnimation_;
     bool firstRecharge_ = false;

@@ -9,7 +9,7 @@
 #include "world/WorldEventMessages.h"
 #include "world/WorldHooks.h"
 #include "world/WorldMessages.h"
-#include "world/hud/SelectRoleHeadUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
@@ -38,8 +38,8 @@ void World::onGetName(RoleId id, const std::string& name) {
         showLocalName(name);
     } else if (Role* role = roles->findRole(id)) {
         role->setName(name);
-        if (id == roles->getSelectedRoleId() && targetHead_ && targetHead_->isVisible())
-            targetHead_->setRoleName(name);
+        if (id == roles->getSelectedRoleId() && hudHooks().target.isVisible())
+            hudHooks().target.setRoleName(name);
     }
     showAwaitedDeathDialog(id, name);
 }

@@ -11,6 +11,7 @@
 #include "world/WorldEventMessages.h"
 #include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
+#include "world/display/HudHooks.h"
 #include "world/ground/CorpseMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/Monster.h"
@@ -128,7 +129,7 @@ std::optional<std::string> World::chooseDeathText(const NET_SIS_role_dead& msg) 
         return name.empty() ? kTextChooseRevival : killedBy(name);
     }
     LadderMgr* ladder = LadderMgr::getInstance();
-    if (ladder->isCountingDeaths() && getMiniMapUi()) {
+    if (ladder->isCountingDeaths() && hudHooks().miniMap.isShown()) {
         ladder->addLocalDeathNum();
         return std::nullopt;
     }

@@ -14,8 +14,8 @@
 #include "world/WorldEventMessages.h"
 #include "world/WorldMessages.h"
 #include "world/animation/EffectSprite.h"
+#include "world/display/HudHooks.h"
 #include "world/effects/NodeFadeOut.h"
-#include "world/hud/MiniMapUi.h"
 #include "world/map/MapManager.h"
 
 namespace {
@@ -148,7 +148,7 @@ void World::runFinishedTaskEffect() {
 }
 
 void World::runServerAnimation() {
-    Node* button = miniMap_ ? miniMap_->getServerActivityBtn() : nullptr;
+    Node* button = hudHooks().miniMap.getServerActivityBtn();
     if (serverAnimation_ || !button)
         return;
     serverAnimation_ = EffectSprite::create("kaifuhuodong");
@@ -184,8 +184,7 @@ void World::Special_kill_Audio(int kills) {
 
 void World::setPayState() {
     firstRecharge_ = true;
-    if (miniMap_)
-        miniMap_->setShouChongIconVisible(true);
+    hudHooks().miniMap.setShouChongIconVisible(true);
 }
 
 void World::onChongZhi() {

@@ -4,15 +4,16 @@
 #include "foundation/audio/AudioPlayer.h"
 #include "quests/ladder/LadderMgr.h"
 #include "render/TextureCache.h"
+#include "scene/Node.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
 #include "world/WorldHooks.h"
 #include "world/WorldMessages.h"
 #include "world/animation/AnimationCache.h"
+#include "world/display/HudHooks.h"
 #include "world/effects/ShuangXiuMgr.h"
 #include "world/ground/GroundItemManager.h"
-#include "world/hud/MiniMapUi.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
@@ -39,8 +40,7 @@ void bringPlayerOntoMap(MapId mapId) {
         for (const uint32_t buffId : player->getBuffersId())
             SkillAnimManager::getInstance()->continueBufferAnims(buffId, player->getId(), player->getId());
     }
-    if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi())
-        miniMap->changeAreaName(maps->getMapName(mapId));
+    hudHooks().miniMap.changeAreaName(maps->getMapName(mapId));
 }
 
 struct Step {

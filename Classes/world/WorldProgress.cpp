@@ -15,9 +15,8 @@
 #include "world/WorldEventMessages.h"
 #include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
+#include "world/display/HudHooks.h"
 #include "world/effects/PlayerLevelsUpUi.h"
-#include "world/hud/MiniMapUi.h"
-#include "world/hud/RoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -187,18 +186,16 @@ unsigned World::onRoleLevelChangedEx(const NET_SIS_change_role_level_ex& msg) {
 void World::showBeginnerHints(int level) {
     if (level > kLastBeginnerLevel)
         return;
-    if (roleHead_)
-        roleHead_->show_Ti_Shi();
+    hudHooks().portrait.show_Ti_Shi();
     if (UiBackground::isOpen())
         UiBackground::Update_Feature_Tip();
-    if (level == kAssistantLevel && miniMap_)
-        miniMap_->set_XiaoGuiStatus(GameAssistantUiNode::kStatusGreeting);
+    if (level == kAssistantLevel)
+        hudHooks().miniMap.set_XiaoGuiStatus(GameAssistantUiNode::kStatusGreeting);
 }
 
 void World::showLocalLevel(LocalPlayer& player, int level) {
     notifyUi(&ChatUi::set_OpenFunction, level);
-    if (roleHead_)
-        roleHead_->setLevel(level);
+    hudHooks().portrait.setLevel(level);
     player.updateCurMaxExp();
 }
 

@@ -10,7 +10,7 @@
 #include "world/WorldEventMessages.h"
 #include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
-#include "world/hud/MiniMapUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -102,8 +102,7 @@ unsigned World::onGetLeaveExpInfo(const NET_SIS_leave_exp_clueon& msg) {
     player->leaveExp = msg.exp;
     player->leaveExpKey = msg.key;
     showTip(kTextOfflineExpWaits);
-    if (miniMap_)
-        miniMap_->add_groupBtnLights_N();
+    hudHooks().miniMap.add_groupBtnLights_N();
     return 0;
 }
 
@@ -118,8 +117,7 @@ unsigned World::onPickupLeaveExp(const NET_SIS_pickup_leave_exp& msg) {
     player->leaveExp = 0;
     player->leaveExpKey = 0;
     notifyUi(&WelfareUi::updateDate);
-    if (miniMap_)
-        miniMap_->del_groupBtnLights_N();
+    hudHooks().miniMap.del_groupBtnLights_N();
     return 0;
 }
 
@@ -132,7 +130,6 @@ unsigned World::onGetLeaveExp(const NET_SIS_leave_exp_clueon& msg) {
 
 unsigned World::onPrivilege(const NET_SIS_get_role_privilege& msg) {
     RoleManager::getInstance()->setLocalPlayerPrivilege(msg.privilege);
-    if (miniMap_)
-        miniMap_->show_Privilege();
+    hudHooks().miniMap.show_Privilege();
     return 0;
 }

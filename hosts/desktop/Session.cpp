@@ -1,9 +1,16 @@
 #include "desktop/Session.h"
 
 #include "app/ClientApp.h"
+#include "trade/recharge/RechargeAnswers.h"
 
 Session::Session(const Options& options, const std::string& userFolder)
-    : otherServer_(options.server), platform_(options, userFolder) {}
+    : otherServer_(options.server), platform_(options, userFolder) {
+    // The stand-in server credits what the stand-in Java side pays; another server hears of payments otherwise.
+    platform_.java().onPay = [this](int rmb) {
+        if (usesStandInServer())
+            server().feature<RechargeAnswers>().pay(rmb);
+    };
+}
 
 Session::~Session() {
     if (launched_)

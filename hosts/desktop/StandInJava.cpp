@@ -4,6 +4,8 @@
 #include "app/JavaNatives.h"
 #include "app/StartupFiles.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr auto kAccountMethod = "loginAcountJniRilku";
@@ -55,6 +57,8 @@ int StandInJava::call(const engine::JavaCall& call) {
         logIn(kChannelAccount);
     else if (call.method == kAccountMethod && answersLogins)
         answerAccountRequest(textOf(call.arguments.at(0)));
+    else if (call.method == "pay" || call.method == "pay2")
+        pay(call);
     else if (call.method == "switchAccount")
         JavaNatives::getInstance()->GotoServerList();
     else if (call.method == "downloadServerList")
@@ -65,6 +69,20 @@ int StandInJava::call(const engine::JavaCall& call) {
 void StandInJava::logIn(const std::string& account) const {
     JavaNatives::getInstance()->loginCallback(true, account, kTicket);
     JavaNatives::getInstance()->openServerList();
+}
+
+void StandInJava::pay(const engine::JavaCall& call) const {
+    if (call.arguments.empty() || !onPay)
+        return;
+    // "pay" gives the amount as a number, "pay2" as decimal text before the order.
+    int rmb = 0;
+    if (const int* number = std::get_if<int>(&call.arguments[0]))
+        rmb = *number;
+    else if (const std::string& text = std::get<std::string>(call.arguments[0]);
+             std::from_chars(text.data(), text.data() + text.size(), rmb).ec != std::errc())
+        return;
+    if (rmb > 0)
+        onPay(rmb);
 }
 
 void StandInJava::answerAccountRequest(std::string_view text) const {

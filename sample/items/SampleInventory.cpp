@@ -214,6 +214,12 @@ ItemCell SampleInventory::firstFreeCell() {
     return kNoCell;
 }
 
+void SampleInventory::recharge(int64_t diamonds) {
+    int64_t& amount = money_[static_cast<size_t>(Currency::Diamonds)];
+    amount += diamonds;
+    send(NET_SIS_baibao_yuanbao{.gold = static_cast<int32_t>(amount), .change = static_cast<int32_t>(diamonds)});
+}
+
 bool SampleInventory::changeMoney(Currency currency, int64_t change) {
     int64_t& amount = money_[static_cast<size_t>(currency)];
     if (amount + change < 0)

@@ -48,6 +48,8 @@ public:
     int64_t money(Currency currency) const { return money_[static_cast<size_t>(currency)]; }
     /// A negative change pays. False, with nothing changed, when the player cannot afford it.
     bool changeMoney(Currency currency, int64_t change);
+    /// Diamonds that a payment brings, which the client adds to what the account has recharged.
+    void recharge(int64_t diamonds);
 
     /// Lets a feature decide what using a type does; it answers 0, and one piece is then used up, or an error code.
     void setUse(ItemTypeId typeId, std::function<int()> effect) { uses_[typeId] = std::move(effect); }

@@ -1,5 +1,6 @@
 // Entering and leaving the world, and the roles that come and go in it.
 #include "app/ClientUpdate.h"
+#include "app/hud/Hud.h"
 #include "foundation/net/InitialState.h"
 #include "foundation/net/TcpClient.h"
 #include "journeys/WorldJourney.h"
@@ -212,7 +213,7 @@ TEST_F(CrowdJourney, LeavingAndEnteringAgainLeavesNothingOver) {
     EXPECT_FALSE(map);
     EXPECT_FALSE(localPlayer());
     EXPECT_FALSE(World::getInstance()->findScene());
-    EXPECT_FALSE(World::getInstance()->getTaskTraceUi());
+    EXPECT_FALSE(Hud::getInstance()->getTaskTraceUi());
     EXPECT_EQ(World::getInstance()->getCurBattleMode(), kBattleNone);
     EXPECT_EQ(handledMessages(), handledOutside);
 

@@ -1,8 +1,9 @@
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
 #include "driver/Screen.h"
 #include "journeys/GoodsJourney.h"
 #include "trade/exchange/ExchangeMgr.h"
 #include "trade/exchange/ExchangeUi.h"
-#include "world/hud/MiniMapUi.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     }
 
     void openExchange() {
-        tap(World::getInstance()->getMiniMapUi()->getBtnGroupShowBtnRect().center());
+        tap(Hud::getInstance()->getMiniMapUi()->getBtnGroupShowBtnRect().center());
         press("onDuiHuanBtn");
         waitUntil(ExchangeUi::isOpen, "the exchange");
     }

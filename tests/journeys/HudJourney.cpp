@@ -1,4 +1,10 @@
 // The heads-up display as the player meets it: the two portraits, the mini map's corner and the map window.
+#include "app/hud/BtnGroupNode.h"
+#include "app/hud/Hud.h"
+#include "app/hud/HudMessages.h"
+#include "app/hud/HuoDingNode.h"
+#include "app/hud/MiniMapUi.h"
+#include "app/hud/RoleHeadUi.h"
 #include "controls/Control.h"
 #include "driver/Screen.h"
 #include "foundation/text/StringMgr.h"
@@ -14,11 +20,6 @@
 #include "ui/helpers/NodeHelpers.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
-#include "world/hud/BtnGroupNode.h"
-#include "world/hud/HudMessages.h"
-#include "world/hud/HuoDingNode.h"
-#include "world/hud/MiniMapUi.h"
-#include "world/hud/RoleHeadUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/inspect/InspectMessages.h"
@@ -37,7 +38,7 @@ protected:
         waitForRoles();
     }
 
-    static MiniMapUi& miniMap() { return *World::getInstance()->getMiniMapUi(); }
+    static MiniMapUi& miniMap() { return *Hud::getInstance()->getMiniMapUi(); }
 
     /// The places of the sprites in sight that show a frame.
     static std::vector<Vec2> spritesOf(const std::string& frameName) {
@@ -86,7 +87,7 @@ TEST_F(HudJourney, ThePortraitFollowsThePlayersValuesAndOpensTheRoleWindow) {
     waitText(" 123/500 ");
     waitText(" 45/200 ");
 
-    const Node* starBar = World::getInstance()->getRoleHeadUi()->children().front()->childByTag(102);
+    const Node* starBar = Hud::getInstance()->getRoleHeadUi()->children().front()->childByTag(102);
     ASSERT_TRUE(starBar);
     for (const auto& [fightPower, width] :
          {std::pair{10327, 8.0F}, {2 * 10328, 16.0F}, {10 * 10328, 100.0F}, {13 * 10328, 100.0F}, {-10328, 8.0F}}) {
@@ -95,7 +96,7 @@ TEST_F(HudJourney, ThePortraitFollowsThePlayersValuesAndOpensTheRoleWindow) {
         EXPECT_EQ(localPlayer()->getAttribute(kAttrFightPower), fightPower);
     }
 
-    tap(World::getInstance()->getRoleHeadUi()->getRoleHeadGuidePos().center());
+    tap(Hud::getInstance()->getRoleHeadUi()->getRoleHeadGuidePos().center());
     EXPECT_TRUE(isUiOpen(kUiBackground));
 }
 

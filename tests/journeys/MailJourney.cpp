@@ -1,3 +1,5 @@
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
 #include "controls/Menu.h"
 #include "journeys/GoodsJourney.h"
 #include "render/SpriteFrameCache.h"
@@ -5,7 +7,6 @@
 #include "trade/mail/MailManager.h"
 #include "trade/mail/MailUi.h"
 #include "ui/helpers/NodeHelpers.h"
-#include "world/hud/MiniMapUi.h"
 
 namespace {
 
@@ -22,14 +23,14 @@ protected:
     static ItemNode* attachmentCell(int index) { return childOf<ItemNode>(getUiNode(kUiMail), 12 + index); }
 
     static bool isMailButtonLit() {
-        const MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
+        const MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi();
         const engine::MenuItem* item = miniMap ? findMenuItemAt(miniMap, miniMap->getMailBtnPos()) : nullptr;
         return item && item->frame(engine::ControlState::Normal) ==
                            engine::SpriteFrameCache::instance().find("mainui_BGUbtn_you_h");
     }
 
     void openMailbox() {
-        tap(World::getInstance()->getMiniMapUi()->getMailBtnPos().center());
+        tap(Hud::getInstance()->getMiniMapUi()->getMailBtnPos().center());
         waitUntil(MailUi::isOpen, "the mailbox");
     }
 

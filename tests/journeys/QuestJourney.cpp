@@ -1,5 +1,6 @@
 #include "journeys/QuestJourney.h"
 
+#include "app/hud/Hud.h"
 #include "combat/autoplay/AutoActionMgr.h"
 #include "controls/ScrollView.h"
 #include "items/inventory/PackageManager.h"
@@ -54,7 +55,7 @@ QuestMgr& quests() {
 }
 
 TaskTraceUi& tracker() {
-    return *World::getInstance()->getTaskTraceUi();
+    return *Hud::getInstance()->getTaskTraceUi();
 }
 
 std::vector<int> tracedQuests() {

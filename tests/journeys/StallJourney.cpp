@@ -1,10 +1,11 @@
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/GoodsJourney.h"
 #include "trade/shop/BuySetUi.h"
 #include "trade/stall/StallMgr.h"
 #include "trade/stall/StallUi.h"
-#include "world/hud/MiniMapUi.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
 
     /// Slides out the function buttons beside the mini map and presses the stall's.
     void pressStallButton() {
-        tap(World::getInstance()->getMiniMapUi()->getBtnGroupShowBtnRect().center());
+        tap(Hud::getInstance()->getMiniMapUi()->getBtnGroupShowBtnRect().center());
         press("onBaiTanBtn");
     }
 
@@ -28,7 +29,7 @@ protected:
         enterWorld();
         pressStallButton();
         waitText("收益：0");
-        EXPECT_FALSE(World::getInstance()->getMiniMapUi()->isBtnGroupShow());
+        EXPECT_FALSE(Hud::getInstance()->getMiniMapUi()->isBtnGroupShow());
     }
 
     void typeNumber(std::string_view digits) {

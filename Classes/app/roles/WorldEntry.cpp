@@ -1,6 +1,8 @@
 #include "app/roles/WorldEntry.h"
 
 #include "app/ClientUpdate.h"
+#include "app/hud/Hud.h"
+#include "app/hud/RoleHeadUi.h"
 #include "app/loading/CrossSceneUI.h"
 #include "app/roles/RoleEntryTexts.h"
 #include "app/roles/WorldEntryMessages.h"
@@ -12,7 +14,6 @@
 #include "ui/WindowKit.h"
 #include "world/World.h"
 #include "world/WorldMessages.h"
-#include "world/hud/RoleHeadUi.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
@@ -212,7 +213,7 @@ unsigned WorldEntry::onRoleInitStateAtt(const InitialRecord& msg, MessageReader&
     copyLook(msg, *player);
 
     openWorld();
-    RoleHeadUi* portrait = World::getInstance()->getRoleHeadUi();
+    RoleHeadUi* portrait = Hud::getInstance()->getRoleHeadUi();
     if (ensure(portrait) && from_ == From::Creation)
         portrait->setupEquipStarLevel(msg.fightPower);
     for (const uint32_t buffId : buffs)

@@ -2,6 +2,10 @@
 
 #include "app/ClientUpdate.h"
 #include "app/WindowTable.h"
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
+#include "app/hud/RoleHeadUi.h"
+#include "app/hud/SelectRoleHeadUi.h"
 #include "app/login/Login.h"
 #include "app/roles/CreateRole.h"
 #include "app/roles/SelectRole.h"
@@ -18,9 +22,6 @@
 #include "scene/Scene.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
-#include "world/hud/RoleHeadUi.h"
-#include "world/hud/SelectRoleHeadUi.h"
 
 namespace {
 
@@ -61,20 +62,20 @@ public:
     void onWindowClosed(eWroldChildTag tag) override { NewPlayerGuider::getInstance()->onUiClose(tag); }
 
     void onAllWindowsClosed() override {
-        if (SelectRoleHeadUi* targetHead = World::getInstance()->getSelectRoleHeadUi())
+        if (SelectRoleHeadUi* targetHead = Hud::getInstance()->getSelectRoleHeadUi())
             targetHead->setBtnVisible(false);
     }
 
     void showResidentParts(bool show) override {
-        const World* world = World::getInstance();
-        if (MiniMapUi* miniMap = world->getMiniMapUi()) {
+        const Hud* hud = Hud::getInstance();
+        if (MiniMapUi* miniMap = hud->getMiniMapUi()) {
             if (!show)
                 miniMap->showBtnGroupNode(false);
             miniMap->mainShowUi(show);
         }
-        if (TaskTraceUi* taskTrace = world->getTaskTraceUi())
+        if (TaskTraceUi* taskTrace = hud->getTaskTraceUi())
             taskTrace->MainShowUi(show);
-        if (RoleHeadUi* roleHead = world->getRoleHeadUi())
+        if (RoleHeadUi* roleHead = hud->getRoleHeadUi())
             roleHead->showUi(show);
         for (const eWroldChildTag tag : {kUiJoystick, kUiChat}) {
             if (UiInterface* window = UiMgr::getInstance()->findController(tag))
@@ -82,7 +83,7 @@ public:
         }
         if (auto* skillBar = findUi<ShortCutUi>())
             skillBar->showUi(show, true);
-        if (SelectRoleHeadUi* targetHead = world->getSelectRoleHeadUi())
+        if (SelectRoleHeadUi* targetHead = hud->getSelectRoleHeadUi())
             targetHead->showUiResident(show);
     }
 

@@ -8,8 +8,8 @@
 #include "ui/tips/Tips.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
+#include "world/display/HudHooks.h"
 #include "world/ground/GroundItemManager.h"
-#include "world/hud/MiniMapUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleRegistry.h"
@@ -84,8 +84,7 @@ void AutoActionMgr::Set_Auto_Action(bool on) {
     dropPlans();
     if (LocalPlayer* player = localPlayer())
         on ? player->setEnterAutoAttack() : player->setExitAutoAttack();
-    if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi())
-        miniMap->setAutoFight(on);
+    hudHooks().miniMap.setAutoFight(on);
     if (!on)
         autoPlayHooks().stopAutoQuest();
 }

@@ -15,7 +15,7 @@
 #include "ui/widgets/CheckButton.h"
 #include "ui/widgets/TouchWidgets.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
+#include "world/display/HudHooks.h"
 
 #include <span>
 
@@ -88,12 +88,11 @@ HookSettings::eShow showIf(bool shown) {
 }
 
 void showAssistantTimer(bool shown) {
-    const MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
-    GameAssistantUiNode* assistant = miniMap ? miniMap->get_GameAssistantNode() : nullptr;
     constexpr int kOff = GameAssistantUiNode::kStatusIdle;
     constexpr int kOn = GameAssistantUiNode::kStatusGreeting;
-    if (assistant && assistant->status() == (shown ? kOff : kOn))
-        assistant->set_Status(shown ? kOn : kOff);
+    HudHooks::MiniMap& miniMap = hudHooks().miniMap;
+    if (miniMap.assistantStatus() == (shown ? kOff : kOn))
+        miniMap.set_XiaoGuiStatus(shown ? kOn : kOff);
 }
 
 void returnToRoles() {

@@ -21,7 +21,7 @@
 #include "ui/tips/PromptTipUi.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -64,9 +64,8 @@ void refreshGoldWindows() {
 void PackageManager::setTotalChargeYuanBao(int64_t total) {
     totalRecharged_ = total;
     notifyUi(&StoreRechargeUi::updateData);
-    MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
-    if (miniMap && total > 0)
-        miniMap->HideShouChongBtn();
+    if (total > 0)
+        hudHooks().miniMap.HideShouChongBtn();
 }
 
 void PackageManager::setShikongEng(int64_t energy) {

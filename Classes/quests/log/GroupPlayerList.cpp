@@ -5,7 +5,7 @@
 #include "social/team/TeamMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/ProgressBar.h"
-#include "world/hud/HealthColor.h"
+#include "world/roles/plates/HealthColor.h"
 
 using namespace quest_log_texts;
 

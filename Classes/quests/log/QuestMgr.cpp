@@ -2,11 +2,12 @@
 #include "quests/log/QuestMgr.h"
 
 #include "quests/guide/NewPlayerGuider.h"
+#include "quests/log/QuestLogHooks.h"
 #include "quests/log/QuestLogTexts.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "ui/tips/Tips.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -53,8 +54,7 @@ void showHandInRefusal(QuestResult result) {
 
 /// Quests unlock some of the mini map's buttons.
 void updateUnlockedButtons() {
-    if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi())
-        miniMap->updateBtnShowState();
+    hudHooks().miniMap.updateBtnShowState();
 }
 
 /// A list that claims more entries than its message holds is read as far as it goes.
@@ -112,7 +112,7 @@ int QuestMgr::playerLevel() {
 }
 
 TaskTraceUi* QuestMgr::tracker() {
-    return World::getInstance()->getTaskTraceUi();
+    return questLogHooks().tracker();
 }
 
 const s_quest_detail* QuestMgr::findQuest(QuestId qid) const {

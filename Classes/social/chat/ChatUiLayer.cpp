@@ -2,6 +2,7 @@
 
 #include "combat/autoplay/AutoActionMgr.h"
 #include "foundation/text/StringMgr.h"
+#include "quests/log/QuestLogHooks.h"
 #include "quests/log/TaskTraceUi.h"
 #include "render/SpriteFrameCache.h"
 #include "social/chat/ChatMgr.h"
@@ -12,7 +13,7 @@
 #include "social/friends/SocialMgr.h"
 #include "ui/WindowKit.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
@@ -196,10 +197,9 @@ void ChatUiLayer::arrangeInputRow() {
 }
 
 void ChatUiLayer::hideChatUi() {
-    if (TaskTraceUi* tracker = World::getInstance()->getTaskTraceUi())
+    if (TaskTraceUi* tracker = questLogHooks().tracker())
         tracker->showUi(true);
-    if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi())
-        miniMap->showUi(true);
+    hudHooks().miniMap.showUi(true);
     for (const eWroldChildTag tag : {kUiShortCut, kUiJoystick}) {
         if (UiInterface* window = UiMgr::getInstance()->findController(tag))
             window->showUi(true);

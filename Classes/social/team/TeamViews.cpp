@@ -1,6 +1,7 @@
 #include "social/team/TeamViews.h"
 
 #include "quests/ladder/LadderUi.h"
+#include "quests/log/QuestLogHooks.h"
 #include "quests/log/TaskTraceUi.h"
 #include "social/team/TeamMgr.h"
 #include "ui/windows/UiMgr.h"
@@ -11,7 +12,7 @@ namespace team_views {
 namespace {
 
 TaskTraceUi* tracker() {
-    return World::getInstance()->getTaskTraceUi();
+    return questLogHooks().tracker();
 }
 
 } // namespace

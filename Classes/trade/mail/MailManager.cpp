@@ -12,7 +12,7 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
+#include "world/display/HudHooks.h"
 
 #include <charconv>
 
@@ -29,8 +29,8 @@ constexpr int kHighestQuality = 5;
 constexpr auto kSoundNewMail = "UISound/mail";
 
 void lightMailButton(bool lit) {
-    if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi())
-        lit ? miniMap->runMailEffect() : miniMap->stopMailEffect();
+    HudHooks::MiniMap& miniMap = hudHooks().miniMap;
+    lit ? miniMap.runMailEffect() : miniMap.stopMailEffect();
 }
 
 /// Nothing for a text that is not a whole decimal number.

@@ -10,7 +10,7 @@
 #include "ui/lists/VerticalList.h"
 #include "ui/windows/PopupFrame.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
+#include "world/display/HudHooks.h"
 
 namespace {
 
@@ -256,8 +256,7 @@ private:
 
 Ref<Node> MailUi::openUi() {
     playSound(kSoundWindowOpen);
-    if (MiniMapUi* miniMap = World::getInstance()->getMiniMapUi())
-        miniMap->stopMailEffect();
+    hudHooks().miniMap.stopMailEffect();
     return loadLayout<MailUiLayer>("mailui");
 }
 

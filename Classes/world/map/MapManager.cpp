@@ -13,13 +13,12 @@
 #include "world/World.h"
 #include "world/WorldMessages.h"
 #include "world/animation/AnimationPlayer.h"
+#include "world/display/HudHooks.h"
 #include "world/effects/Shadow.h"
-#include "world/hud/MiniMapGenerate.h"
-#include "world/hud/MiniMapUi.h"
-#include "world/hud/RoleHeadUi.h"
 #include "world/map/DenseFog.h"
 #include "world/map/MapEffect.h"
 #include "world/map/MapTouchHandle.h"
+#include "world/map/MiniMapGenerate.h"
 #include "world/map/Weather.h"
 #include "world/map/path/SparseGraph.h"
 #include "world/roles/LocalPlayer.h"
@@ -84,15 +83,13 @@ void MapManager::adaptHudToMap() const {
     else if (world->isOpen() && UiMgr::isOpen(kUiActivityButtons))
         UiMgr::getInstance()->closeUi(kUiActivityButtons);
 
-    if (MiniMapUi* miniMap = world->getMiniMapUi()) {
-        const GameAssistantUiNode* assistant = miniMap->get_GameAssistantNode();
-        if (current().showUG)
-            miniMap->set_XiaoGuiStatus(GameAssistantUiNode::kStatusDungeon);
-        else if (assistant && assistant->status() == GameAssistantUiNode::kStatusDungeon)
-            miniMap->set_XiaoGuiStatus(GameAssistantUiNode::kStatusIdle);
-    }
-    if (RoleHeadUi* portrait = world->getRoleHeadUi(); portrait && mapId_ == kFreeForAllMap)
-        portrait->onBattleBtnPressed(kBattleAll);
+    HudHooks& hud = hudHooks();
+    if (current().showUG)
+        hud.miniMap.set_XiaoGuiStatus(GameAssistantUiNode::kStatusDungeon);
+    else if (hud.miniMap.assistantStatus() == GameAssistantUiNode::kStatusDungeon)
+        hud.miniMap.set_XiaoGuiStatus(GameAssistantUiNode::kStatusIdle);
+    if (mapId_ == kFreeForAllMap)
+        hud.portrait.onBattleBtnPressed(kBattleAll);
 }
 
 bool MapManager::isLadderMap() const {
@@ -211,11 +208,10 @@ void MapManager::setFollowRole(Role* role) {
 }
 
 void MapManager::setupMiniMap(float scale) {
-    MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
-    if (!miniMap || !map_)
+    if (!hudHooks().miniMap.isShown() || !map_)
         return;
     if (const MiniMapGenerate* picture = blockPicture(scale))
-        miniMap->setBackgroundTexture(picture->getTexture());
+        hudHooks().miniMap.setBackgroundTexture(picture->getTexture());
 }
 
 const MiniMapGenerate* MapManager::blockPicture(float scale) {

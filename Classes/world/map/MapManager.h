@@ -4,9 +4,9 @@
 
 #include "foundation/EngineNames.h"
 #include "foundation/GameTypes.h"
-#include "world/hud/MiniMapGenerate.h"
 #include "world/map/MapCatalogue.h"
 #include "world/map/MapRoutes.h"
+#include "world/map/MiniMapGenerate.h"
 
 #include <list>
 #include <map>

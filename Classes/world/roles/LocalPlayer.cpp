@@ -6,7 +6,7 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
-#include "world/hud/RoleHeadUi.h"
+#include "world/display/HudHooks.h"
 #include "world/map/MapManager.h"
 #include "world/roles/ActionCallBacks.h"
 #include "world/roles/RoleHooks.h"
@@ -34,7 +34,7 @@ LocalPlayer::LocalPlayer() {
 
 void LocalPlayer::setAttribute(eRoleAttribute index, int value) {
     Player::setAttribute(index, value);
-    RoleHeadUi* head = World::getInstance()->getRoleHeadUi();
+    HudHooks::Portrait& portrait = hudHooks().portrait;
     switch (index) {
     case kAttrRiding:
         return updateSpeed();
@@ -48,12 +48,10 @@ void LocalPlayer::setAttribute(eRoleAttribute index, int value) {
         return showHealth();
     case kAttrMp:
     case kAttrMaxMp:
-        if (head)
-            head->onMpChanged(getAttribute(kAttrMp), getAttribute(kAttrMaxMp));
+        portrait.onMpChanged(getAttribute(kAttrMp), getAttribute(kAttrMaxMp));
         return roleHooks().mpChanged.emit(getAttribute(kAttrMp));
     case kAttrFightPower:
-        if (head)
-            head->setZhandouli(value);
+        portrait.setZhandouli(value);
         return;
     default:
         return;
@@ -72,14 +70,12 @@ void LocalPlayer::showHealth() {
         world->runWarningEffect();
     else
         world->stopWarningEffect();
-    if (RoleHeadUi* head = world->getRoleHeadUi())
-        head->onHpChanged(hp, maxHp);
+    hudHooks().portrait.onHpChanged(hp, maxHp);
 }
 
 void LocalPlayer::setVIPLevel(int level) {
     Player::setVIPLevel(level);
-    if (RoleHeadUi* head = World::getInstance()->getRoleHeadUi())
-        head->setVIPLevel(level);
+    hudHooks().portrait.setVIPLevel(level);
 }
 
 bool LocalPlayer::isRoleInStaticState() const {

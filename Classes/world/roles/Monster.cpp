@@ -11,11 +11,11 @@
 #include "ui/text/TextHelpers.h"
 #include "world/animation/BSAnimate.h"
 #include "world/animation/Direction.h"
-#include "world/hud/RoleHeadBloodUi.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleTables.h"
 #include "world/roles/RoleTexts.h"
 #include "world/roles/names/NameMgr2.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
 #include "world/roles/states/RoleStates.h"
 
 using namespace role_texts;

@@ -5,12 +5,12 @@
 #include "world/World.h"
 #include "world/animation/EffectSprite.h"
 #include "world/effects/PlayerTitleUi.h"
-#include "world/hud/RoleHeadBloodUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/RoleTexts.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
 #include "world/roles/states/LocalPlayerStates.h"
 #include "world/roles/states/RoleStates.h"
 

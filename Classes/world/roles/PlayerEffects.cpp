@@ -7,12 +7,12 @@
 #include "world/animation/AnimationPlayer.h"
 #include "world/animation/EffectSprite.h"
 #include "world/effects/NodeFadeOut.h"
-#include "world/hud/RoleHeadBloodUi.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Player.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/RoleTexts.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
 
 using namespace role_texts;
 

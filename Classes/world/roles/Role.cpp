@@ -5,9 +5,9 @@
 #include "world/World.h"
 #include "world/animation/AnimationCache.h"
 #include "world/animation/BSAnimate.h"
-#include "world/hud/RoleHeadBloodUi.h"
-#include "world/hud/SelectRoleHeadUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/RoleRegistry.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
 
 namespace {
 
@@ -24,10 +24,9 @@ bool isAttribute(eRoleAttribute index) {
     return index >= 0 && index < kAttrCount;
 }
 
-/// The target portrait, if it shows this role.
-SelectRoleHeadUi* portraitOf(const Role& role) {
-    const bool selected = role.getId() == RoleManager::getInstance()->getSelectedRoleId();
-    return selected ? World::getInstance()->getSelectRoleHeadUi() : nullptr;
+/// Whether the target portrait shows this role.
+bool isTargeted(const Role& role) {
+    return role.getId() == RoleManager::getInstance()->getSelectedRoleId();
 }
 
 } // namespace
@@ -94,15 +93,15 @@ void Role::setAttribute(eRoleAttribute index, int value) {
 void Role::showHp() {
     if (plate_)
         plate_->setBlood(attributes_[kAttrHp], attributes_[kAttrMaxHp]);
-    if (SelectRoleHeadUi* portrait = portraitOf(*this))
-        portrait->onHpChanged(attributes_[kAttrHp], attributes_[kAttrMaxHp]);
+    if (isTargeted(*this))
+        hudHooks().target.onHpChanged(attributes_[kAttrHp], attributes_[kAttrMaxHp]);
 }
 
 void Role::showMp() {
     if (plate_)
         plate_->set_mp(attributes_[kAttrMp], attributes_[kAttrMaxMp]);
-    if (SelectRoleHeadUi* portrait = portraitOf(*this))
-        portrait->onMpChanged(attributes_[kAttrMp], attributes_[kAttrMaxMp]);
+    if (isTargeted(*this))
+        hudHooks().target.onMpChanged(attributes_[kAttrMp], attributes_[kAttrMaxMp]);
 }
 
 bool Role::getRoleState(EState state) const {

@@ -3,13 +3,13 @@
 #include "ui/helpers/NodeHelpers.h"
 #include "world/animation/AnimationPlayer.h"
 #include "world/animation/EffectSprite.h"
-#include "world/hud/RoleHeadBloodUi.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/RoleTexts.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
 
 using namespace role_texts;
 

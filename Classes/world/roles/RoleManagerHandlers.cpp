@@ -1,7 +1,7 @@
 // The server's changes to the looks, states and buffs of roles.
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
-#include "world/hud/RoleHeadUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleManager.h"
@@ -101,8 +101,7 @@ unsigned RoleManager::Handlers::onPkValueChanged(const NET_SIS_change_pk_value& 
 unsigned RoleManager::Handlers::onTeamEquipInfo(const NET_SIS_Team_Equip_Info& msg) {
     if (Role* role = roles_.findRole(msg.roleId))
         role->setAttribute(kAttrFightPower, msg.fightPower);
-    if (RoleHeadUi* head = World::getInstance()->getRoleHeadUi())
-        head->setupEquipStarLevel(msg.fightPower);
+    hudHooks().portrait.setupEquipStarLevel(msg.fightPower);
     return 0;
 }
 
@@ -110,8 +109,7 @@ unsigned RoleManager::Handlers::onAddRoleBuff(const NET_SIS_add_role_buffer& msg
     roleHooks().useBuffer(msg.buffId, msg.roleId, msg.roleId);
     if (roles_.isLocal(msg.roleId)) {
         roles_.localPlayer_->addBufferId(msg.buffId);
-        if (RoleHeadUi* head = World::getInstance()->getRoleHeadUi())
-            head->setBuffCD(msg.buffId, static_cast<float>(msg.totalTime), static_cast<float>(msg.timeLeft));
+        hudHooks().portrait.setBuffCD(msg.buffId, static_cast<float>(msg.totalTime), static_cast<float>(msg.timeLeft));
     }
     if (Role* role = roles_.findRole(msg.roleId))
         role->addBuff(msg.buffId);

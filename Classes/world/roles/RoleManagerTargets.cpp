@@ -1,7 +1,7 @@
 // Which role a touch picks, which can be attacked, and which is selected.
 #include "foundation/text/Utf.h"
 #include "world/World.h"
-#include "world/hud/SelectRoleHeadUi.h"
+#include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleRegistry.h"
@@ -9,7 +9,6 @@
 namespace {
 
 constexpr float kFarthestTarget = 1'000'000;
-constexpr float kPlayerPortraitScale = 0.9F;
 
 /// Two radii of a player.
 constexpr float kCollisionDistance = 24;
@@ -121,22 +120,7 @@ void RoleManager::setSelectedRole(RoleId id, bool force) {
 }
 
 void RoleManager::showSelectedRole() {
-    SelectRoleHeadUi* portrait = World::getInstance()->getSelectRoleHeadUi();
-    if (!portrait)
-        return;
-    Role* role = getSelectedRole();
-    const Player* player = role ? role->asPlayer() : nullptr;
-    if (!role || !(player || role->getCreatureInfo().showHeadUi)) {
-        portrait->showUi(false, false);
-        return;
-    }
-    portrait->updateHead(role);
-    portrait->showUi(true, false);
-    portrait->setHeadScale(player ? kPlayerPortraitScale : 1);
-    portrait->onHpChanged(role->getAttribute(kAttrHp), role->getAttribute(kAttrMaxHp));
-    portrait->onMpChanged(role->getAttribute(kAttrMp), role->getAttribute(kAttrMaxMp));
-    portrait->setRoleName(toUtf8(role->getName()));
-    portrait->setLevel(player ? player->getShownLevel() : role->getLevel());
+    hudHooks().target.showRole(getSelectedRole());
 }
 
 bool RoleManager::queryCollision(int x, int y) const {

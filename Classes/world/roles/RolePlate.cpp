@@ -1,11 +1,11 @@
 // The name plate above a role: name, guild and their colours.
 #include "foundation/text/Utf.h"
-#include "world/hud/RoleHeadBloodUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/RoleTexts.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
 
 using namespace role_texts;
 

@@ -6,9 +6,9 @@
 #include "render/SpriteFrameCache.h"
 #include "world/animation/AnimationCache.h"
 #include "world/animation/Direction.h"
-#include "world/hud/RoleHeadBloodUi.h"
 #include "world/map/MapManager.h"
 #include "world/roles/RoleLayers.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
 #include "world/roles/states/RoleStates.h"
 
 namespace {

@@ -1,12 +1,13 @@
 #include "world/roles/RolesFixture.h"
 
+#include "app/hud/Hud.h"
+#include "app/hud/RoleHeadUi.h"
 #include "scene/Node.h"
 #include "world/World.h"
-#include "world/hud/RoleHeadBloodUi.h"
-#include "world/hud/RoleHeadUi.h"
 #include "world/roles/RemoteStateMessages.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/names/NameMessages.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
 #include "world/roles/states/RoleStates.h"
 
 namespace {
@@ -15,7 +16,7 @@ using testing::SizeIs;
 
 class RoleManagerTest : public RolesFixture {
 protected:
-    static void setBattleMode(eBattleMode mode) { World::getInstance()->getRoleHeadUi()->setBattleMode(mode); }
+    static void setBattleMode(eBattleMode mode) { Hud::getInstance()->getRoleHeadUi()->setBattleMode(mode); }
 };
 
 TEST_F(RoleManagerTest, UnknownRolesAreAskedForAHundredAtATimeAndNotAgainForFiveSeconds) {

@@ -1,0 +1,95 @@
+// Fills the world's hooks into the heads-up display. Each call reaches its part only while the part exists.
+#include "app/hud/Hud.h"
+
+#include "app/hud/MiniMapUi.h"
+#include "app/hud/RoleHeadUi.h"
+#include "app/hud/SelectRoleHeadUi.h"
+#include "quests/activities/GameAssistantUiNode.h"
+#include "quests/log/QuestLogHooks.h"
+#include "world/display/HudHooks.h"
+
+#include <optional>
+
+namespace {
+
+/// Wraps a call of a part's method, to be made only while the part exists.
+template <auto get, auto method>
+auto onPart() {
+    return [](auto... args) {
+        if (auto* part = (Hud::getInstance()->*get)())
+            (part->*method)(args...);
+    };
+}
+
+void fillPortraitHooks(HudHooks::Portrait& portrait) {
+    using Portrait = RoleHeadUi;
+    constexpr auto get = &Hud::getRoleHeadUi;
+    portrait.setLevel.fill(onPart<get, &Portrait::setLevel>());
+    portrait.setRoleName.fill(
+        onPart<get, static_cast<void (Portrait::*)(const std::string&)>(&Portrait::setRoleName)>());
+    portrait.onHpChanged.fill(onPart<get, &Portrait::onHpChanged>());
+    portrait.onMpChanged.fill(onPart<get, &Portrait::onMpChanged>());
+    portrait.setVIPLevel.fill(onPart<get, &Portrait::setVIPLevel>());
+    portrait.setZhandouli.fill(onPart<get, &Portrait::setZhandouli>());
+    portrait.setupEquipStarLevel.fill(onPart<get, &Portrait::setupEquipStarLevel>());
+    portrait.setBuffCD.fill(onPart<get, &Portrait::setBuffCD>());
+    portrait.show_Ti_Shi.fill(onPart<get, &Portrait::show_Ti_Shi>());
+    portrait.onBattleBtnPressed.fill(onPart<get, &Portrait::onBattleBtnPressed>());
+    portrait.getCurrentBattleMode.fill([]() -> std::optional<eBattleMode> {
+        const RoleHeadUi* part = Hud::getInstance()->getRoleHeadUi();
+        return part ? std::optional(part->getCurrentBattleMode()) : std::nullopt;
+    });
+}
+
+void fillTargetHooks(HudHooks::Target& target) {
+    using Target = SelectRoleHeadUi;
+    constexpr auto get = &Hud::getSelectRoleHeadUi;
+    target.showRole.fill(onPart<get, &Target::showRole>());
+    target.isVisible.fill([] {
+        const SelectRoleHeadUi* part = Hud::getInstance()->getSelectRoleHeadUi();
+        return part && part->isVisible();
+    });
+    target.setRoleName.fill(onPart<get, static_cast<void (Target::*)(const std::string&)>(&Target::setRoleName)>());
+    target.onHpChanged.fill(onPart<get, &Target::onHpChanged>());
+    target.onMpChanged.fill(onPart<get, &Target::onMpChanged>());
+}
+
+void fillMiniMapHooks(HudHooks::MiniMap& miniMap) {
+    using MiniMap = MiniMapUi;
+    constexpr auto get = &Hud::getMiniMapUi;
+    miniMap.isShown.fill([] { return Hud::getInstance()->getMiniMapUi() != nullptr; });
+    miniMap.update.fill(onPart<get, &MiniMap::update>());
+    miniMap.showUi.fill(onPart<get, &MiniMap::showUi>());
+    miniMap.changeAreaName.fill(onPart<get, &MiniMap::changeAreaName>());
+    miniMap.setBackgroundTexture.fill(onPart<get, &MiniMap::setBackgroundTexture>());
+    miniMap.setAutoFight.fill(onPart<get, &MiniMap::setAutoFight>());
+    miniMap.assistantStatus.fill([] {
+        const MiniMapUi* part = Hud::getInstance()->getMiniMapUi();
+        const GameAssistantUiNode* assistant = part ? part->get_GameAssistantNode() : nullptr;
+        return assistant ? assistant->status() : HudHooks::MiniMap::kNoAssistant;
+    });
+    miniMap.set_XiaoGuiStatus.fill(onPart<get, &MiniMap::set_XiaoGuiStatus>());
+    miniMap.show_Privilege.fill(onPart<get, &MiniMap::show_Privilege>());
+    miniMap.updateBtnShowState.fill(onPart<get, &MiniMap::updateBtnShowState>());
+    miniMap.add_groupBtnLights_N.fill(onPart<get, &MiniMap::add_groupBtnLights_N>());
+    miniMap.del_groupBtnLights_N.fill(onPart<get, &MiniMap::del_groupBtnLights_N>());
+    miniMap.runMailEffect.fill(onPart<get, &MiniMap::runMailEffect>());
+    miniMap.stopMailEffect.fill(onPart<get, &MiniMap::stopMailEffect>());
+    miniMap.HideShouChongBtn.fill(onPart<get, &MiniMap::HideShouChongBtn>());
+    miniMap.setShouChongIconVisible.fill(onPart<get, &MiniMap::setShouChongIconVisible>());
+    miniMap.getServerActivityBtn.fill([]() -> Node* {
+        const MiniMapUi* part = Hud::getInstance()->getMiniMapUi();
+        return part ? part->getServerActivityBtn() : nullptr;
+    });
+}
+
+} // namespace
+
+void fillHudHooks() {
+    HudHooks& hud = hudHooks();
+    hud.release.fill([] { Hud::getInstance()->release(); });
+    fillPortraitHooks(hud.portrait);
+    fillTargetHooks(hud.target);
+    fillMiniMapHooks(hud.miniMap);
+    questLogHooks().tracker.fill([] { return Hud::getInstance()->getTaskTraceUi(); });
+}

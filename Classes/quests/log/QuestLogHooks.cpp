@@ -1,0 +1,6 @@
+#include "quests/log/QuestLogHooks.h"
+
+QuestLogHooks& questLogHooks() {
+    static QuestLogHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,6 @@
+#include "world/display/HudHooks.h"
+
+HudHooks& hudHooks() {
+    static HudHooks hooks;
+    return hooks;
+}

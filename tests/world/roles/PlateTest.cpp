@@ -1,0 +1,122 @@
+// The name plates, title icons and the map's picture, which need the sample game's art but no world.
+#include "journeys/Journey.h"
+#include "render/ProgressTimer.h"
+#include "text/RichLabel.h"
+#include "world/effects/PlayerTitleUi.h"
+#include "world/map/GenerateNode.h"
+#include "world/map/MiniMapGenerate.h"
+#include "world/roles/plates/RoleHeadBloodItem.h"
+#include "world/roles/plates/RoleHeadBloodUi.h"
+
+namespace {
+
+constexpr Color kAmber{255, 216, 0};
+
+class HudParts : public Journey {
+protected:
+    void SetUp() override { launch(); }
+
+    static Ref<RoleHeadBloodUi> shownPlate(bool player) {
+        const Ref<RoleHeadBloodUi> plate = RoleHeadBloodUi::create();
+        if (player)
+            plate->initPlayer();
+        plate->setName("甲");
+        plate->setHpVisiable(true);
+        return plate;
+    }
+};
+
+TEST_F(HudParts, ACreaturesBarShowsItsShareOfHealth) {
+    struct Case {
+        int hp, maxHp;
+        float percent;
+        Color color;
+    };
+    constexpr Color kGreen{47, 194, 18};
+    const auto plate = shownPlate(false);
+    const auto& bar = dynamic_cast<engine::ProgressTimer&>(*plate->children().back());
+    for (const Case& c :
+         {Case{30, 100, 30, kGreen}, Case{10, 100, 10, kAmber}, Case{9, 100, 9, engine::kRed}, Case{0, 0, 100, kGreen},
+          Case{-5, 100, 0, engine::kRed}, Case{INT_MAX, INT_MAX, 100, kGreen}}) {
+        plate->setBlood(c.hp, c.maxHp);
+        EXPECT_NEAR(bar.percentage(), c.percent, 0.001F) << c.hp;
+        EXPECT_EQ(bar.sprite()->color(), c.color) << c.hp;
+    }
+    plate->setName(" ");
+    plate->setHpVisiable(true);
+    EXPECT_FALSE(bar.isVisible());
+}
+
+TEST_F(HudParts, APlayersHealthFillsFiveSegments) {
+    const auto plate = shownPlate(true);
+    const Node* item = plate->children().back();
+    const auto widths = [&](int hp, int maxHp) {
+        plate->setBlood(hp, maxHp);
+        std::vector<float> shown;
+        for (int tag = 0; tag < 5 && item->childByTag(tag)->isVisible(); ++tag)
+            shown.push_back(item->childByTag(tag)->scaleX());
+        return shown;
+    };
+    EXPECT_THAT(widths(50, 100), testing::ElementsAre(1, 1, 0.5F));
+    EXPECT_THAT(widths(-50, 100), testing::IsEmpty());
+    EXPECT_THAT(widths(50, 0), testing::ElementsAre(1, 1, 1, 1, 1));
+    plate->set_mp(5, 0);
+    EXPECT_EQ(item->childByTag(5)->scaleX(), 0);
+
+    plate->set_nlevelsEx(3);
+    plate->set_levels(60);
+    EXPECT_EQ(item->childByTag<engine::TextNode>(6)->getString(), "3");
+}
+
+TEST_F(HudParts, NamesCannotBringMarkupOntoAPlate) {
+    const auto plate = shownPlate(true);
+    plate->setGuildName("<br>会");
+    plate->setName("<img src=x>");
+    plate->setVip(2);
+    const auto& label = dynamic_cast<engine::RichLabel&>(*plate->children().front());
+    EXPECT_EQ(label.plainText(), "[<br>会]<img src=x> ");
+    EXPECT_THAT(label.markup(), testing::HasSubstr("Art/UI/VIPSprit/vip2.png"));
+}
+
+TEST_F(HudParts, TitleIconsStackAboveThePlateAndAreFoundByTheirTitle) {
+    PlayerTitleUi titles;
+    const auto heights = [&] {
+        std::map<int, float> byTitle;
+        for (const Node* icon : titles.getNode()->children())
+            byTitle[icon->tag()] = icon->position().y;
+        return byTitle;
+    };
+    titles.addTitle(999);
+    titles.addTitle(1);
+    titles.addTitle(2);
+    EXPECT_THAT(heights(), testing::ElementsAre(testing::Pair(1, 50), testing::Pair(2, 75)));
+
+    titles.removeTitle(1);
+    titles.removeTitle(999);
+    EXPECT_THAT(heights(), testing::ElementsAre(testing::Pair(2, 75)));
+    titles.setoPosY(20);
+    EXPECT_THAT(heights(), testing::ElementsAre(testing::Pair(2, 80)));
+
+    titles.clear();
+    titles.addTitle(3);
+    EXPECT_THAT(heights(), testing::ElementsAre(testing::Pair(3, 50)));
+}
+
+TEST_F(HudParts, AWalkablePointLightsOneCornerOfEachCellAroundIt) {
+    const Ref<GenerateNode> cells = GenerateNode::create(0.1F);
+    ASSERT_TRUE(cells->setCellCount(3, 2));
+    cells->addVertex(2, 1);
+    cells->addVertex(2, 1);
+    cells->addVertex(0, 0);
+    std::vector<int> corners;
+    for (int index = 0; index < 6; ++index)
+        corners.push_back(cells->cornersAt(index % 3, index / 3));
+    EXPECT_THAT(corners, testing::ElementsAre(8, 1, 2, 0, 4, 8));
+    EXPECT_FLOAT_EQ(cells->quads()[4].topLeft.uv.x, (3.2F + 0.5F) / 12.8F);
+
+    EXPECT_EQ(MiniMapGenerate::converToPOT(0), 2);
+    EXPECT_EQ(MiniMapGenerate::converToPOT(256), 256);
+    EXPECT_EQ(MiniMapGenerate::converToPOT(320), 512);
+}
+
+} // namespace
