@@ -1,14 +1,17 @@
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
 #include "foundation/text/StringMgr.h"
+#include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
 #include "quests/dungeons/DungeonAnswers.h"
 #include "quests/dungeons/InstanceMgr.h"
+#include "render/ProgressTimer.h"
 #include "ui/layout/ChildLookup.h"
 #include "ui/lists/HorizonList.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
-#include "world/hud/MiniMapUi.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
 #include "world/roles/RoleRegistry.h"
@@ -33,7 +36,7 @@ protected:
 
     /// The function buttons beside the mini map.
     void showButtons() {
-        MiniMapUi* miniMap = World::getInstance()->getMiniMapUi();
+        MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi();
         if (miniMap->isBtnGroupShow())
             return;
         tap(miniMap->getBtnGroupShowBtnRect().center());
@@ -107,6 +110,15 @@ TEST_F(DungeonJourney, AnInstanceIsFoughtToItsScoredResultAndLeft) {
         },
         "the fifth star");
     EXPECT_THAT(sounds, testing::Contains("UISound/xingjistar"));
+    // The sample has no VIP bonuses, so the bonus bar has a maximum of 0: it stays empty.
+    std::vector<const engine::ProgressTimer*> bars;
+    for (const Ref<Node>& node : findChild(result, {9})->children()) {
+        if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(node.get()))
+            bars.push_back(bar);
+    }
+    ASSERT_EQ(bars.size(), 2U);
+    EXPECT_GT(bars[0]->percentage(), 99.0F);
+    EXPECT_EQ(bars[1]->percentage(), 0.0F);
     // The fixed rewards and the five-star one.
     EXPECT_TRUE(hasText("5") && hasText("2"));
 
@@ -285,6 +297,58 @@ TEST_F(DungeonJourney, ARefusalToEnterIsToldOnceAfterEveryListOfRoles) {
     wait(3);
     EXPECT_FALSE(hasText(uiText(241))) << "one tip, not one for every list of roles";
     EXPECT_FALSE(manager().isTimeLimitRunning());
+}
+
+TEST_F(DungeonJourney, ThePassedHallsAndTheNextAreOpenWithTheirGuardsAndBestReward) {
+    dungeons().passedMask = 0b11;
+    enterWorld();
+    openInstances();
+    for (int card = 0; card < 3; ++card)
+        EXPECT_TRUE(cardButton(card, kTagJoin)->parent()->isVisible()) << card;
+    EXPECT_FALSE(cardButton(2, kTagPassed)->isVisible());
+
+    // The third hall has one guard: one portrait, and two empty cells beside it.
+    const auto* portrait = dynamic_cast<const ItemNode*>(cardButton(2, 8));
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_TRUE(portrait->childByTag(6)->isVisible());
+    for (const int blank : {9, 10}) {
+        const auto* cell = dynamic_cast<const ItemNode*>(cardButton(2, blank));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_FALSE(cell->childByTag(6)->isVisible()) << blank;
+    }
+
+    // The first hall's best reward is a sword, which opens the equipment tip.
+    tap(cardButton(0, 3));
+    waitText("赤霄剑");
+}
+
+TEST_F(DungeonJourney, TheCarouselShrinksTheDungeonsWithTheirDistanceFromTheChosenOne) {
+    enterWorldAfter({"INSERT INTO FubenInfo (\"index\", lvl, mapFileName, DakID, msg) VALUES "
+                     "(2, 1, 'x2', 0, 2310), (3, 1, 'x3', 0, 2310), (4, 1, 'x4', 0, 2310)"});
+    openDungeonList();
+    press("onDowBtn");
+    press("onDowBtn");
+    const Node* carousel = findChild(getUiNode(kUiDuplicate), {1});
+    ASSERT_NE(carousel, nullptr);
+    const std::array orders{0, 1, 2, 1, 0};
+    for (int entry = 0; entry < 5; ++entry) {
+        const Node* picture = carousel->childByTag(entry);
+        EXPECT_EQ(picture->zOrder(), orders[entry]) << entry;
+        EXPECT_FLOAT_EQ(picture->scale().x, static_cast<float>(orders[entry] + 3) / 5) << entry;
+    }
+    EXPECT_FLOAT_EQ(carousel->childByTag(2)->position().x, carousel->contentSize().width / 2);
+}
+
+TEST_F(DungeonJourney, AnEmptyDungeonListOpensWithNothingChosen) {
+    enterWorldAfter({"DELETE FROM FubenInfo"});
+    expectError("no dungeon at position 0 of 0");
+    openDungeonList();
+    press("onTiaoZhanBtn");
+    press("onDowBtn");
+    wait(0.5);
+    expectNoRequest<NET_SIC_posthouse>();
+    EXPECT_TRUE(hasText("需要等级"));
 }
 
 } // namespace

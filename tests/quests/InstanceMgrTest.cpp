@@ -3,6 +3,7 @@
 #include "foundation/db/DbManager.h"
 #include "foundation/db/Query.h"
 #include "foundation/net/MessageId.h"
+#include "quests/dungeons/DungeonHooks.h"
 #include "trade/vip/VIPMgr.h"
 
 #include <gmock/gmock.h>
@@ -133,6 +134,7 @@ TEST_F(InstanceMgrTest, TheTopVipLevelSetsTheBonusBar) {
     addInstance(0, "s1");
     run("INSERT INTO VIPData VALUES (0, 0, 0), (10, 30, 5)");
     VIPMgr::getInstance()->Init();
+    dungeonHooks().getScoreAdd.fill([](int level) { return VIPMgr::getInstance()->getScoreAdd(level); });
     InstanceMgr dungeons;
     dungeons.readInstanceInfo();
     const std::optional<ClearingData> result = dungeons.scoreResult(MapId{_crc32(u"s1")}, 90);

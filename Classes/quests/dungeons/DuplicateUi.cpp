@@ -5,7 +5,7 @@
 #include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
-#include "quests/activities/ActivityYunMgr.h"
+#include "quests/dungeons/DungeonHooks.h"
 #include "quests/dungeons/DungeonTexts.h"
 #include "quests/dungeons/DuplicateUiLayer.h"
 #include "quests/dungeons/InstanceMgr.h"
@@ -46,8 +46,6 @@ constexpr auto kDescriptionColor = "#4B7684";
 constexpr float kRewardIconScale = 0.9F;
 constexpr int kTagCellIcon = 1;
 constexpr auto kRewardEffect = "zidongshifang";
-/// Server event flag: extra dungeon entries for everyone today.
-constexpr int kFlagExtraEntries = 3;
 /// A touch that moved farther than this since it was last seen is a drag, and opens no tip.
 constexpr float kLargestTapDistanceSquared = 10;
 constexpr Color kNoColor = engine::kWhite;
@@ -184,7 +182,7 @@ void DuplicateUiLayer::updeteDec() {
     int most = 0;
     InstanceMgr::getInstance()->getFubenComplateTimes(used, most);
     std::string entries = std::to_string(used) + "/" + std::to_string(most);
-    if (const int extra = ActivityYunMgr::getInstance()->get_ActyYunData(kFlagExtraEntries); extra >= 1)
+    if (const int extra = dungeonHooks().extraEntriesToday(); extra >= 1)
         entries += "+" + std::to_string(extra);
     setString(kTagEntries, entries, kNoColor);
 

@@ -8,6 +8,7 @@
 #include "foundation/text/Utf.h"
 #include "foundation/time/ServerTime.h"
 #include "quests/dungeons/ClearingUi.h"
+#include "quests/dungeons/DungeonHooks.h"
 #include "quests/dungeons/DungeonTexts.h"
 #include "quests/dungeons/InstanceMessages.h"
 #include "quests/dungeons/InstanceUi.h"
@@ -15,7 +16,6 @@
 #include "quests/ladder/LadderMgr.h"
 #include "scene/Director.h"
 #include "trade/player/ExchangeBusinessMgr.h"
-#include "trade/vip/VIPMgr.h"
 #include "ui/UiSounds.h"
 #include "ui/text/MarkupLabel.h"
 #include "ui/tips/Tips.h"
@@ -25,7 +25,7 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include <algorithm>
 #include <limits>
@@ -91,8 +91,8 @@ InstanceInfo readInstance(const Row& row) {
                       .DakID = row.integer("DakID"),
                       .Level = static_cast<uint16_t>(row.integer("Level"))};
     for (size_t n = 0; n < InstanceInfo::kRewardCount; ++n) {
-        info.rewards[n] = {.typeId = row.unsignedInteger(fmt::format("{}{}", "reward", n + 1)),
-                           .count = row.integer(fmt::format("{}{}", "num", n + 1))};
+        info.rewards[n] = {.typeId = row.unsignedInteger(fmt::sprintf("%s%d", "reward", n + 1)),
+                           .count = row.integer(fmt::sprintf("%s%d", "num", n + 1))};
     }
     info.monsterHead = splitStr(row.text("monsterHead"), ',');
     return info;
@@ -109,7 +109,7 @@ FubenInfo readDungeon(const Row& row) {
                    .icon = row.text("icon"),
                    .backImage = row.text("backImage")};
     for (int n = 1; n <= FubenInfo::kItemColumns; ++n) {
-        if (const ItemTypeId item = row.unsignedInteger(fmt::format("{}{}", "item", n)); item != 0)
+        if (const ItemTypeId item = row.unsignedInteger(fmt::sprintf("%s%d", "item", n)); item != 0)
             info.items.push_back(item);
     }
     if (row.integer("money") != kNoMoney) {
@@ -122,9 +122,9 @@ FubenInfo readDungeon(const Row& row) {
 BossDrops readDrops(const Row& row) {
     BossDrops drops;
     for (int n = 1; n <= kDropColumns; ++n) {
-        const ItemTypeId item = row.unsignedInteger(fmt::format("{}{}", "item", n));
+        const ItemTypeId item = row.unsignedInteger(fmt::sprintf("item%d", n));
         if (item != 0)
-            drops.emplace_back(item, row.text(fmt::format("{}{}", "anim", n)));
+            drops.emplace_back(item, row.text(fmt::sprintf("anim%d", n)));
     }
     return drops;
 }
@@ -160,60 +160,60 @@ void InstanceMgr::Init_Signal() {
 }
 
 void InstanceMgr::Init() {
-    inDungeonState_ = kNotKnown;
+    inDungeonState = kNotKnown;
     handlers_.add(this, &InstanceMgr::onGetSaodangData, &InstanceMgr::onInstanceSaodang, &InstanceMgr::onSaodangOver,
                   &InstanceMgr::onSetInstanceData, &InstanceMgr::onGotoNewMap, &InstanceMgr::onInstanceComplete,
                   &InstanceMgr::onPosthouse);
     readInstanceInfo();
     readFubenInfo();
     readFubenDropData();
-    resultPending_ = false;
+    resultPending = false;
 }
 
 void InstanceMgr::Destroy() {
     instances_.clear();
     handlers_.clear();
-    inDungeonState_ = kNotKnown;
-    resultPending_ = false;
-    timeRunning_ = false;
+    inDungeonState = kNotKnown;
+    resultPending = false;
+    timeRunning = false;
     // The label belongs to the scene that is going away; a later countdown makes its own.
     dropCountdownLabel();
 }
 
 void InstanceMgr::update(float seconds) {
     // Never below zero, so that a countdown that has run out reads 0 and not a huge unsigned number.
-    timeLeft_ = timeLeft_ > 0 ? std::max(0.0F, timeLeft_ - seconds) : 0;
-    if (!resultPending_)
+    timeLeft = timeLeft > 0 ? std::max(0.0F, timeLeft - seconds) : 0;
+    if (!resultPending)
         return;
-    if (resultCountdown_ < 0) {
-        resultPending_ = false;
+    if (resultCountdown < 0) {
+        resultPending = false;
         dropCountdownLabel();
         runClearingUi();
         return;
     }
-    if (const int second = static_cast<int>(resultCountdown_); second != shownSecond_)
+    if (const int second = static_cast<int>(resultCountdown); second != shownSecond)
         showCountdown(second);
-    resultCountdown_ -= seconds;
+    resultCountdown -= seconds;
 }
 
 void InstanceMgr::showCountdown(int second) {
-    if (!countdownLabel_) {
+    if (!countdownLabel) {
         Node* scene = UiMgr::getCurScene();
         if (!scene)
             return;
-        countdownLabel_ = MarkupLabel::create("", kCountdownFontSize);
-        countdownLabel_->setScale(kCountdownScale);
+        countdownLabel = MarkupLabel::create("", kCountdownFontSize);
+        countdownLabel->setScale(kCountdownScale);
         const Size screen = engine::screenSize();
-        countdownLabel_->setPosition({screen.width * kCountdownShare.x, screen.height * kCountdownShare.y});
-        scene->addChild(countdownLabel_, kZCountdown);
+        countdownLabel->setPosition({screen.width * kCountdownShare.x, screen.height * kCountdownShare.y});
+        scene->addChild(countdownLabel, kZCountdown);
     }
-    shownSecond_ = second;
-    countdownLabel_->setString(std::to_string(second) + uiText(kTextCountdownSuffix));
+    shownSecond = second;
+    countdownLabel->setString(std::to_string(second) + uiText(kTextCountdownSuffix));
     playSound(kSoundCountdown);
 }
 
 void InstanceMgr::dropCountdownLabel() {
-    if (const Ref<MarkupLabel> label = std::exchange(countdownLabel_, nullptr))
+    if (const Ref<MarkupLabel> label = std::exchange(countdownLabel, nullptr))
         label->removeFromParent();
 }
 
@@ -306,9 +306,9 @@ void InstanceMgr::InstanceSaodangOver() {
 
 int InstanceMgr::getContinueSecond() const {
     // Without a sweep the start is all zero, which lies decades back.
-    if (sweepIndex_ == -1)
+    if (sweepIndex == -1)
         return 0;
-    return CalcTimeDiff(ServerTime::getInstance()->cal_current_server_dword_time(), sweepStart_);
+    return CalcTimeDiff(ServerTime::getInstance()->cal_current_server_dword_time(), sweepStart);
 }
 
 InstanceInfo InstanceMgr::getInstanceInfo(int index) const {
@@ -338,7 +338,7 @@ std::vector<int> InstanceMgr::getFubenIndex() const {
 void InstanceMgr::getFubenComplateTimes(int& used, int& max) const {
     const LocalPlayer* player = localPlayer();
     used = player ? player->getRoleDayClearInfo(kDayDungeonEntries) : 0;
-    max = kFreeDailyDungeons + VIPMgr::getInstance()->getVipData(vipLevel()).dungeonAdd;
+    max = kFreeDailyDungeons + dungeonHooks().getFubenAdd(vipLevel());
 }
 
 const BossDrops& InstanceMgr::getDropData(uint32_t creatureTypeId) const {
@@ -357,7 +357,7 @@ bool InstanceMgr::isDungeonMap(MapId mapId) const {
 
 bool InstanceMgr::IsPlayerInInstanceMap() {
     const bool inDungeon = isDungeonMap(MapManager::getInstance()->getCurMapId());
-    inDungeonState_ = inDungeon ? 1 : 0;
+    inDungeonState = inDungeon ? 1 : 0;
     return inDungeon;
 }
 
@@ -367,7 +367,7 @@ std::optional<ClearingData> InstanceMgr::scoreResult(MapId mapId, uint32_t usedS
         return std::nullopt;
     // In 64 bits, so that a result of many days cannot overflow; the score is then far below zero.
     const int64_t score = int64_t{kBestScore} - int64_t{kScorePerSecond} * usedSeconds;
-    const int64_t vipBonus = VIPMgr::getInstance()->getVipData(vipLevel()).scoreAdd * score / kPercent;
+    const int64_t vipBonus = dungeonHooks().getScoreAdd(vipLevel()) * score / kPercent;
     const int64_t total = score + vipBonus;
     constexpr int64_t kLowest = std::numeric_limits<int32_t>::min();
     ClearingData data{.usedSeconds = static_cast<int32_t>(std::min<uint32_t>(usedSeconds, INT32_MAX)),
@@ -375,7 +375,7 @@ std::optional<ClearingData> InstanceMgr::scoreResult(MapId mapId, uint32_t usedS
                       .vipBonus = static_cast<int32_t>(std::max(vipBonus, kLowest)),
                       .stars = starsFor(static_cast<int>(std::max(total, kLowest))),
                       .maxScore = kBestScore,
-                      .maxVipBonus = VIPMgr::getInstance()->getVipData(kTopVipLevel).scoreAdd * kBestScore / kPercent,
+                      .maxVipBonus = dungeonHooks().getScoreAdd(kTopVipLevel) * kBestScore / kPercent,
                       .isLast = instance->index == kLastInstance,
                       .backImage = instance->backImage};
     data.rewards[0] = instance->rewards[0];
@@ -390,7 +390,7 @@ std::optional<ClearingData> InstanceMgr::scoreResult(MapId mapId, uint32_t usedS
 }
 
 void InstanceMgr::runClearingUi() {
-    const std::optional<ClearingData> result = scoreResult(resultMapId_, usedSeconds_);
+    const std::optional<ClearingData> result = scoreResult(resultMapId, usedSeconds);
     if (!result)
         return;
     UiMgr::getInstance()->openUi(kUiClearing);
@@ -398,15 +398,15 @@ void InstanceMgr::runClearingUi() {
 }
 
 unsigned InstanceMgr::onGetSaodangData(const NET_SIS_get_saodang_data& msg) {
-    sweepIndex_ = msg.index;
-    sweepStart_ = msg.start;
+    sweepIndex = msg.index;
+    sweepStart = msg.start;
     return 0;
 }
 
 unsigned InstanceMgr::onInstanceSaodang(const NET_SIS_instance_saodang& msg) {
     if (msg.result == SweepResult::Ok) {
-        sweepStart_ = ServerTime::getInstance()->cal_current_server_dword_time();
-        sweepIndex_ = msg.index;
+        sweepStart = ServerTime::getInstance()->cal_current_server_dword_time();
+        sweepIndex = msg.index;
         return 0;
     }
     for (const auto& [result, text] : kSweepRefusals) {
@@ -418,8 +418,8 @@ unsigned InstanceMgr::onInstanceSaodang(const NET_SIS_instance_saodang& msg) {
 
 unsigned InstanceMgr::onSaodangOver(const NET_SIS_saodang_over& msg) {
     if (msg.result == 0) {
-        sweepStart_ = tagDWORDTime{};
-        sweepIndex_ = -1;
+        sweepStart = tagDWORDTime{};
+        sweepIndex = -1;
     }
     return 0;
 }
@@ -434,29 +434,29 @@ unsigned InstanceMgr::onSetInstanceData(const NET_SIS_set_instance_data& msg) {
 }
 
 unsigned InstanceMgr::onGotoNewMap(const NET_SIS_goto_new_map& msg) {
-    if (resultPending_ && resultCountdown_ > 0) {
-        resultPending_ = false;
-        resultCountdown_ = -1.0F;
+    if (resultPending && resultCountdown > 0) {
+        resultPending = false;
+        resultCountdown = -1.0F;
         dropCountdownLabel();
     }
-    if (timeLeft_ < 0)
+    if (timeLeft < 0)
         return 0;
     if (isDungeonMap(msg.mapId) || LadderMgr::getInstance()->isVsBattle())
         return 0;
-    timeLeft_ = kTimeNeverOut;
-    timeRunning_ = false;
-    inDungeonState_ = kNotKnown;
+    timeLeft = kTimeNeverOut;
+    timeRunning = false;
+    inDungeonState = kNotKnown;
     return 0;
 }
 
 unsigned InstanceMgr::onInstanceComplete(const NET_SIS_instance_complete& msg) {
     if (!instanceOnMap(msg.mapId))
         return 0;
-    resultPending_ = true;
-    resultMapId_ = msg.mapId;
-    usedSeconds_ = msg.usedSeconds;
-    resultCountdown_ = kResultCountdownSeconds;
-    shownSecond_ = -1;
+    resultPending = true;
+    resultMapId = msg.mapId;
+    usedSeconds = msg.usedSeconds;
+    resultCountdown = kResultCountdownSeconds;
+    shownSecond = -1;
     return 0;
 }
 
@@ -469,10 +469,10 @@ unsigned InstanceMgr::onPosthouse(const NET_SIS_posthouse& msg) {
 unsigned InstanceMgr::onEnterInstance(const NET_SIS_enter_instance& msg) {
     if (msg.result == 0) {
         if (msg.timeLimit != kNoTimeLimit) {
-            timeLeft_ = static_cast<float>(msg.timeLimit);
-            timeRunning_ = true;
+            timeLeft = static_cast<float>(msg.timeLimit);
+            timeRunning = true;
         }
-        inDungeonState_ = 1;
+        inDungeonState = 1;
         return 0;
     }
     for (const auto& [result, text] : kEnterRefusals) {

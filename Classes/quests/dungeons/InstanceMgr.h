@@ -131,7 +131,7 @@ public:
     void InstanceSaodangOver();
     /// Seconds since the running sweep began; 0 when none runs.
     int getContinueSecond() const;
-    int getSweepIndex() const { return sweepIndex_; }
+    int getSweepIndex() const { return sweepIndex; }
 
     int getInstanceCount() const { return static_cast<int>(instanceIndexes_.size()); }
     /// A default record for an index without a row.
@@ -146,14 +146,14 @@ public:
     bool isDungeonMap(MapId mapId) const;
     /// Also remembers the answer.
     bool IsPlayerInInstanceMap();
-    int inDungeonState() const { return inDungeonState_; }
+    int dungeonState() const { return inDungeonState; }
 
     /// Whether the countdown of a dungeon's time limit is shown.
-    bool isTimeLimitRunning() const { return timeRunning_; }
+    bool isTimeLimitRunning() const { return timeRunning; }
     /// Never below zero.
-    float secondsLeft() const { return timeLeft_ < 0 ? 0 : timeLeft_; }
+    float secondsLeft() const { return timeLeft < 0 ? 0 : timeLeft; }
     /// Whether the countdown to an instance's result runs.
-    bool isResultPending() const { return resultPending_; }
+    bool isResultPending() const { return resultPending; }
 
     /// The scored result of an instance finished in so many seconds, or nothing for a map that is no instance.
     std::optional<ClearingData> scoreResult(MapId mapId, uint32_t usedSeconds) const;
@@ -181,19 +181,19 @@ private:
     std::map<int, MapId> dungeonIndexes_;
     std::map<uint32_t, BossDrops> drops_;
 
-    int sweepIndex_ = -1;
-    tagDWORDTime sweepStart_{};
+    int sweepIndex = -1;
+    tagDWORDTime sweepStart{};
 
-    float timeLeft_ = -1.0F;
-    bool timeRunning_ = false;
-    int inDungeonState_ = kNotKnown;
+    float timeLeft = -1.0F;
+    bool timeRunning = false;
+    int inDungeonState = kNotKnown;
 
-    bool resultPending_ = false;
-    uint32_t usedSeconds_ = 0;
-    MapId resultMapId_{kNoId};
-    float resultCountdown_ = -1.0F;
-    int shownSecond_ = -1;
-    Ref<MarkupLabel> countdownLabel_;
+    bool resultPending = false;
+    uint32_t usedSeconds = 0;
+    MapId resultMapId{kNoId};
+    float resultCountdown = -1.0F;
+    int shownSecond = -1;
+    Ref<MarkupLabel> countdownLabel;
 
     MessageHandlers handlers_;
     MessageHandlers enterHandlers_;

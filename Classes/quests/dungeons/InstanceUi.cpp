@@ -128,9 +128,8 @@ private:
             if (!cell)
                 continue;
             cell->setBlank();
-            const bool shown = info.monsterHead.size() > static_cast<size_t>(k);
-            cell->setVisible(shown);
-            if (!shown)
+            cell->setVisible(true);
+            if (info.monsterHead.size() <= static_cast<size_t>(k))
                 continue;
             cell->setBlockSpriteFrameName(RoleTables::getHeadFrameName(info.monsterHead[k], kPortraitFolder));
             cell->setBlock(true);

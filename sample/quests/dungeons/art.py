@@ -64,4 +64,3 @@ sheet["clearingui_star"] = star_picture(True)
 sheet["clearingui_star_off"] = star_picture(False)
 sheet["clearingui_banner"] = lettering("副本通关", 34, GOLD, glow=ORANGE)
 
-save_effect("zidongshifang", orbit(GOLD, 52))
