@@ -13,8 +13,12 @@
 #include "quests/dungeons/ClearingUi.h"
 #include "quests/dungeons/DuplicateUi.h"
 #include "quests/dungeons/InstanceUi.h"
+#include "quests/activities/DayActivityUi.h"
+#include "quests/activities/ServerActivityUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
+#include "quests/ladder/LadderQueueUiLayer.h"
+#include "quests/ladder/LadderUi.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/mounts/MountUi.h"
@@ -28,7 +32,11 @@
 #include "trade/auction/AuctionUi.h"
 #include "trade/exchange/ExchangeUi.h"
 #include "trade/mail/MailUi.h"
+#include "trade/mall/StoreUi.h"
 #include "trade/player/TradeUi.h"
+#include "trade/recharge/RechargeUi.h"
+#include "trade/recharge/RefillPacksUi.h"
+#include "trade/recharge/ShouChongUi.h"
 #include "trade/recharge/StoreRechargeUi.h"
 #include "trade/stall/StallUi.h"
 #include "trade/vip/VIPUi.h"
@@ -120,11 +128,19 @@ void registerGameWindows(UiMgr& registry) {
     add<InstanceUi>(registry);
     add<ClearingUi>(registry);
     add<DuplicateUi>(registry);
+    add<DayActivityUi>(registry);
+    add<ServerActivityUi>(registry);
+    add<LadderUi>(registry);
+    add<LadderQueueUi>(registry);
     add<MountUi>(registry);
     add<GuildFrameUi>(registry);
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
+    add<StoreUi>(registry);
     add<StoreRechargeUi>(registry);
+    add<RechargeUi>(registry);
+    add<ShouChongUi>(registry);
+    add<RefillPacksUi>(registry);
     add<VIPUi>(registry);
 }

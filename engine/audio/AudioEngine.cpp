@@ -150,7 +150,7 @@ void AudioEngine::playMusic(const std::string& path, bool loop) {
     if (!soundExists(path) || (mixer() && !mixer_->playMusic(path, loop)))
         return;
     if (observer_)
-        observer_(path);
+        observer_(path, loop);
 }
 
 void AudioEngine::stopMusic(bool release) {
@@ -183,7 +183,7 @@ int AudioEngine::playEffect(const std::string& path, bool loop) {
     if (mixer_ && !chunk)
         return kNoEffect;
     if (observer_)
-        observer_(path);
+        observer_(path, loop);
     const int id = ++lastEffectId_;
     return chunk && mixer_->playEffect(chunk, loop, id) ? id : kNoEffect;
 }

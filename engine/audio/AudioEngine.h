@@ -12,8 +12,8 @@ class AudioEngine {
 public:
     static constexpr int kNoEffect = -1;
 
-    /// Hears of every piece of music and every effect that starts.
-    using Observer = std::function<void(const std::string& path)>;
+    /// Hears of every piece of music and every effect that starts, and whether it starts to loop.
+    using Observer = std::function<void(const std::string& path, bool loop)>;
 
     static AudioEngine& instance();
 
@@ -41,6 +41,10 @@ public:
     void setEffectVolume(float volume);
 
     void setObserver(Observer observer) { observer_ = std::move(observer); }
+    /// For an observer that does not ask whether a sound loops.
+    void setObserver(std::function<void(const std::string& path)> observer) {
+        setObserver([heard = std::move(observer)](const std::string& path, bool) { heard(path); });
+    }
 
     /// Stops everything and gives the device back. Playing again opens it anew.
     void shutDown();

@@ -32,7 +32,11 @@ std::string failurePicturePath() {
 
 Journey::Journey() : Driver(Options()) {
     java().onCall = [this](const std::string& line) { javaCalls.push_back(line); };
-    engine::AudioEngine::instance().setObserver([this](const std::string& path) { sounds.push_back(soundName(path)); });
+    engine::AudioEngine::instance().setObserver([this](const std::string& path, bool loop) {
+        sounds.push_back(soundName(path));
+        if (loop)
+            loopingSounds.push_back(soundName(path));
+    });
 }
 
 void Journey::TearDown() {

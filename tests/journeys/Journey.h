@@ -58,6 +58,8 @@ protected:
     std::vector<std::string> javaCalls;
     /// Each effect and piece of music that started, by the name that the game uses: "UISound/check", "intro".
     std::vector<std::string> sounds;
+    /// Those of them that were asked to loop, music included.
+    std::vector<std::string> loopingSounds;
     LogCapture log;
 
 private:
