@@ -90,6 +90,7 @@ void fillQuestsHooks(HookConnections& connections) {
     DungeonHooks& dungeons = dungeonHooks();
     dungeons.getFubenAdd.fill([](int vipLevel) { return VIPMgr::getInstance()->getFubenAdd(vipLevel); });
     dungeons.getScoreAdd.fill([](int vipLevel) { return VIPMgr::getInstance()->getScoreAdd(vipLevel); });
+    dungeons.isVsBattle.fill([] { return LadderMgr::getInstance()->isVsBattle(); });
     dungeons.extraEntriesToday.fill([] { return ActivityYunMgr::getInstance()->get_ActyYunData(kYunExtraDungeons); });
 
     SkillHooks& skills = skillHooks();

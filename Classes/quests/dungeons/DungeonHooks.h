@@ -1,5 +1,5 @@
-// What the dungeons read of the features that reach the dungeons in turn: the VIP privileges and the server's event
-// flags. The quests fill these at start-up; unfilled, they give 0.
+// What the dungeons read of the features that reach the dungeons in turn: the VIP privileges, the server's event
+// flags and the ladder's fights. The quests fill these at start-up; unfilled, they give 0 and false.
 #pragma once
 
 #include "foundation/Hook.h"
@@ -11,6 +11,8 @@ struct DungeonHooks {
     Hook<int(int vipLevel)> getScoreAdd;
     /// The extra dungeon entries that the server gives everyone today.
     Hook<int()> extraEntriesToday;
+    /// Whether a ladder fight is under way, in which a change of map keeps the dungeon's clock.
+    Hook<bool()> isVsBattle;
 };
 
 DungeonHooks& dungeonHooks();

@@ -13,7 +13,6 @@
 #include "quests/dungeons/InstanceMessages.h"
 #include "quests/dungeons/InstanceUi.h"
 #include "quests/dungeons/PosthouseMessages.h"
-#include "quests/ladder/LadderMgr.h"
 #include "scene/Director.h"
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/UiSounds.h"
@@ -441,7 +440,7 @@ unsigned InstanceMgr::onGotoNewMap(const NET_SIS_goto_new_map& msg) {
     }
     if (timeLeft < 0)
         return 0;
-    if (isDungeonMap(msg.mapId) || LadderMgr::getInstance()->isVsBattle())
+    if (isDungeonMap(msg.mapId) || dungeonHooks().isVsBattle())
         return 0;
     timeLeft = kTimeNeverOut;
     timeRunning = false;

@@ -8,6 +8,7 @@
 #include "foundation/net/MessageHandlers.h"
 #include "foundation/time/DwordTime.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -102,6 +103,8 @@ public:
     /// What the time left becomes when the player leaves a dungeon: a value that never runs out.
     static constexpr float kTimeNeverOut = 4294967296.0F;
     static constexpr int kNotKnown = -1;
+    /// What secondsLeft() gives at most, so that its readers may take it as an int.
+    static constexpr float kLongestSecondsLeft = 1 << 30;
 
     /// A map's id as the tables name it: the hash of its file name; an empty name gives kNoId.
     static MapId mapIdOfFileName(const std::string& fileName);
@@ -150,8 +153,8 @@ public:
 
     /// Whether the countdown of a dungeon's time limit is shown.
     bool isTimeLimitRunning() const { return timeRunning; }
-    /// Never below zero.
-    float secondsLeft() const { return timeLeft < 0 ? 0 : timeLeft; }
+    /// While the countdown is shown, never below zero and never more than a whole number can hold; else 0.
+    float secondsLeft() const { return timeRunning ? std::clamp(timeLeft, 0.0F, kLongestSecondsLeft) : 0; }
     /// Whether the countdown to an instance's result runs.
     bool isResultPending() const { return resultPending; }
 
