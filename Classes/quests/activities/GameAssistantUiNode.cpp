@@ -5,6 +5,7 @@
 #include "foundation/text/StringMgr.h"
 #include "foundation/time/DwordTime.h"
 #include "layout/Timelines.h"
+#include "quests/activities/ActivityHooks.h"
 #include "quests/activities/ActivityMgr.h"
 #include "quests/activities/ActivityTexts.h"
 #include "quests/dungeons/InstanceMgr.h"
@@ -54,6 +55,8 @@ constexpr auto kGreen = "#00ff00";
 
 /// The link that opens the mall; the others are travel targets.
 constexpr int kLinkMall = 0;
+/// The mall's sheet that the link opens.
+constexpr int kMallTabOfPacks = 3;
 
 constexpr float kHiddenFrameFactor = -3;
 constexpr float kHiddenButtonFactor = 2;
@@ -312,8 +315,8 @@ void GameAssistantUiNode::showTextPage(int page) {
 
 void GameAssistantUiNode::onLink(const engine::TextLink& link) {
     if (link.id == kLinkMall) {
-        // TODO(mall): open the mall on its tab 3 (StoreUi::showui) once its window offers the tab.
         UiMgr::getInstance()->openUi(kUiStore);
+        activityHooks().showui(kMallTabOfPacks);
         return;
     }
     const auto target = static_cast<uint32_t>(link.id);
