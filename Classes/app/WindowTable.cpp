@@ -16,6 +16,9 @@
 #include "quests/activities/OffLineExpUi.h"
 #include "quests/activities/ServerActivityUi.h"
 #include "quests/activities/SevenDaysMusicUi.h"
+#include "quests/dungeons/ClearingUi.h"
+#include "quests/dungeons/DuplicateUi.h"
+#include "quests/dungeons/InstanceUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/ladder/LadderQueueUiLayer.h"
@@ -129,6 +132,9 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<InstanceUi>(registry);
+    add<ClearingUi>(registry);
+    add<DuplicateUi>(registry);
     add<DayActivityUi>(registry);
     add<ServerActivityUi>(registry);
     add<LadderUi>(registry);
