@@ -8,6 +8,7 @@
 #include "quests/activities/ActivityYunMgr.h"
 #include "quests/attributes/Attres.h"
 #include "quests/dungeons/BossDropUiNode.h"
+#include "quests/dungeons/DungeonHooks.h"
 #include "quests/dungeons/InstanceMgr.h"
 #include "quests/dungeons/InstanceUi.h"
 #include "quests/gamble/TianmingUi.h"
@@ -19,6 +20,7 @@
 #include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCScriptMgr.h"
 #include "quests/talk/NPCTalkUi.h"
+#include "trade/vip/VIPMgr.h"
 #include "ui/windows/UiMgr.h"
 #include "world/WorldFeatureHooks.h"
 #include "world/effects/EffectsHooks.h"
@@ -100,6 +102,12 @@ void fillQuestsHooks(HookConnections& connections) {
     autoPlay.clearQueued.fill([] { LadderMgr::getInstance()->clearQueued(); });
     autoPlay.onHooksetUseBtn.fill([] { NewPlayerGuider::getInstance()->onHooksetUseBtn(); });
     autoPlay.onHooksetSelectItem.fill([] { NewPlayerGuider::getInstance()->onHooksetSelectItem(); });
+
+    DungeonHooks& dungeons = dungeonHooks();
+    dungeons.getFubenAdd.fill([](int vipLevel) { return VIPMgr::getInstance()->getFubenAdd(vipLevel); });
+    dungeons.getScoreAdd.fill([](int vipLevel) { return VIPMgr::getInstance()->getScoreAdd(vipLevel); });
+    dungeons.isVsBattle.fill([] { return LadderMgr::getInstance()->isVsBattle(); });
+    dungeons.extraEntriesToday.fill([] { return ActivityYunMgr::getInstance()->get_ActyYunData(kYunExtraDungeons); });
 
     SkillHooks& skills = skillHooks();
     skills.hasDropData.fill(
