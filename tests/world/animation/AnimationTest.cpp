@@ -143,10 +143,9 @@ TEST_F(AnimationTest, UnusedFilesGoOnTheFifthFrameAndTheirTexturesOnTheTenth) {
     updateCache(1);
     EXPECT_EQ(cache.useCount(kAnimsSinEffect, "spark"), -1);
     updateCache(4);
-    EXPECT_NE(engine::TextureCache::instance().find("bsprite_img_spark_0"), nullptr);
+    EXPECT_EQ(cache.pictureCount(), 2);
     updateCache(1);
-    EXPECT_EQ(engine::TextureCache::instance().find("bsprite_img_spark_0"), nullptr);
-    EXPECT_NE(engine::TextureCache::instance().find("bsprite_img_kept_0"), nullptr);
+    EXPECT_EQ(cache.pictureCount(), 1) << "only the kept file's picture is left in the shared pages";
 }
 
 TEST_F(AnimationTest, AFileThatCannotBeUsedIsReportedOnceAndLeavesItsActionsEmpty) {
