@@ -63,7 +63,7 @@ void GlyphAtlas::openPage() {
         pageCount_ = 0;
     }
     shelves_.clear();
-    pageArea_ = {0, 0, kPageSide, kPageSide};
+    ++pageCount_;
     if (shared_ && !std::exchange(sharedPageTaken_, true)) {
         const TexturePages::Place place = shared_->add(Image(kPageSide, kPageSide));
         if (place.page) {
@@ -73,7 +73,7 @@ void GlyphAtlas::openPage() {
         }
     }
     page_ = Texture::create(kPageSide, kPageSide);
-    ++pageCount_;
+    pageArea_ = {0, 0, kPageSide, kPageSide};
 }
 
 } // namespace engine

@@ -80,7 +80,9 @@ TEST_F(AnimationTest, AFileBecomesTimedFramesWithOffsetsAndDrawingOrder) {
     ASSERT_THAT(animation.frames(), SizeIs(3));
     EXPECT_FLOAT_EQ(animation.splitTime(1), 0.25F);
     EXPECT_FLOAT_EQ(animation.splitTime(2), 0.5F);
-    EXPECT_EQ(animation.frames()[1].spriteFrame->rect(), (Rect{4, 2, 6, 5}));
+    // The sheet is the first picture in the shared pages, so it lies just inside their padding.
+    constexpr float kPadding = engine::TexturePages::kDefaultPadding;
+    EXPECT_EQ(animation.frames()[1].spriteFrame->rect(), (Rect{4 + kPadding, 2 + kPadding, 6, 5}));
     EXPECT_EQ(animation.frames()[1].spriteFrame->offset(), Vec2(8, -23));
     EXPECT_THAT((std::array{animation.frames()[0].z, animation.frames()[1].z, animation.frames()[2].z}),
                 ElementsAre(6, 3, 3));
