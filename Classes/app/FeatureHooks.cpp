@@ -1,6 +1,7 @@
 #include "app/FeatureHooks.h"
-#include "app/JavaBridge.h"
 
+#include "app/ClientUpdate.h"
+#include "app/JavaBridge.h"
 #include "app/hud/Hud.h"
 #include "app/hud/MiniMapUi.h"
 #include "app/hud/RoleHeadUi.h"
@@ -14,6 +15,7 @@
 #include "trade/TradeHooks.h"
 #include "trade/recharge/RechargeHooks.h"
 #include "world/World.h"
+#include "world/effects/EffectsHooks.h"
 #include "world/roles/RoleHooks.h"
 
 namespace {
@@ -31,6 +33,8 @@ void fillAppHooks(HookConnections& connections) {
         if (RoleHeadUi* portrait = Hud::getInstance()->getRoleHeadUi())
             portrait->show_Ti_Shi();
     });
+    connections.push_back(ClientUpdate::getInstance()->frameSignal.connect(
+        [](float seconds) { effectsHooks().frameSignal.emit(seconds); }));
     RechargeHooks& recharge = rechargeHooks();
     recharge.getPlatformType.fill([] { return getPlatformType(); });
     recharge.payJni.fill([](int amount) { payJni(amount); });

@@ -17,6 +17,7 @@
 #include "combat/effects/SkillAnimManager.h"
 #include "combat/skills/SkillManager.h"
 #include "foundation/audio/AudioPlayer.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "items/inventory/PackageManager.h"
 #include "quests/activities/ActivityMgr.h"
 #include "quests/activities/ActivityYunMgr.h"
@@ -66,7 +67,6 @@
 #include "world/map/mapCrossEffect.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 
 namespace {

@@ -10,8 +10,12 @@
 #include "items/forging/ForgingGuide.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/activities/DayActivityUi.h"
+#include "quests/activities/ServerActivityUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
+#include "quests/ladder/LadderQueueUiLayer.h"
+#include "quests/ladder/LadderUi.h"
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/mounts/MountUi.h"
@@ -27,6 +31,9 @@
 #include "trade/mail/MailUi.h"
 #include "trade/mall/StoreUi.h"
 #include "trade/player/TradeUi.h"
+#include "trade/recharge/RechargeUi.h"
+#include "trade/recharge/RefillPacksUi.h"
+#include "trade/recharge/ShouChongUi.h"
 #include "trade/recharge/StoreRechargeUi.h"
 #include "trade/stall/StallUi.h"
 #include "trade/vip/VIPUi.h"
@@ -115,6 +122,10 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<DayActivityUi>(registry);
+    add<ServerActivityUi>(registry);
+    add<LadderUi>(registry);
+    add<LadderQueueUi>(registry);
     add<MountUi>(registry);
     add<GuildFrameUi>(registry);
     add<MailUi>(registry);
@@ -122,5 +133,8 @@ void registerGameWindows(UiMgr& registry) {
     add<ExchangeUi>(registry);
     add<StoreUi>(registry);
     add<StoreRechargeUi>(registry);
+    add<RechargeUi>(registry);
+    add<ShouChongUi>(registry);
+    add<RefillPacksUi>(registry);
     add<VIPUi>(registry);
 }

@@ -4,13 +4,17 @@
 #include "combat/autoplay/HookSetUi.h"
 #include "combat/bar/ShortCutUi.h"
 #include "combat/book/SkillUi.h"
+#include "combat/death/RolePlayeDeathUi.h"
 #include "combat/effects/AssaultSkillEffect.h"
 #include "combat/effects/BossSkillManager.h"
 #include "combat/effects/MagicShield.h"
 #include "combat/effects/SkillAnimManager.h"
 #include "combat/skills/SkillManager.h"
 #include "items/inventory/PackageHooks.h"
+#include "ui/UiConstants.h"
 #include "ui/windows/UiMgr.h"
+#include "world/World.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/ground/GroundHooks.h"
 #include "world/map/MapHooks.h"
 #include "world/roles/RoleHooks.h"
@@ -57,6 +61,36 @@ void fillCombatHooks(HookConnections& connections) {
     connections.push_back(package.medicineChanged.connect([] { notifyUi(&ShortCutUi::updateMedicineAndRandtran); }));
     connections.push_back(package.usedItemChanged.connect([] { notifyUi(&ShortCutUi::updateUsedItem); }));
     connections.push_back(package.skillMaterialsChanged.connect([] { notifyUi(&SkillUi::updateDataText); }));
+
+    WorldFeatureHooks& world = worldFeatureHooks();
+    world.getSkillData.fill([](int skillId) {
+        const SkillData& row = SkillManager::getInstance()->getSkillData(skillId);
+        return WorldSkill{.passive = row.Passive,
+                          .homing = row.EffectType == kEffectHoming,
+                          .onSelf = row.SkillTarget == kSkillOnSelf,
+                          .hitEffect = row.hitEffect};
+    });
+    world.needSelectRole.fill([](int skillId) { return SkillManager::getInstance()->needSelectRole(skillId); });
+    world.runSkillCd.fill([](int skillId) {
+        const SkillData& row = SkillManager::getInstance()->getSkillData(skillId);
+        if (!row.isValid())
+            return;
+        notifyUi(&ShortCutUi::runSKillCd, row.ID, row.CD);
+        SkillManager::getInstance()->runSkillCd(skillId);
+    });
+    world.continueBufferAnims.fill([](uint32_t buffId, RoleId roleId, RoleId targetId) {
+        SkillAnimManager::getInstance()->continueBufferAnims(buffId, roleId, targetId);
+    });
+    world.clearAll.fill([] { SkillAnimManager::getInstance()->clearAll(); });
+    world.openDeathDialog.fill([](const std::string& text, Node* scene) {
+        const Ref<RolePlayeDeathUi> dialog = RolePlayeDeathUi::create(text);
+        RolePlayeDeathUiLayer* layer = dialog ? dialog->getUiLayer() : nullptr;
+        if (!layer)
+            return;
+        scene->addChild(dialog, kZMessageBox);
+        layer->okSignal.connect(World::getInstance(), &World::slotReviveOk);
+        layer->cancelSignal.connect(World::getInstance(), &World::slotReviveCancel);
+    });
 
     mapHooks().getBasicAttackId.fill([] { return SkillManager::getInstance()->getBasicAttackId(); });
     GroundHooks& ground = groundHooks();

@@ -3,8 +3,10 @@
 #include "items/bag/Package.h"
 #include "items/bag/Storage.h"
 #include "items/character/RoleAttrUi.h"
+#include "items/character/RoleLookUi.h"
 #include "items/character/RoleUi.h"
 #include "items/forging/SelectItemUi.h"
+#include "items/inspect/InspectHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "items/inventory/PackageManager.h"
 #include "items/popups/EquipmentEffctUi.h"
@@ -12,6 +14,7 @@
 #include "items/warehouse/StoreMgr.h"
 #include "scene/Director.h"
 #include "ui/windows/UiMgr.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/ground/GroundHooks.h"
 #include "world/roles/RoleHooks.h"
 
@@ -22,6 +25,25 @@ void fillItemsHooks(HookConnections& connections) {
     connections.push_back(roles.attributesChanged.connect([] { notifyUi(&RoleAttrUi::updateAttr); }));
     connections.push_back(roles.mountRaised.connect(
         [] { EquipmentEffctUi::getInstance()->openUi(GainKind::Defence, engine::screenSize().center()); }));
+
+    WorldFeatureHooks& world = worldFeatureHooks();
+    world.setShikongEng.fill([](int64_t energy) { PackageManager::getInstance()->setShikongEng(energy); });
+    world.getIconFrameByName.fill(&PackageManager::getIconFrameByName);
+    connections.push_back(world.titleChanged.connect([] { notifyUi(&RoleAttrUi::setupTitle); }));
+
+    InspectHooks& inspect = inspectHooks();
+    inspect.itemWorth.fill(
+        [](ItemTypeId typeId) { return PackageManager::getInstance()->getItemTypeData(typeId).value; });
+    connections.push_back(inspect.roleAttrShown.connect([](RoleId id) {
+        notifyUi(&RoleLookUi::setPlayerId, id);
+        notifyUi(&RoleAttrUi::updateAttr);
+        notifyUi(&RoleLookUi::updataEquip, id);
+        notifyUi(&RoleLookUi::updataAttr, id);
+    }));
+    connections.push_back(inspect.roleEquipShown.connect([](RoleId id) {
+        if (RoleUi* character = findUi<RoleUi>(); character && character->getPlayerId() == id)
+            character->updateEquipment();
+    }));
 
     PackageHooks& package = packageHooks();
     package.npcRoleId.fill([] { return StoreMgr::getInstance()->npcRoleId(); });

@@ -16,6 +16,7 @@
 #include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCScriptMgr.h"
 #include "ui/windows/UiMgr.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/effects/EffectsHooks.h"
 #include "world/map/MapHooks.h"
 #include "world/roles/LocalPlayer.h"
@@ -47,6 +48,15 @@ void fillQuestsHooks(HookConnections& connections) {
     connections.push_back(roles.gambleTimesChanged.connect([] { notifyUi(&TianmingUi::onGambleTimesChanged); }));
     connections.push_back(
         roles.instanceEntriesChanged.connect([](int count) { notifyUi(&InstanceUi::setLastTimes, count); }));
+
+    WorldFeatureHooks& world = worldFeatureHooks();
+    world.isCountingDeaths.fill([] { return LadderMgr::getInstance()->isCountingDeaths(); });
+    world.addLocalDeathNum.fill([] { LadderMgr::getInstance()->addLocalDeathNum(); });
+    world.isHoldingMapChange.fill([] { return LadderMgr::getInstance()->isHoldingMapChange(); });
+    world.storeMapChange.fill([](ByteView message) { LadderMgr::getInstance()->storeMapChange(message); });
+    world.onRoleLevelChanged.fill([] { QuestMgr::getInstance()->onRoleLevelChanged(); });
+    world.stopGuide.fill([] { NewPlayerGuider::getInstance()->stopGuide(); });
+    connections.push_back(world.welfareChanged.connect([] { notifyUi(&WelfareUi::updateDate); }));
 
     PackageHooks& package = packageHooks();
     package.getQuestState.fill([](int questId) { return QuestMgr::getInstance()->getQuestState(questId); });

@@ -1,11 +1,11 @@
 #include "world/RoleBuilder.h"
 
-#include "combat/effects/SkillAnimManager.h"
 #include "world/WorldHooks.h"
 #include "world/WorldMessages.h"
 #include "world/roles/Monster.h"
 #include "world/roles/NPC.h"
 #include "world/roles/Player.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleProxy.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
@@ -173,7 +173,7 @@ void buildPlayer(const NET_SIS_get_remote_role_state& state, std::span<const uin
 
     for (const uint32_t buffId : buffIds) {
         if (buffId < kFirstSilentBuff || buffId > kLastSilentBuff)
-            SkillAnimManager::getInstance()->useBuffer(buffId, id, id);
+            roleHooks().useBuffer(buffId, id, id);
         player.addBuff(buffId);
     }
     if (std::string name; NameMgr2::getInstance()->queryName(id, name))

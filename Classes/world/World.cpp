@@ -7,13 +7,12 @@
 #include "foundation/account/RoleListMessages.h"
 #include "foundation/net/InitialState.h"
 #include "scene/Scene.h"
-#include "social/chat/ChatUi.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/WorldServices.h"
 #include "world/display/HudHooks.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 #include "world/roles/plates/HealthColor.h"
 
@@ -115,7 +114,7 @@ void World::showLocalName(const std::string& name) {
 }
 
 void World::showExperience(const LocalPlayer& player) {
-    notifyUi(&ChatUi::setPlayerExp, shareOf(player.curExp, player.curMaxExp) * kExperienceSegments);
+    worldFeatureHooks().experienceShown.emit(shareOf(player.curExp, player.curMaxExp) * kExperienceSegments);
 }
 
 Scene* World::getScene() {

@@ -1,11 +1,6 @@
 // Blows: the skill bar's buttons, the results of skills, and the changes of hit points.
-#include "combat/autoplay/AutoActionMgr.h"
-#include "combat/bar/ShortCutUi.h"
-#include "combat/skills/SkillManager.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
-#include "quests/guide/NewPlayerGuider.h"
-#include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/CodeTips.h"
@@ -13,10 +8,13 @@
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
 #include "world/animation/AnimationPlayer.h"
+#include "world/map/MapHooks.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -27,16 +25,13 @@ namespace {
 constexpr CodeText kSkillFailures[] = {{13, 2012}, {302, 302}, {305, 305}, {1000, 2058}, {1001, 1001}};
 constexpr int kResultCannotPay = 324;
 
-void confirmOwnSkill(LocalPlayer& player, const NET_SIS_skill& msg, const SkillData& row) {
-    SkillManager* skills = SkillManager::getInstance();
+void confirmOwnSkill(LocalPlayer& player, const NET_SIS_skill& msg) {
     const auto skillId = static_cast<int>(msg.skillId);
-    if (msg.comboOver == 0) {
-        skills->planUseSkill(skillId);
-    } else if (row.isValid()) {
-        notifyUi(&ShortCutUi::runSKillCd, row.ID, row.CD);
-        skills->runSkillCd(skillId);
-    }
-    if (skills->isSerachSkill(skillId))
+    if (msg.comboOver == 0)
+        roleHooks().planUseSkill(skillId);
+    else
+        worldFeatureHooks().runSkillCd(skillId);
+    if (roleHooks().isSerachSkill(skillId))
         player.tell(kMsgSearch, +msg.skillId);
 }
 
@@ -51,8 +46,8 @@ void showImpact(const NET_SIS_role_hp_change& msg, const Role& target) {
         playOn(target, roles->getBuffData(msg.buffId).targetEffect);
     if (msg.cause != HpChangeCause::Skill)
         return;
-    const SkillData& skill = SkillManager::getInstance()->getSkillData(static_cast<int>(msg.skillId));
-    if (skill.EffectType == kEffectHoming)
+    const WorldSkill skill = worldFeatureHooks().getSkillData(static_cast<int>(msg.skillId));
+    if (skill.homing)
         return;
     playOn(target, skill.hitEffect);
     if (!roles->isLocal(msg.sourceId))
@@ -71,12 +66,12 @@ void showHeadBars(Role& target, Role* source) {
 
 void castPlannedSkill(LocalPlayer& player, int skillId) {
     RoleManager* roles = RoleManager::getInstance();
-    SkillManager* skills = SkillManager::getInstance();
-    if (skills->needSelectRole(skillId))
+    WorldFeatureHooks& skills = worldFeatureHooks();
+    if (skills.needSelectRole(skillId))
         roles->autoSelectCanAttackRole();
     if (roles->getSelectedRoleId() != kNoId)
         player.attackTo(roles->getSelectedRoleId(), false);
-    if (skills->getSkillData(skillId).SkillTarget == kSkillOnSelf)
+    if (skills.getSkillData(skillId).onSelf)
         player.attackTo(kNoId, false);
 }
 
@@ -84,21 +79,21 @@ void castPlannedSkill(LocalPlayer& player, int skillId) {
 
 void World::onAttackBtnPressed() {
     if (localPlayer())
-        onManualAttrackBtnPressed(SkillManager::getInstance()->getBasicAttackId());
+        onManualAttrackBtnPressed(mapHooks().getBasicAttackId());
 }
 
 void World::onManualAttrackBtnPressed(int skillId) {
-    AutoActionMgr::getInstance()->stop();
+    roleHooks().stopAutoAction();
     LocalPlayer* player = localPlayer();
     if (!player)
         return;
     if (player->isInRoleStateAny(kAttrTrading))
-        ExchangeBusinessMgr::getInstance()->CancleExchange();
+        roleHooks().CancleExchange();
     if (player->isRoleInStaticState())
         return;
-    if (SkillManager::getInstance()->planUseSkill(skillId))
+    if (roleHooks().planUseSkill(skillId))
         castPlannedSkill(*player, skillId);
-    NewPlayerGuider::getInstance()->stopGuide();
+    worldFeatureHooks().stopGuide();
 }
 
 unsigned World::onSkill(const NET_SIS_skill& msg) {
@@ -106,11 +101,10 @@ unsigned World::onSkill(const NET_SIS_skill& msg) {
         explainSkillFailure(msg.result);
         return 0;
     }
-    SkillManager* skills = SkillManager::getInstance();
     RoleManager* roles = RoleManager::getInstance();
     const auto skillId = static_cast<int>(msg.skillId);
-    const SkillData& row = skills->getSkillData(skillId);
-    Role* caster = row.Passive ? nullptr : roles->findRole(msg.casterId);
+    const WorldSkill row = worldFeatureHooks().getSkillData(skillId);
+    Role* caster = row.passive ? nullptr : roles->findRole(msg.casterId);
     if (!caster)
         return 0;
 
@@ -120,8 +114,8 @@ unsigned World::onSkill(const NET_SIS_skill& msg) {
         player->setExitComboAttackState();
 
     if (caster->isLocalPlayer())
-        confirmOwnSkill(*localPlayer(), msg, row);
-    else if (!skills->isSerachSkill(skillId))
+        confirmOwnSkill(*localPlayer(), msg);
+    else if (!roleHooks().isSerachSkill(skillId))
         caster->tell(kMsgAttack, AttackOrder{msg.skillId, roles->findRole(msg.targetId) ? +msg.targetId : kNoId});
     return 0;
 }

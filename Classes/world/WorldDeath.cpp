@@ -1,14 +1,13 @@
 // Deaths and revivals, and the dialog that lies between the two for the local player.
-#include "combat/death/RolePlayeDeathUi.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
-#include "quests/ladder/LadderMgr.h"
 #include "render/Sprite.h"
 #include "scene/Scene.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
 #include "world/display/HudHooks.h"
@@ -128,9 +127,9 @@ std::optional<std::string> World::chooseDeathText(const NET_SIS_role_dead& msg) 
         const std::string& name = RoleManager::getInstance()->getCreatureInfo(msg.killerTypeId).name;
         return name.empty() ? kTextChooseRevival : killedBy(name);
     }
-    LadderMgr* ladder = LadderMgr::getInstance();
-    if (ladder->isCountingDeaths() && hudHooks().miniMap.isShown()) {
-        ladder->addLocalDeathNum();
+    WorldFeatureHooks& ladder = worldFeatureHooks();
+    if (ladder.isCountingDeaths() && hudHooks().miniMap.isShown()) {
+        ladder.addLocalDeathNum();
         return std::nullopt;
     }
     if (std::string name; NameMgr2::getInstance()->queryName(msg.killerId, name))
@@ -157,13 +156,8 @@ void World::showRolePlayeDeathUi() {
 }
 
 void World::showDeathDialog(const std::string& text, Node* scene) {
-    const Ref<RolePlayeDeathUi> dialog = scene ? RolePlayeDeathUi::create(text) : nullptr;
-    RolePlayeDeathUiLayer* layer = dialog ? dialog->getUiLayer() : nullptr;
-    if (!layer)
-        return;
-    scene->addChild(dialog, kZMessageBox);
-    layer->okSignal.connect(this, &World::slotReviveOk);
-    layer->cancelSignal.connect(this, &World::slotReviveCancel);
+    if (scene)
+        worldFeatureHooks().openDeathDialog(text, scene);
 }
 
 void World::slotReviveOk() {

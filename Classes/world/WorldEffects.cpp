@@ -4,7 +4,6 @@
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/config/CFGReader.h"
 #include "foundation/text/StringMgr.h"
-#include "items/inventory/PackageManager.h"
 #include "render/Sprite.h"
 #include "scene/Director.h"
 #include "text/BitmapLabel.h"
@@ -12,6 +11,7 @@
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/WorldMessages.h"
 #include "world/animation/EffectSprite.h"
 #include "world/display/HudHooks.h"
@@ -77,7 +77,7 @@ Ref<Node> criticalNumber(int64_t value) {
     label->setScale(kCriticalScale);
     holder->addChild(label);
 
-    const Ref<Sprite> icon = Sprite::create(PackageManager::getIconFrameByName(kCriticalIcon));
+    const Ref<Sprite> icon = Sprite::create(worldFeatureHooks().getIconFrameByName(kCriticalIcon));
     icon->setAnchor(engine::kAnchorMiddleLeft);
     icon->setPositionX(label->boundingBox().width / 2);
     holder->addChild(icon);

@@ -1,13 +1,11 @@
 // The move to another map: a step a frame, so that the map-change screen can show its progress.
-#include "combat/autoplay/AutoActionMgr.h"
-#include "combat/effects/SkillAnimManager.h"
 #include "foundation/audio/AudioPlayer.h"
-#include "quests/ladder/LadderMgr.h"
 #include "render/TextureCache.h"
 #include "scene/Node.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/WorldHooks.h"
 #include "world/WorldMessages.h"
 #include "world/animation/AnimationCache.h"
@@ -16,6 +14,7 @@
 #include "world/ground/GroundItemManager.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/states/LocalPlayerStates.h"
 
@@ -38,7 +37,7 @@ void bringPlayerOntoMap(MapId mapId) {
             player->changeState(LocalPlayerStateStand::getInstance());
         player->requestReload();
         for (const uint32_t buffId : player->getBuffersId())
-            SkillAnimManager::getInstance()->continueBufferAnims(buffId, player->getId(), player->getId());
+            worldFeatureHooks().continueBufferAnims(buffId, player->getId(), player->getId());
     }
     hudHooks().miniMap.changeAreaName(maps->getMapName(mapId));
 }
@@ -51,7 +50,7 @@ struct Step {
 constexpr Step kSteps[] = {
     {15, closeWindows},
     {20, [](MapId) { ShuangXiuMgr::getInstance()->clear(); }},
-    {25, [](MapId) { SkillAnimManager::getInstance()->clearAll(); }},
+    {25, [](MapId) { worldFeatureHooks().clearAll(); }},
     {30, [](MapId) {}},
     {35, [](MapId newMap) { MapManager::getInstance()->changeMap(newMap); }},
     {40, [](MapId) { GroundItemManager::getInstance()->destroy(); }},
@@ -74,8 +73,8 @@ void resumePlay() {
 } // namespace
 
 unsigned World::onGotoNewMap(const NET_SIS_goto_new_map& msg) {
-    if (LadderMgr* ladder = LadderMgr::getInstance(); ladder->isHoldingMapChange()) {
-        ladder->storeMapChange(MessageWriter(msg).bytes());
+    if (WorldFeatureHooks& ladder = worldFeatureHooks(); ladder.isHoldingMapChange()) {
+        ladder.storeMapChange(MessageWriter(msg).bytes());
         return 0;
     }
     LocalPlayer* player = localPlayer();
@@ -104,7 +103,7 @@ unsigned World::onGotoNewMap(const NET_SIS_goto_new_map& msg) {
     player->stopLevelUpEffect();
     if (changesMap)
         beginMapChange(msg.mapId);
-    AutoActionMgr::getInstance()->stop();
+    roleHooks().stopAutoAction();
     return 0;
 }
 

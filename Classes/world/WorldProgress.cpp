@@ -1,23 +1,19 @@
 // Changes of attributes, levels and experience.
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/text/StringMgr.h"
-#include "items/character/RoleAttrUi.h"
-#include "items/inventory/PackageManager.h"
-#include "quests/activities/GameAssistantUiNode.h"
-#include "quests/log/QuestMgr.h"
-#include "social/chat/ChatMgr.h"
-#include "social/chat/ChatUi.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/PromptTipUi.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiBackground.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
 #include "world/display/HudHooks.h"
 #include "world/effects/PlayerLevelsUpUi.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
@@ -112,10 +108,10 @@ unsigned World::onMainAttrChange(const NET_SIS_single_role_att_change& msg) {
     if (!player)
         return 0;
     if (msg.change.type == OwnValue::ShikongEnergy)
-        PackageManager::getInstance()->setShikongEng(msg.change.value);
+        worldFeatureHooks().setShikongEng(msg.change.value);
     else
         apply(*player, kOwnAttributes, msg.change);
-    notifyUi(&RoleAttrUi::updateAttr);
+    roleHooks().attributesChanged.emit();
     return 0;
 }
 
@@ -126,7 +122,7 @@ unsigned World::onMultiAttrChange(const NET_SIS_mutiple_role_att_change& msg, Me
         return 0;
     for (const WireOwnValue& change : changes)
         apply(*player, kOwnAttributes, change);
-    notifyUi(&RoleAttrUi::updateAttr);
+    roleHooks().attributesChanged.emit();
     return 0;
 }
 
@@ -160,7 +156,7 @@ unsigned World::onRoleLevelChanged(const NET_SIS_change_role_level& msg) {
     showLevelUpDisplay(self, level);
     showBeginnerHints(level);
     showLocalLevel(self, level);
-    QuestMgr::getInstance()->onRoleLevelChanged();
+    worldFeatureHooks().onRoleLevelChanged();
     celebrateLevel(self, level);
     return 0;
 }
@@ -190,11 +186,11 @@ void World::showBeginnerHints(int level) {
     if (UiBackground::isOpen())
         UiBackground::Update_Feature_Tip();
     if (level == kAssistantLevel)
-        hudHooks().miniMap.set_XiaoGuiStatus(GameAssistantUiNode::kStatusGreeting);
+        hudHooks().miniMap.set_XiaoGuiStatus(HudHooks::MiniMap::kAssistantGreeting);
 }
 
 void World::showLocalLevel(LocalPlayer& player, int level) {
-    notifyUi(&ChatUi::set_OpenFunction, level);
+    worldFeatureHooks().levelShown.emit(level);
     hudHooks().portrait.setLevel(level);
     player.updateCurMaxExp();
 }
@@ -218,7 +214,7 @@ void World::gainExperience(LocalPlayer& player, int exp, int gain, ExpKind kind)
         PromptTipUi::getInstance()->push(replaceStr(uiText(kTextExpGained), kPlaceholder, gain), kExpPromptSeconds);
     player.curExp = exp;
     showExperience(player);
-    ChatMgr::getInstance()->showSystemLine(kGotExp + std::to_string(gain));
+    worldFeatureHooks().showSystemLine(kGotExp + std::to_string(gain));
     if (kind == ExpKind::Announced)
         showTip(uiText(kTextExpAnnounced) + std::to_string(gain));
 }

@@ -1,13 +1,11 @@
 // What the server keeps about the local player: titles, the day's counters, offline experience and privileges.
-#include "items/character/RoleAttrUi.h"
-#include "quests/rewards/WelfareUi.h"
-#include "social/chat/ChatMgr.h"
 #include "ui/UiSounds.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
+#include "world/WorldFeatureHooks.h"
 #include "world/WorldMessages.h"
 #include "world/WorldTexts.h"
 #include "world/display/HudHooks.h"
@@ -65,7 +63,7 @@ unsigned World::onUseRoleTitle(const NET_SIS_use_role_title& msg) {
     if (msg.result != 0 || !player)
         return 0;
     player->setCurTille(msg.titleId);
-    notifyUi(&RoleAttrUi::setupTitle);
+    worldFeatureHooks().titleChanged.emit();
     playSound(kSoundTitle);
     return 0;
 }
@@ -90,7 +88,7 @@ unsigned World::onGetLocalRoleDayClearData(const NET_SIS_role_day_claer& msg) {
 unsigned World::onInitActiveInfo(const NET_SIS_get_active_info& msg) {
     if (LocalPlayer* player = localPlayer()) {
         player->setActiveData(msg.data);
-        notifyUi(&WelfareUi::updateDate);
+        worldFeatureHooks().welfareChanged.emit();
     }
     return 0;
 }
@@ -116,15 +114,15 @@ unsigned World::onPickupLeaveExp(const NET_SIS_pickup_leave_exp& msg) {
         showTip(welcomeBack(msg.exp));
     player->leaveExp = 0;
     player->leaveExpKey = 0;
-    notifyUi(&WelfareUi::updateDate);
+    worldFeatureHooks().welfareChanged.emit();
     hudHooks().miniMap.del_groupBtnLights_N();
     return 0;
 }
 
 unsigned World::onGetLeaveExp(const NET_SIS_leave_exp_clueon& msg) {
     if (msg.exp > 0)
-        ChatMgr::getInstance()->showSystemLine(welcomeBack(msg.exp));
-    notifyUi(&WelfareUi::updateDate);
+        worldFeatureHooks().showSystemLine(welcomeBack(msg.exp));
+    worldFeatureHooks().welfareChanged.emit();
     return 0;
 }
 

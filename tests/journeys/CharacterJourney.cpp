@@ -6,12 +6,12 @@
 #include "items/character/RoleAttrUi.h"
 #include "items/character/RoleLookUi.h"
 #include "items/character/RoleUi.h"
+#include "items/inspect/InspectAnswers.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiBackground.h"
-#include "world/roles/InspectAnswers.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 
 using testing::Contains;
 using testing::IsSupersetOf;

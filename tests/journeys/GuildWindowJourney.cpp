@@ -2,6 +2,7 @@
 
 #include "app/ClientUpdate.h"
 #include "items/SampleInventory.h"
+#include "items/inspect/InspectMessages.h"
 #include "items/inventory/PackageManager.h"
 #include "social/guild/GuildAnswers.h"
 #include "social/guild/GuildApplayforUi.h"
@@ -12,7 +13,6 @@
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
-#include "world/roles/inspect/InspectMessages.h"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 #include "controls/Control.h"
 #include "driver/Screen.h"
 #include "foundation/text/StringMgr.h"
+#include "items/inspect/InspectMessages.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
 #include "render/ParticleSystem.h"
@@ -22,7 +23,6 @@
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/InspectMessages.h"
 
 namespace {
 

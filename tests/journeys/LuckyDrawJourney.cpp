@@ -148,6 +148,27 @@ TEST_F(LuckyDrawJourney, RefusalsReleaseTheButtons) {
     expectNoRequest<NET_SIC_get_lottery>();
 }
 
+// The limit is reached while the question is up: the draw that is refused before it is sent leaves nothing pending.
+TEST_F(LuckyDrawJourney, ADrawRefusedBeforeItIsSentLeavesTheButtonsWorking) {
+    enterWorld();
+    openDraw();
+    press("onBaiyinBtn");
+    setDiamonds(1000);
+    press("onCount1Btn");
+    waitText(uiText(2098));
+    draws().setDrawsToday(GambleMgr::kDailyDraws);
+    waitText("每日旋转次数：50/50");
+    tapText("确定");
+    waitText(uiText(163));
+    expectNoRequest<NET_SIC_get_lottery>();
+    EXPECT_EQ(window()->pendingDraws(), 0);
+
+    draws().setDrawsToday(0);
+    waitText("每日旋转次数：0/50");
+    press("onCount1Btn");
+    waitText(uiText(2098));
+}
+
 TEST_F(LuckyDrawJourney, TheQuestionGoesWithTheWindows) {
     enterWorld();
     openDraw();

@@ -2,13 +2,13 @@
 
 #include "foundation/text/StringMgr.h"
 #include "items/SampleInventory.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "items/inventory/PackageManager.h"
 #include "social/friends/FriendAnswers.h"
 #include "social/friends/SonghuaUi.h"
 #include "social/profile/RoleInfoUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleManager.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 
 namespace {
 

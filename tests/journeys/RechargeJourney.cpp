@@ -12,6 +12,7 @@
 #include "trade/recharge/RechargeAnswers.h"
 #include "trade/vip/VIPMessages.h"
 #include "trade/vip/VIPMgr.h"
+#include "ui/layout/ChildLookup.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
@@ -49,6 +50,16 @@ protected:
                 return (void)tap(seen.node);
         }
         ADD_FAILURE() << "no buy button beside " << title;
+    }
+
+    /// Where the first reward of a level's item in the VIP window's carousel is on the screen.
+    static Vec2 rewardSlotOf(int level) {
+        const Node* slot = findChild(getUiNode(kUiVip), {1, level, 0});
+        if (!slot) {
+            ADD_FAILURE() << "no reward slot of level " << level;
+            return {};
+        }
+        return slot->parent()->toWorldSpace(slot->position());
     }
 
     /// The fill of the VIP window's bar, in percent.
@@ -131,6 +142,13 @@ TEST_F(RechargeJourney, TheVipWindowShowsTheLevelItsWayOnAndTheCarousel) {
     press("onDowBtn");
     waitText(uiText(5301));
     EXPECT_TRUE(hasText("VIP1级奖励"));
+
+    // Only the level in the middle, at full size, opens the tips of its rewards.
+    tap(rewardSlotOf(2));
+    wait(0.5);
+    EXPECT_FALSE(hasText("获得100点经验。"));
+    tap(rewardSlotOf(1));
+    waitText("获得100点经验。");
 
     press("onDesBtn");
     waitText(uiText(2172));

@@ -4,6 +4,7 @@
 #include "foundation/db/Query.h"
 #include "foundation/time/ServerTime.h"
 #include "quests/activities/ActivityMessages.h"
+#include "quests/activities/ActivityYunMgr.h"
 #include "quests/activities/GameAssistantUiNode.h"
 #include "support/LogCapture.h"
 #include "world/map/MapCatalogue.h"
@@ -179,6 +180,30 @@ TEST(ActivityMessages, AreLaidOutAsOnTheWire) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&flags);
     for (const auto& [offset, value] : {std::pair(8, 1), {12, 2}, {16, 3}, {20, 4}, {24, 6}, {28, 7}})
         EXPECT_EQ(bytes[offset], value) << offset;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ActivityYunMgr, KeepsTheLastRowOfEachDayWithAllFivePairs) {
+    c_db_manager::getSingleton()->create_a_connection(":memory:", "");
+    run("CREATE TABLE daysMusicInfo (\"index\" INTEGER, item1 INTEGER, number1 INTEGER, item2 INTEGER, number2 "
+        "INTEGER, item3 INTEGER, number3 INTEGER, item4 INTEGER, number4 INTEGER, item5 INTEGER, number5 INTEGER)");
+    for (int day = 1; day <= 7; ++day)
+        run(fmt::format("INSERT INTO daysMusicInfo VALUES ({}, {}, 2, 0, 0, 0, 0, 0, 0, 1400015, 5)", day,
+                        1100000 + day));
+    run("INSERT INTO daysMusicInfo VALUES (3, 1310001, 1, 0, 0, 0, 0, 0, 0, 0, 0)");
+    const ActivityYunMgr flags;
+
+    const SevenDayReward first = flags.get_byDayDataMap(1);
+    EXPECT_EQ(first.index, 1);
+    EXPECT_THAT(first.items, ElementsAre(std::pair(1100001U, 2), std::pair(0U, 0), std::pair(0U, 0), std::pair(0U, 0),
+                                         std::pair(1400015U, 5)));
+    EXPECT_EQ(flags.get_byDayDataMap(3).items.front(), std::pair(1310001U, 1)) << "the later row";
+    const SevenDayReward none = flags.get_byDayDataMap(8);
+    EXPECT_EQ(none.index, -1);
+    EXPECT_THAT(none.items, IsEmpty());
 }
 
 } // namespace

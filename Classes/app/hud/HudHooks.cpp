@@ -12,6 +12,11 @@
 
 namespace {
 
+static_assert(HudHooks::MiniMap::kNoAssistant == GameAssistantUiNode::kStatusNone &&
+              HudHooks::MiniMap::kAssistantIdle == GameAssistantUiNode::kStatusIdle &&
+              HudHooks::MiniMap::kAssistantGreeting == GameAssistantUiNode::kStatusGreeting &&
+              HudHooks::MiniMap::kAssistantDungeon == GameAssistantUiNode::kStatusDungeon);
+
 /// Wraps a call of a part's method, to be made only while the part exists.
 template <auto get, auto method>
 auto onPart() {
@@ -35,6 +40,7 @@ void fillPortraitHooks(HudHooks::Portrait& portrait) {
     portrait.setBuffCD.fill(onPart<get, &Portrait::setBuffCD>());
     portrait.show_Ti_Shi.fill(onPart<get, &Portrait::show_Ti_Shi>());
     portrait.onBattleBtnPressed.fill(onPart<get, &Portrait::onBattleBtnPressed>());
+    portrait.setBattleMode.fill(onPart<get, &Portrait::setBattleMode>());
     portrait.getCurrentBattleMode.fill([]() -> std::optional<eBattleMode> {
         const RoleHeadUi* part = Hud::getInstance()->getRoleHeadUi();
         return part ? std::optional(part->getCurrentBattleMode()) : std::nullopt;
@@ -77,6 +83,10 @@ void fillMiniMapHooks(HudHooks::MiniMap& miniMap) {
     miniMap.stopMailEffect.fill(onPart<get, &MiniMap::stopMailEffect>());
     miniMap.HideShouChongBtn.fill(onPart<get, &MiniMap::HideShouChongBtn>());
     miniMap.setShouChongIconVisible.fill(onPart<get, &MiniMap::setShouChongIconVisible>());
+    miniMap.showServerActivityBtn.fill(onPart<get, &MiniMap::showServerActivityBtn>());
+    miniMap.showLadderCountUi.fill(onPart<get, &MiniMap::showLadderCountUi>());
+    miniMap.add_battleRoleDeath.fill(onPart<get, &MiniMap::add_battleRoleDeath>());
+    miniMap.scheduleDeathTime.fill(onPart<get, &MiniMap::scheduleDeathTime>());
     miniMap.getServerActivityBtn.fill([]() -> Node* {
         const MiniMapUi* part = Hud::getInstance()->getMiniMapUi();
         return part ? part->getServerActivityBtn() : nullptr;

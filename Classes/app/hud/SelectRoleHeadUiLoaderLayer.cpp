@@ -4,6 +4,7 @@
 #include "app/hud/HudTexts.h"
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleLookUi.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "social/chat/ChatUi.h"
 #include "social/friends/SocialMgr.h"
 #include "social/guild/GuildMgr.h"
@@ -13,7 +14,6 @@
 #include "ui/dialogs/InLoveUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 
 using namespace hud_texts;

@@ -9,7 +9,6 @@
 #include "controls/ScrollView.h"
 #include "items/inventory/PackageManager.h"
 #include "platform/FileUtils.h"
-#include "quests/activities/GameAssistantUiNode.h"
 #include "text/RichLabel.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/CheckButton.h"
@@ -88,8 +87,8 @@ HookSettings::eShow showIf(bool shown) {
 }
 
 void showAssistantTimer(bool shown) {
-    constexpr int kOff = GameAssistantUiNode::kStatusIdle;
-    constexpr int kOn = GameAssistantUiNode::kStatusGreeting;
+    constexpr int kOff = HudHooks::MiniMap::kAssistantIdle;
+    constexpr int kOn = HudHooks::MiniMap::kAssistantGreeting;
     HudHooks::MiniMap& miniMap = hudHooks().miniMap;
     if (miniMap.assistantStatus() == (shown ? kOff : kOn))
         miniMap.set_XiaoGuiStatus(shown ? kOn : kOff);

@@ -1,12 +1,12 @@
 #include "items/cells/ItemNode.h"
 
+#include "items/inspect/InspectMessages.h"
 #include "items/inventory/PackageManager.h"
 #include "render/ProgressTimer.h"
 #include "render/SpriteFrameCache.h"
 #include "ui/helpers/NodeHelpers.h"
 #include "ui/text/MarkupLabel.h"
 #include "world/animation/RunAnimation.h"
-#include "world/roles/inspect/InspectMessages.h"
 
 using engine::ProgressTimer;
 

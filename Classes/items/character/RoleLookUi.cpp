@@ -4,9 +4,9 @@
 #include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/character/CharacterCard.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/text/CommonTexts.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/character/CharacterCard.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipUi.h"
 #include "ui/WindowKit.h"
 #include "ui/text/CommonTexts.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 
 namespace {
 

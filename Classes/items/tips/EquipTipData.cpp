@@ -1,8 +1,8 @@
 #include "items/tips/EquipTipData.h"
 
+#include "items/inspect/InspectMessages.h"
 #include "items/model/Item.h"
 #include "items/model/ItemTypes.h"
-#include "world/roles/inspect/InspectMessages.h"
 
 #include <algorithm>
 #include <span>

@@ -95,18 +95,18 @@ void ActivityMgr::readActivities() {
 }
 
 void ActivityMgr::init() {
-    if (std::exchange(started_, true))
+    if (std::exchange(started, true))
         return;
     syncActivity();
 }
 
 void ActivityMgr::update(float seconds) {
-    if (!started_)
+    if (!started)
         return;
-    elapsed_ += seconds;
-    if (elapsed_ <= kSecondsBetweenEvaluations)
+    elapsed += seconds;
+    if (elapsed <= kSecondsBetweenEvaluations)
         return;
-    elapsed_ = 0;
+    elapsed = 0;
     syncActivity();
 }
 
@@ -196,11 +196,11 @@ void ActivityMgr::OneKeyTrans() {
 }
 
 void ActivityMgr::ConfirmOneKeyTransmit() {
-    if (pendingTransmit_ <= 0)
+    if (pendingTransmit <= 0)
         return showTip(activity_texts::kNoActivity);
-    sendMessage(NET_SIC_daily_act_transmit{.target = static_cast<uint32_t>(pendingTransmit_)});
-    pendingTransmit_ = 0;
-    transmitSent_ = true;
+    sendMessage(NET_SIC_daily_act_transmit{.target = static_cast<uint32_t>(pendingTransmit)});
+    pendingTransmit = 0;
+    transmitSent = true;
 }
 
 std::string ActivityMgr::getActBroad() const {

@@ -39,7 +39,7 @@ struct DayActivityData {
     bool isRunning() const { return state == kRunning; }
 };
 
-/// The map on which an activity takes place without being reached from the schedule.
+/// The map "d122", on which an activity takes place without being reached from the schedule.
 inline constexpr MapId kMapWithoutTravel{0xAF1FE6CC};
 
 class ActivityMgr {
@@ -73,8 +73,8 @@ public:
     void OneKeyTrans();
     /// Sends the pending target of the server's offer, or tells the player that there is none.
     void ConfirmOneKeyTransmit();
-    void setPendingTransmit(int32_t target) { pendingTransmit_ = target; }
-    bool transmitSent() const { return transmitSent_; }
+    void setPendingTransmit(int32_t target) { pendingTransmit = target; }
+    bool isTransmitSent() const { return transmitSent; }
     /// The server list's notice, with its line breaks.
     std::string getActBroad() const;
 
@@ -87,9 +87,10 @@ private:
     void onActivityEnd();
 
     std::vector<DayActivityData> activities_;
-    int32_t pendingTransmit_ = 0;
-    bool transmitSent_ = false;
-    bool started_ = false;
-    float elapsed_ = 0;
+    // As the server's own client names them.
+    int32_t pendingTransmit = 0;
+    bool transmitSent = false;
+    bool started = false;
+    float elapsed = 0;
     Weak<GameAssistantUiNode> assistant_;
 };

@@ -6,7 +6,7 @@
 #include "quests/activities/SevenDaysMusicUi.h"
 #include "ui/windows/UiMgr.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 namespace {
 
@@ -19,8 +19,8 @@ bool fits(int index) {
 SevenDayReward sevenDayOf(const Row& row) {
     SevenDayReward reward{.index = row.integer("index")};
     for (int pair = 1; pair <= SevenDayReward::kPairs; ++pair)
-        reward.items.emplace_back(row.unsignedInteger(fmt::format("item{}", pair)),
-                                  row.integer(fmt::format("number{}", pair)));
+        reward.items.emplace_back(row.unsignedInteger(fmt::sprintf("item%d", pair)),
+                                  row.integer(fmt::sprintf("number%d", pair)));
     return reward;
 }
 

@@ -158,7 +158,7 @@ void GameAssistantUiNode::initAnimaFunc() {
 }
 
 void GameAssistantUiNode::set_Status(int status) {
-    if ((modeStatus_ == kBattleGuild || modeStatus_ == kBattleAll) && status != kStatusDungeon) {
+    if ((ModeStatus == kBattleGuild || ModeStatus == kBattleAll) && status != kStatusDungeon) {
         hideAll();
         if (status_ != kStatusIdle)
             showThis(false);
@@ -197,7 +197,8 @@ void GameAssistantUiNode::set_Status(int status) {
         break;
     case kStatusPrivilege:
     case kStatusText:
-        if (status_ == kStatusDungeon || modeStatus_ != kBattleModeWithNotices)
+        // Besides the battle mode that asks for them, a privilege that is about to end brings the notice in.
+        if (status_ == kStatusDungeon || (ModeStatus != kBattleModeWithNotices && notices_.empty()))
             return;
         hideAll();
         showThis(true);

@@ -44,8 +44,8 @@ public:
     void initAnimaFunc();
     int status() const { return status_; }
     void set_Status(int status);
-    int get_ModeStatus() const { return modeStatus_; }
-    void set_ModeStatus(int battleMode) { modeStatus_ = battleMode; }
+    int get_ModeStatus() const { return ModeStatus; }
+    void set_ModeStatus(int battleMode) { ModeStatus = battleMode; }
     void showThis(bool show);
     void show_Privilege();
     /// The privileges that end in three or in seven days, by slot.
@@ -77,7 +77,7 @@ private:
     void onLiKaiBtn();
     void onHuoDongBtn();
 
-    int modeStatus_ = 0;
+    int ModeStatus = 0;
     Vec2 framePlace_;
     Vec2 buttonPlace_;
     int status_ = kStatusIdle;

@@ -12,6 +12,7 @@ void RewardMgr::deleteInstance() {}
 void RewardMgr::init() {}
 void RewardMgr::update(float) {}
 void RewardMgr::sendServerActivityNotice() {}
+void RewardMgr::getServerActivityReward(int) {}
 void RewardMgr::sendSerialReward(const std::string& code) {
     if (!code.empty())
         sendMessage(NET_SIC_receive_serial_reward{.code = code});

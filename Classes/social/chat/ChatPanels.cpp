@@ -1,6 +1,7 @@
 #include "social/chat/ChatPanels.h"
 
 #include "foundation/config/CFGReader.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "platform/FileUtils.h"
 #include "social/chat/ChatMgr.h"
 #include "social/chat/ChatUi.h"
@@ -8,7 +9,6 @@
 #include "social/team/TeamMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/CheckButton.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 
 namespace {
 

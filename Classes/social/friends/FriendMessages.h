@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/net/Message.h"
-#include "social/profile/RoleSocialInfo.h"
+#include "items/inspect/RoleSocialInfo.h"
 
 // Friends.
 

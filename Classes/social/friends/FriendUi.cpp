@@ -3,6 +3,7 @@
 #include "controls/ScrollView.h"
 #include "foundation/text/StringMgr.h"
 #include "foundation/text/Utf.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "social/friends/FriendTexts.h"
 #include "social/friends/RemoteRolePosMgr.h"
 #include "social/friends/SocialMgr.h"
@@ -15,7 +16,6 @@
 #include "ui/widgets/TouchWidgets.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 
 #include <array>

@@ -2,13 +2,13 @@
 #include "social/friends/SocialMgr.h"
 
 #include "foundation/text/FilterMgr.h"
+#include "items/inspect/InspectMessages.h"
 #include "social/profile/RoleInfoUi.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/InspectMessages.h"
 
 #include <algorithm>
 

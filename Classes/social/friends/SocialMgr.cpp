@@ -2,6 +2,7 @@
 
 #include "foundation/text/StringMgr.h"
 #include "foundation/text/Utf.h"
+#include "items/inspect/InspectMessages.h"
 #include "quests/ladder/LadderUi.h"
 #include "social/friends/ContactLists.h"
 #include "social/friends/FriendTexts.h"
@@ -13,7 +14,6 @@
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/InspectMessages.h"
 
 using namespace friend_texts;
 

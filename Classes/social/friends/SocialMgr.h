@@ -3,10 +3,10 @@
 
 #include "foundation/Signal.h"
 #include "foundation/net/MessageHandlers.h"
+#include "items/inspect/RoleSocialInfo.h"
 #include "social/friends/FriendMessages.h"
 #include "social/friends/FriendRecords.h"
 #include "social/friends/RomanceMessages.h"
-#include "social/profile/RoleSocialInfo.h"
 
 #include <deque>
 #include <map>

@@ -2,6 +2,7 @@
 
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleLookUi.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "social/chat/ChatUi.h"
 #include "social/friends/RemoteRolePosMgr.h"
 #include "social/friends/SocialMgr.h"
@@ -11,7 +12,6 @@
 #include "ui/WindowKit.h"
 #include "ui/windows/UiBackground.h"
 #include "world/roles/RoleManager.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 
 #include <algorithm>
 

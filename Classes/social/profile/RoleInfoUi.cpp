@@ -3,6 +3,7 @@
 #include "foundation/text/StringMgr.h"
 #include "foundation/text/Utf.h"
 #include "items/character/RoleUi.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "social/profile/ProfileTexts.h"
 #include "ui/WindowKit.h"
 #include "ui/dialogs/InputMessageBox.h"
@@ -12,7 +13,6 @@
 #include "ui/widgets/TouchWidgets.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 
 #include <algorithm>

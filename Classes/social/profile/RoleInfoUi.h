@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/GameTypes.h"
-#include "social/profile/RoleSocialInfo.h"
+#include "items/inspect/RoleSocialInfo.h"
 #include "ui/windows/Window.h"
 #include "world/roles/RoleTypes.h"
 

@@ -1,6 +1,7 @@
 #include "social/team/GroupBtnUi.h"
 
 #include "items/character/RoleLookUi.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 #include "social/chat/ChatUi.h"
 #include "social/friends/SocialMgr.h"
 #include "social/team/TeamMgr.h"
@@ -9,7 +10,6 @@
 #include "ui/widgets/ClippingNode.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
 #include "world/roles/names/NameMgr2.h"
 
 class GroupBtnFrame : public ClippingNode {

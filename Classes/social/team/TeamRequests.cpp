@@ -53,7 +53,7 @@ ShownBox showAnswerBox(const std::string& text) {
 
 void TeamMgr::MakeTeammate(RoleId roleId) {
     const LadderMgr* ladder = LadderMgr::getInstance();
-    if (ladder->isQueued() && ladder->vsType() == LadderMgr::kThreeOnThree && members_.size() >= kLadderTeammates)
+    if (ladder->queued && ladder->vsType == LadderMgr::kThreeOnThree && members_.size() >= kLadderTeammates)
         return showTipText(kLadderTeamFull);
 
     const auto inView = RoleManager::getInstance()->getAllRemotePlayer();

@@ -3,7 +3,7 @@
 
 #include "foundation/net/Message.h"
 #include "foundation/time/DwordTime.h"
-#include "world/roles/inspect/InspectMessages.h"
+#include "items/inspect/InspectMessages.h"
 
 using ConsignmentId = uint32_t;
 

@@ -136,7 +136,7 @@ public:
         if (slot < kTagFirstSlot || slot >= kTagFirstSlot + kRewardSlots)
             return;
         const auto* cell = dynamic_cast<ItemNode*>(findChild(this, {kTagFirstCell + slot}));
-        if (cell && !cell->isBlaank())
+        if (cell && cell->isBlaank()) // true while it shows an item
             openItemTip_32(cell->parent()->toWorldSpace(cell->position()), cell->getDataId());
     }
 

@@ -33,6 +33,7 @@ struct HudHooks {
         Hook<void(uint32_t buffId, float totalSeconds, float secondsLeft)> setBuffCD;
         Hook<void()> show_Ti_Shi;
         Hook<void(eBattleMode mode)> onBattleBtnPressed;
+        Hook<void(eBattleMode mode)> setBattleMode;
         /// Nothing while there is no portrait.
         Hook<std::optional<eBattleMode>()> getCurrentBattleMode;
     } portrait;
@@ -49,7 +50,11 @@ struct HudHooks {
 
     // The mini map and the buttons around it.
     struct MiniMap {
+        // The statuses of the little helper beside the mini map that the world sets or asks for.
         static constexpr int kNoAssistant = -1;
+        static constexpr int kAssistantIdle = 0;
+        static constexpr int kAssistantGreeting = 1;
+        static constexpr int kAssistantDungeon = 3;
 
         /// Whether the mini map is up, which it is while the world is open.
         Hook<bool()> isShown;
@@ -70,6 +75,11 @@ struct HudHooks {
         Hook<void()> HideShouChongBtn;
         Hook<void(bool visible)> setShouChongIconVisible;
         Hook<Node*()> getServerActivityBtn;
+        Hook<void(bool show)> showServerActivityBtn;
+        // The counter of a ladder fight.
+        Hook<void(bool show)> showLadderCountUi;
+        Hook<void(RoleId roleId, int side)> add_battleRoleDeath;
+        Hook<void()> scheduleDeathTime;
     } miniMap;
 };
 

@@ -1,13 +1,13 @@
 #include "world/effects/Huabanyu.h"
 
 #include "actions/Actions.h"
-#include "app/ClientUpdate.h"
 #include "foundation/Random.h"
 #include "render/Sprite.h"
 #include "scene/Director.h"
 #include "ui/UiHost.h"
 #include "world/animation/AnimationCache.h"
 #include "world/animation/BSAnimate.h"
+#include "world/effects/EffectsHooks.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ private:
     AnimateList falls_;
 };
 
-Huabanyu::Huabanyu() : onFrame_(ClientUpdate::getInstance()->frameSignal.connect(this, &Huabanyu::update)) {}
+Huabanyu::Huabanyu() : onFrame_(effectsHooks().frameSignal.connect(this, &Huabanyu::update)) {}
 
 void Huabanyu::stop() {
     stopped_ = true;

@@ -3,7 +3,6 @@
 
 #include "actions/Actions.h"
 #include "foundation/Random.h"
-#include "quests/activities/GameAssistantUiNode.h"
 #include "render/Sprite.h"
 #include "render/Texture.h"
 #include "scene/Director.h"
@@ -85,9 +84,9 @@ void MapManager::adaptHudToMap() const {
 
     HudHooks& hud = hudHooks();
     if (current().showUG)
-        hud.miniMap.set_XiaoGuiStatus(GameAssistantUiNode::kStatusDungeon);
-    else if (hud.miniMap.assistantStatus() == GameAssistantUiNode::kStatusDungeon)
-        hud.miniMap.set_XiaoGuiStatus(GameAssistantUiNode::kStatusIdle);
+        hud.miniMap.set_XiaoGuiStatus(HudHooks::MiniMap::kAssistantDungeon);
+    else if (hud.miniMap.assistantStatus() == HudHooks::MiniMap::kAssistantDungeon)
+        hud.miniMap.set_XiaoGuiStatus(HudHooks::MiniMap::kAssistantIdle);
     if (mapId_ == kFreeForAllMap)
         hud.portrait.onBattleBtnPressed(kBattleAll);
 }

@@ -1,7 +1,7 @@
 // The stand-in's titles, and what its other players wear.
 #include "items/SampleInventory.h"
+#include "items/inspect/InspectAnswers.h"
 #include "world/SampleWorld.h"
-#include "world/roles/InspectAnswers.h"
 
 namespace {
 

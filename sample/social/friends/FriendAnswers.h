@@ -2,11 +2,11 @@
 #pragma once
 
 #include "foundation/Signal.h"
+#include "items/inspect/InspectMessages.h"
+#include "items/inspect/RoleSocialInfo.h"
 #include "server/Answers.h"
 #include "social/friends/FriendMessages.h"
-#include "social/profile/RoleSocialInfo.h"
 #include "world/WorldMessages.h"
-#include "world/roles/inspect/InspectMessages.h"
 
 #include <map>
 #include <set>

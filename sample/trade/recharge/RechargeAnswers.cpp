@@ -9,19 +9,19 @@
 RechargeAnswers::RechargeAnswers(StandInServer& server) : Answers(server) {
     feature<RoleListAnswers>().describingRole.connect([this](NET_SIS_get_role_init_state_att& role) {
         SampleRole& player = feature<SampleWorld>().player();
-        player.vipLevel = std::max(player.vipLevel, vipLevelFor(totalRecharged()));
-        role.totalCharge = static_cast<int32_t>(totalRecharged());
+        player.vipLevel = std::max(player.vipLevel, vipLevelFor(totalRecharged(player.id)));
+        role.totalCharge = static_cast<int32_t>(totalRecharged(player.id));
         role.vipLevel = player.vipLevel;
     });
 }
 
-int64_t RechargeAnswers::totalRecharged() const {
-    const auto found = totals_.find(feature<SampleWorld>().player().id);
+int64_t RechargeAnswers::totalRecharged(RoleId role) const {
+    const auto found = totals_.find(role);
     return found == totals_.end() ? 0 : found->second;
 }
 
-void RechargeAnswers::setTotalRecharged(int64_t total) {
-    totals_[feature<SampleWorld>().player().id] = total;
+void RechargeAnswers::setTotalRecharged(RoleId role, int64_t total) {
+    totals_[role] = total;
 }
 
 void RechargeAnswers::tick(float) {
@@ -35,11 +35,11 @@ void RechargeAnswers::credit(int rmb) {
         return;
     const int64_t diamonds = int64_t{rmb} * kDiamondsPerRmb;
     credited.push_back(rmb);
-    setTotalRecharged(totalRecharged() + diamonds);
+    SampleRole& player = world.player();
+    setTotalRecharged(player.id, totalRecharged(player.id) + diamonds);
     feature<SampleInventory>().recharge(diamonds);
 
-    SampleRole& player = world.player();
-    if (const int level = vipLevelFor(totalRecharged()); level > player.vipLevel) {
+    if (const int level = vipLevelFor(totalRecharged(player.id)); level > player.vipLevel) {
         player.vipLevel = level;
         send(NET_SIS_get_vip_level{.roleId = player.id, .vipLevel = static_cast<uint8_t>(level)});
     }

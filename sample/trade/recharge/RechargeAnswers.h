@@ -16,9 +16,9 @@ public:
     /// Credits the payment on the next pump, as a payment provider's report would reach the server.
     void pay(int rmb) { payments_.push_back(rmb); }
 
-    /// The diamonds that the role playing now has recharged, and sets them without telling the client.
-    int64_t totalRecharged() const;
-    void setTotalRecharged(int64_t total);
+    /// The diamonds that a role has recharged, and sets them without telling the client.
+    int64_t totalRecharged(RoleId role) const;
+    void setTotalRecharged(RoleId role, int64_t total);
 
     /// Each payment credited so far, in RMB.
     std::vector<int> credited;

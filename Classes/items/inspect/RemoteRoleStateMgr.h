@@ -3,9 +3,9 @@
 
 #include "foundation/Signal.h"
 #include "foundation/net/MessageHandlers.h"
+#include "items/inspect/InspectMessages.h"
+#include "items/inspect/RoleSocialInfo.h"
 #include "items/model/ItemRecords.h"
-#include "social/profile/RoleSocialInfo.h"
-#include "world/roles/inspect/InspectMessages.h"
 
 #include <map>
 #include <string>

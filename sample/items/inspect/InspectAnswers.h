@@ -1,8 +1,8 @@
 // Shows the client what another player wears and is worth.
 #pragma once
 
+#include "items/inspect/InspectMessages.h"
 #include "server/Answers.h"
-#include "world/roles/inspect/InspectMessages.h"
 
 #include <map>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "world/roles/InspectAnswers.h"
+#include "items/inspect/InspectAnswers.h"
 
 #include "world/SampleWorld.h"
 

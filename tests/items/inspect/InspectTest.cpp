@@ -3,7 +3,8 @@
 #include "foundation/db/DbManager.h"
 #include "foundation/db/Query.h"
 #include "foundation/net/TcpClient.h"
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
+#include "items/ItemsHooks.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ protected:
             Query statement(sql);
             statement.next();
         }
+        // The worth of the equipment comes from the item table through the items' hooks.
+        fillItemsHooks(hooks_);
         inspection().init();
         inspection().RefreshRemoteRoleAllInfo(kInspected);
     }
@@ -60,6 +63,7 @@ protected:
     }
 
     LogCapture log;
+    HookConnections hooks_;
 };
 
 TEST_F(InspectTest, TheAnswerFillsTheRecordAndPairedEquipmentTakesBothPositions) {

@@ -1,13 +1,10 @@
-#include "world/roles/inspect/RemoteRoleStateMgr.h"
+#include "items/inspect/RemoteRoleStateMgr.h"
 
 #include "foundation/db/Query.h"
 #include "foundation/text/Utf.h"
 #include "foundation/time/Clock.h"
-#include "items/character/RoleAttrUi.h"
-#include "items/character/RoleLookUi.h"
-#include "items/character/RoleUi.h"
-#include "items/inventory/PackageManager.h"
-#include "social/profile/RoleInfoUi.h"
+#include "items/inspect/InspectHooks.h"
+#include "items/model/ItemTypes.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/Player.h"
@@ -37,11 +34,11 @@ constexpr std::array kStateValues{kRemoteMaxHp,       kRemoteHp,          kRemot
                                   kRemoteInnerAttack, kRemoteInnerDefense};
 
 int64_t worthOf(const tagEquipViewInfo& equipment) {
-    const PackageManager* items = PackageManager::getInstance();
-    int64_t worth = items->getItemTypeData(equipment.typeId).value;
+    const InspectHooks& items = inspectHooks();
+    int64_t worth = items.itemWorth(equipment.typeId);
     for (const ItemTypeId rune : equipment.runeIds) {
         if (rune != 0 && rune != kNoId)
-            worth += items->getItemTypeData(rune).value;
+            worth += items.itemWorth(rune);
     }
     return worth;
 }
@@ -242,19 +239,15 @@ void RemoteRoleStateMgr::OnServerGetGuildName(uint32_t guildId, const std::strin
 }
 
 void RemoteRoleStateMgr::updateRoleInfoUi(RoleId id) {
-    notifyUi(&RoleInfoUi::updateData, id);
+    inspectHooks().roleInfoShown.emit(id);
 }
 
 void RemoteRoleStateMgr::updateRoleAttrUi(RoleId id) {
-    notifyUi(&RoleLookUi::setPlayerId, id);
-    notifyUi(&RoleAttrUi::updateAttr);
-    notifyUi(&RoleLookUi::updataEquip, id);
-    notifyUi(&RoleLookUi::updataAttr, id);
+    inspectHooks().roleAttrShown.emit(id);
 }
 
 void RemoteRoleStateMgr::updateRoleEquipUi(RoleId id) {
-    if (RoleUi* character = findUi<RoleUi>(); character && character->getPlayerId() == id)
-        character->updateEquipment();
+    inspectHooks().roleEquipShown.emit(id);
     updateRoleAttrUi(id);
 }
 

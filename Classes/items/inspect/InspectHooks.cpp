@@ -1,0 +1,6 @@
+#include "items/inspect/InspectHooks.h"
+
+InspectHooks& inspectHooks() {
+    static InspectHooks hooks;
+    return hooks;
+}

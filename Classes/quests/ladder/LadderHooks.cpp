@@ -1,0 +1,6 @@
+#include "quests/ladder/LadderHooks.h"
+
+LadderHooks& ladderHooks() {
+    static LadderHooks hooks;
+    return hooks;
+}

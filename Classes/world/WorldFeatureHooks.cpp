@@ -1,0 +1,6 @@
+#include "world/WorldFeatureHooks.h"
+
+WorldFeatureHooks& worldFeatureHooks() {
+    static WorldFeatureHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,302 @@
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
+#include "foundation/text/StringMgr.h"
+#include "journeys/LiteralBytes.h"
+#include "journeys/WorldJourney.h"
+#include "quests/ladder/LadderAnswers.h"
+#include "quests/ladder/LadderMgr.h"
+#include "quests/ladder/LadderQueueUiLayer.h"
+#include "quests/ladder/LadderSettlemenUiLayer.h"
+#include "quests/ladder/LadderUi.h"
+#include "quests/ladder/LadderUiLayer.h"
+#include "quests/ladder/PVPCountUiNode.h"
+#include "social/team/TeamAnswers.h"
+#include "social/team/TeamMgr.h"
+#include "text/BitmapLabel.h"
+#include "ui/layout/ChildLookup.h"
+#include "ui/text/TextHelpers.h"
+#include "ui/windows/UiMgr.h"
+#include "world/World.h"
+#include "world/map/MapManager.h"
+
+namespace {
+
+constexpr MapNumber kTown{2};
+constexpr MapNumber kSoloArena{158};
+constexpr MapNumber kTrioArena{159};
+constexpr RoleId kPartnerCrane = 101; // 云中鹤, level 36
+constexpr RoleId kPartnerCoins = 111; // 钱多多, level 32
+constexpr RoleId kYoungPartner = 102; // 月如霜, level 28
+constexpr int kMiniMapCounterTag = 10;
+using Scores = std::pair<std::string, std::string>;
+
+class LadderJourney : public WorldJourney {
+protected:
+    LadderAnswers& arena() { return server().feature<LadderAnswers>(); }
+    static LadderMgr& ladder() { return *LadderMgr::getInstance(); }
+    RoleId playerId() { return world().player().id; }
+    static MapNumber mapNumber() { return MapManager::getInstance()->getCurMapNumber(); }
+
+    void openLadder() {
+        openWindow(kUiLadder);
+        waitText("天梯积分");
+    }
+
+    template <class Partners>
+    void formParty(const Partners& partners) {
+        TeamAnswers& team = server().feature<TeamAnswers>();
+        for (const RoleId partner : partners)
+            team.join(playerId(), partner);
+        waitUntil([&] { return TeamMgr::getInstance()->members().size() == partners.size(); }, "the party");
+    }
+
+    /// Through the versus screen and its countdown, into the fight.
+    void waitForFight(MapNumber arenaMap) {
+        waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
+        EXPECT_EQ(mapNumber(), arenaMap);
+        waitUntil([] { return !LadderQueueUiLayer::isopen(); }, "the end of the countdown");
+        EXPECT_TRUE(ladder().isVsBattle());
+    }
+
+    /// The two bitmap labels of the versus screen's scores.
+    static std::pair<std::string, std::string> versusScores() {
+        const LadderQueueUiLayer* versus = LadderQueueUiLayer::get_ui();
+        const auto* own = childOf<engine::BitmapLabel>(versus, 11);
+        const auto* other = childOf<engine::BitmapLabel>(versus, 12);
+        if (!own || !other)
+            return {};
+        return {own->getString(), other->getString()};
+    }
+
+    static const Node* findResultScreen() {
+        for (const Ref<Node>& node : UiMgr::getCurScene()->children()) {
+            if (dynamic_cast<const LadderSettlemenUiLayer*>(node.get()))
+                return node.get();
+        }
+        return nullptr;
+    }
+
+    static PVPCountUiNode* counter() {
+        MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi();
+        return miniMap ? dynamic_cast<PVPCountUiNode*>(miniMap->childByTag(kMiniMapCounterTag)) : nullptr;
+    }
+
+    /// The result screen holds the way home until it closes by itself.
+    void expectHeldWayHome() {
+        waitUntil([] { return ladder().hasHeldMapChange(); }, "the held change of map");
+        step();
+        EXPECT_TRUE(LadderSettlemenUiLayer::isopen());
+        EXPECT_NE(mapNumber(), kTown);
+        waitUntil([] { return !LadderSettlemenUiLayer::isopen(); }, "the result screen to close");
+        EXPECT_FALSE(ladder().isHoldingMapChange());
+        waitUntil([] { return mapNumber() == kTown; }, "the way home");
+    }
+};
+
+TEST_F(LadderJourney, AOneOnOneMatchEndsOnTheResultScreenBeforeTheWayHome) {
+    enterWorld();
+    openLadder();
+    EXPECT_TRUE(hasText("0/20") && hasText("1000") && hasText("800积分兑换"));
+
+    press("onDanRenPiPeBtn");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_1v1_apply"), LiteralBytes("NET_SIC_1v1_apply", 8).bytes());
+    waitText("匹配中.");
+    EXPECT_TRUE(hasText("取消匹配"));
+    waitText("匹配中...");
+
+    waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
+    EXPECT_EQ(LadderQueueUiLayer::get_ui()->vsType(), LadderMgr::kOneOnOne);
+    waitText("独孤剑");
+    EXPECT_EQ(versusScores(), Scores("1000", "1015"));
+    waitForFight(kSoloArena);
+    EXPECT_EQ(World::getInstance()->getCurBattleMode(), kBattleAll);
+    EXPECT_EQ(std::ranges::count(sounds, "UISound/countdown"), LadderQueueUiLayer::kCountdownSeconds);
+
+    world().kill(LadderAnswers::kSoloRival, playerId());
+    waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
+    waitText("1015(+15)");
+    EXPECT_TRUE(hasText("1005(-10)"));
+    EXPECT_FALSE(ladder().isVsBattle());
+    expectHeldWayHome();
+    EXPECT_EQ(ladder().ownScore, 1015);
+    EXPECT_EQ(World::getInstance()->getCurBattleMode(), kBattlePeace);
+}
+
+TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
+    enterWorld();
+    formParty(LadderAnswers::kMatchedPartners);
+    openLadder();
+    waitText("沈星河");
+    EXPECT_TRUE(hasText("苏晚晴") && hasText("退出") && hasText("踢出"));
+
+    press("onZuDuiPiPeBtn");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_3V3_apply"), LiteralBytes("NET_SIC_3V3_apply", 8).bytes());
+    waitText("取消匹配");
+    waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
+    EXPECT_EQ(LadderQueueUiLayer::get_ui()->vsType(), LadderMgr::kThreeOnThree);
+    // The own side, the player first, whatever order the server gave; and the sums of both sides' scores.
+    ASSERT_EQ(ladder().fighters.size(), 6U);
+    EXPECT_EQ(ladder().fighters[0].roleId, playerId());
+    waitText("紫萱");
+    waitText("白素");
+    waitText("苏晚晴");
+    EXPECT_EQ(versusScores(), Scores("2980", "3045"));
+    waitForFight(kTrioArena);
+    ASSERT_TRUE(counter());
+
+    world().kill(LadderAnswers::kTrioRivals[0], playerId());
+    waitUntil([] { return counter()->ownKills() == 1; }, "a kill of ours");
+
+    // The player falls: no death dialog, but a countdown to revival that grows with each death.
+    world().kill(playerId(), LadderAnswers::kTrioRivals[1]);
+    waitText("秒后复活");
+    EXPECT_EQ(counter()->enemyKills(), 1);
+    EXPECT_EQ(counter()->reviveSeconds(), 5);
+    EXPECT_FALSE(hasText(uiText(2128)) || hasText("请选择复活方式"));
+    forgetRequests();
+    wait(5);
+    expectNoRequest<NET_SIC_role_revive>();
+    EXPECT_EQ(expectRequestBytes("NET_SIC_role_revive"), LiteralBytes("NET_SIC_role_revive", 24).bytes());
+    waitTextGone("秒后复活");
+
+    world().kill(LadderAnswers::kTrioRivals[1], playerId());
+    world().kill(LadderAnswers::kTrioRivals[2], playerId());
+    waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
+    EXPECT_FALSE(counter());
+    // The partners, whom the server left out, lose twenty.
+    waitText("1015(+15)");
+    EXPECT_TRUE(hasText("970(-20)"));
+    // The badges: beside the player, who gained most, and beside the last of the rivals, who all lost as much.
+    const Node* result = findResultScreen();
+    const Node* ownBadge = findChild(result, {6});
+    const Node* otherBadge = findChild(result, {7});
+    ASSERT_TRUE(ownBadge && otherBadge);
+    EXPECT_TRUE(ownBadge->isVisible() && otherBadge->isVisible());
+    EXPECT_EQ(ownBadge->position().x, findChild(result, {0})->position().x - 20);
+    EXPECT_EQ(otherBadge->position().x, findChild(result, {5})->position().x + 20);
+    expectHeldWayHome();
+}
+
+TEST_F(LadderJourney, TheExchangeSellsForScore) {
+    enterWorld();
+    arena().score = 200;
+    arena().sendScore();
+    openLadder();
+    waitText("200");
+    const auto buyButton = [](int row) { return childOf(LadderUi::layer(), 10 + row, 2); };
+
+    tap(buyButton(0));
+    EXPECT_EQ(expectRequestBytes("NET_SIC_Buy_PVP_item"), LiteralBytes("NET_SIC_Buy_PVP_item", 9).bytes());
+    waitUntil([] { return ladder().ownScore == 0; }, "the score spent");
+    EXPECT_TRUE(hasText("九转金丹"));
+
+    tap(buyButton(0));
+    waitText("积分不足，无法兑换");
+    expectNoRequest<NET_SIC_Buy_PVP_item>();
+
+    arena().score = 300;
+    arena().sendScore();
+    server().replaceAnswer<NET_SIC_Buy_PVP_item>(
+        [&](const NET_SIC_Buy_PVP_item&) { server().send(NET_SIS_Buy_PVP_item{.result = 1}); });
+    waitUntil([] { return ladder().ownScore == 300; }, "the new score");
+    tap(buyButton(1));
+    EXPECT_EQ(expectRequestBytes("NET_SIC_Buy_PVP_item"),
+              LiteralBytes("NET_SIC_Buy_PVP_item", 9).at<uint8_t>(8, 1).bytes());
+    waitText(uiText(161));
+}
+
+TEST_F(LadderJourney, RefusalsComeBeforeAnyRequest) {
+    enterWorld();
+    openLadder();
+
+    // One queue at a time.
+    press("onDanRenPiPeBtn");
+    waitText("取消匹配");
+    press("onZuDuiPiPeBtn");
+    waitText("请先取消匹配");
+    expectNoRequest<NET_SIC_3V3_apply>();
+    press("onDanRenPiPeBtn");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_1v1_leave_queue"), LiteralBytes("NET_SIC_1v1_leave_queue", 8).bytes());
+    waitTextGone("取消匹配");
+
+    // The day's matches are spent.
+    arena().matchesToday = LadderMgr::kDailyMatches;
+    arena().sendScore();
+    waitText("20/20");
+    forgetRequests();
+    press("onDanRenPiPeBtn");
+    waitText("今日匹配次数已满");
+    press("onZuDuiPiPeBtn");
+    expectNoRequest<NET_SIC_1v1_apply>();
+    expectNoRequest<NET_SIC_3V3_apply>();
+}
+
+TEST_F(LadderJourney, APartyTooLargeOrOfOtherLevelsIsTurnedAway) {
+    enterWorld();
+    formParty(std::array{kPartnerCrane, kYoungPartner, kPartnerCoins});
+    openLadder();
+    press("onZuDuiPiPeBtn");
+    waitText(uiText(126));
+    expectNoRequest<NET_SIC_3V3_apply>();
+
+    // Two partners may apply; the server finds one of them below the player's band, and the leader is told whom.
+    server().feature<TeamAnswers>().leave(kPartnerCoins);
+    waitUntil([] { return TeamMgr::getInstance()->members().size() == 2; }, "a smaller party");
+    press("onZuDuiPiPeBtn");
+    expectRequest<NET_SIC_3V3_apply>();
+    waitText(replaceStr(uiText(2198), kPlaceholder, "月如霜"));
+    EXPECT_FALSE(ladder().queued);
+}
+
+TEST_F(LadderJourney, AChallengeGoesOutOnceInFiveSecondsAndReachesTheChat) {
+    enterWorld();
+    openLadder();
+    press("onDanRenPiPeBtn");
+    waitText("取消匹配");
+    forgetRequests();
+    press("onQuXiaoPiPeBtn");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_Fight_whtih_me"), LiteralBytes("NET_SIC_Fight_whtih_me", 9).bytes());
+    press("onQuXiaoPiPeBtn");
+    expectNoRequest<NET_SIC_Fight_whtih_me>();
+    waitText("天梯solo");
+}
+
+TEST_F(LadderJourney, TheManagerReadsItsMessagesAtTheirOffsets) {
+    enterWorld();
+    openLadder();
+    // Score 1234, 7 matches.
+    send(LiteralBytes("NET_SIS_1v1_score_info", 16).at<int32_t>(8, 1234).at<int32_t>(12, 7));
+    waitText("7/20");
+    EXPECT_TRUE(hasText("1234"));
+
+    // A refusal of the challenge sits at +17; the caller's id at +8.
+    send(LiteralBytes("NET_SIS_Fight_whtih_me", 21).at<uint32_t>(8, playerId()).at<uint8_t>(12, 0).at<uint32_t>(17, 1));
+    waitText("喊话太频繁，请稍后再试");
+
+    // A kill report outside a three-on-three fight changes nothing, and a result without fighters shows none.
+    send(LiteralBytes("NET_SIS_PVP_Map_Kill", 12).at<uint32_t>(8, playerId()));
+    send(LiteralBytes("NET_SIS_1v1_score_result", 24)
+             .at<uint32_t>(8, 1)
+             .at<int32_t>(12, 1250)
+             .at<int32_t>(16, 990)
+             .at<int32_t>(20, 8));
+    waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
+    EXPECT_EQ(ladder().ownScore, 1250);
+    EXPECT_TRUE(ladder().results.empty());
+    EXPECT_FALSE(hasText("1250("));
+    press("onCloseBtn");
+    waitUntil([] { return !LadderSettlemenUiLayer::isopen(); }, "the result screen to close");
+    // Without a held change, changes of map work as before.
+    EXPECT_FALSE(ladder().isHoldingMapChange());
+    travelTo(MapNumber{1}, {272, 704});
+}
+
+TEST_F(LadderJourney, AnExchangeRowThatTheLayoutLacksIsLeftOut) {
+    enterWorldAfter({"INSERT INTO Tianti VALUES (9, 100, 1100001)"});
+    openLadder();
+    EXPECT_EQ(ladder().exchangeList.size(), 5U);
+    EXPECT_TRUE(hasText("乾坤袋"));
+    EXPECT_FALSE(hasText("回城卷轴"));
+}
+
+} // namespace
