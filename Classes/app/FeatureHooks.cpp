@@ -11,8 +11,10 @@
 #include "items/ItemsHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "quests/QuestsHooks.h"
+#include "quests/activities/ActivityHooks.h"
 #include "social/SocialHooks.h"
 #include "trade/TradeHooks.h"
+#include "trade/mall/StoreUi.h"
 #include "trade/recharge/RechargeHooks.h"
 #include "world/World.h"
 #include "world/effects/EffectsHooks.h"
@@ -40,6 +42,7 @@ void fillAppHooks(HookConnections& connections) {
     recharge.payJni.fill([](int amount) { payJni(amount); });
     recharge.payJni2.fill([](const std::string& amount, const std::string& order) { payJni2(amount, order); });
     recharge.currentServerName.fill([] { return ServerListUi::getInstance()->get_curServerName(); });
+    activityHooks().showui.fill([](int tab) { notifyUi(&StoreUi::showui, tab); });
     connections.push_back(roles.signInChanged.connect([](uint8_t value) {
         if (MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi()) {
             miniMap->updateAnimation();

@@ -3,8 +3,10 @@
 #include "combat/autoplay/AutoPlayHooks.h"
 #include "combat/skills/SkillHooks.h"
 #include "items/inventory/PackageHooks.h"
+#include "quests/activities/ActivityYunMgr.h"
 #include "quests/attributes/Attres.h"
 #include "quests/dungeons/BossDropUiNode.h"
+#include "quests/dungeons/DungeonHooks.h"
 #include "quests/dungeons/InstanceMgr.h"
 #include "quests/dungeons/InstanceUi.h"
 #include "quests/gamble/TianmingUi.h"
@@ -15,6 +17,7 @@
 #include "quests/mounts/MountUi.h"
 #include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCScriptMgr.h"
+#include "trade/vip/VIPMgr.h"
 #include "ui/windows/UiMgr.h"
 #include "world/WorldFeatureHooks.h"
 #include "world/effects/EffectsHooks.h"
@@ -83,6 +86,12 @@ void fillQuestsHooks(HookConnections& connections) {
     autoPlay.clearQueued.fill([] { LadderMgr::getInstance()->clearQueued(); });
     autoPlay.onHooksetUseBtn.fill([] { NewPlayerGuider::getInstance()->onHooksetUseBtn(); });
     autoPlay.onHooksetSelectItem.fill([] { NewPlayerGuider::getInstance()->onHooksetSelectItem(); });
+
+    DungeonHooks& dungeons = dungeonHooks();
+    dungeons.getFubenAdd.fill([](int vipLevel) { return VIPMgr::getInstance()->getFubenAdd(vipLevel); });
+    dungeons.getScoreAdd.fill([](int vipLevel) { return VIPMgr::getInstance()->getScoreAdd(vipLevel); });
+    dungeons.isVsBattle.fill([] { return LadderMgr::getInstance()->isVsBattle(); });
+    dungeons.extraEntriesToday.fill([] { return ActivityYunMgr::getInstance()->get_ActyYunData(kYunExtraDungeons); });
 
     SkillHooks& skills = skillHooks();
     skills.hasDropData.fill(

@@ -3,6 +3,7 @@
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/GoodsJourney.h"
+#include "quests/activities/ActivityHooks.h"
 #include "render/SpriteFrameCache.h"
 #include "trade/mall/MallAnswers.h"
 #include "trade/mall/MallMgr.h"
@@ -391,6 +392,18 @@ TEST_F(MallJourney, APurchaseShortOfDiamondsIsRechargedForAndThenGoesThrough) {
     EXPECT_EQ(expectRequest<NET_SIC_mall_buy_item>().goodsId, kBag);
     waitUntil([] { return labelText(kDiamondLabel) == "900"; }, "the diamonds paid");
     EXPECT_EQ(PackageManager::getInstance()->getItemNumber(EICT_Bag, kBagType), 1);
+}
+
+// The way by which the activities' assistant opens the mall on its gift packs, as its link does.
+TEST_F(MallJourney, TheActivitiesCanOpenTheMallOnItsPacks) {
+    enterWorld();
+    openMall();
+    tapText("坐骑时装");
+    waitText("枣红马");
+    activityHooks().showui(3);
+    EXPECT_EQ(window()->selectedTab(), 3);
+    waitText("礼包每日零点刷新");
+    EXPECT_TRUE(cellOf(401) && !cellOf(301)) << "the packs in the grid, and the horse only among the hot goods";
 }
 
 TEST_F(MallJourney, EachEntryAsksForTheGoodsOnceAndFilesThemAnew) {

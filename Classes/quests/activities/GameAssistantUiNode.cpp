@@ -3,8 +3,10 @@
 #include "combat/autoplay/HookSetUi.h"
 #include "controls/ScrollView.h"
 #include "foundation/text/StringMgr.h"
+#include "foundation/text/TextUtil.h"
 #include "foundation/time/DwordTime.h"
 #include "layout/Timelines.h"
+#include "quests/activities/ActivityHooks.h"
 #include "quests/activities/ActivityMgr.h"
 #include "quests/activities/ActivityTexts.h"
 #include "quests/dungeons/InstanceMgr.h"
@@ -54,6 +56,8 @@ constexpr auto kGreen = "#00ff00";
 
 /// The link that opens the mall; the others are travel targets.
 constexpr int kLinkMall = 0;
+/// The mall's sheet that the link opens.
+constexpr int kMallTabOfPacks = 3;
 
 constexpr float kHiddenFrameFactor = -3;
 constexpr float kHiddenButtonFactor = 2;
@@ -128,9 +132,8 @@ void GameAssistantUiNode::onNodeLoaded() {
     }
     if (Node* area = child(kTagTextPanel, kTagTextArea)) {
         const Ref<engine::ScrollView> view = createScrollViewWithContent(area, kScrollVertical);
-        const Ref<MarkupLabel> label = MarkupLabel::create();
+        const Ref<engine::RichLabel> label = engine::RichLabel::create({}, {area->contentSize().width, 0});
         label->setAnchor({0, 1});
-        label->setDimensions({area->contentSize().width, 0});
         label->setLinkClickHandler([this](const engine::TextLink& link, const engine::Touch&) { onLink(link); });
         view->container()->addChild(label);
         area->addChild(view);
@@ -140,11 +143,15 @@ void GameAssistantUiNode::onNodeLoaded() {
 
     schedule("updateShow", kSecondsBetweenVisits, [this](float seconds) { updateShow(seconds); });
     schedule("updateLights", kSecondsBetweenLooks, [this](float seconds) { updateLights(seconds); });
-    listenForTouches(kTouchPriority);
     setAllChildernButtonPriority(this, kButtonPriority);
     hideAll();
     status_ = kStatusIdle;
     ActivityMgr::getInstance()->setAssistant(this);
+}
+
+void GameAssistantUiNode::onEnter() {
+    UiNode::onEnter();
+    listenForTouches(kTouchPriority);
 }
 
 void GameAssistantUiNode::onExit() {
@@ -307,13 +314,14 @@ std::string GameAssistantUiNode::panelText() const {
 void GameAssistantUiNode::showTextPage(int page) {
     showFrame(kTagTextPanel);
     hideFrame(kTagMenu);
-    setPanelText(uiText(kFirstPageText + page));
+    // The pages are markup of the game's own data, which may carry links; their line breaks become the markup's.
+    setPanelText(replaceAll(uiText(kFirstPageText + page), "\n", "<br/>"));
 }
 
 void GameAssistantUiNode::onLink(const engine::TextLink& link) {
     if (link.id == kLinkMall) {
-        // TODO(mall): open the mall on its tab 3 (StoreUi::showui) once its window offers the tab.
         UiMgr::getInstance()->openUi(kUiStore);
+        activityHooks().showui(kMallTabOfPacks);
         return;
     }
     const auto target = static_cast<uint32_t>(link.id);

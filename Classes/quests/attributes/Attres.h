@@ -73,6 +73,9 @@ public:
     const std::vector<tagActiveProto>& getActiveProtoList() const { return tasks_; }
     const WelfareProto* getSignGigtProto(uint32_t id) const;
     const WelfareProto* getLvlGiftProto(uint32_t level) const;
+    /// By id and by level.
+    const std::map<uint32_t, WelfareProto>& getSignGifts() const { return signGifts_; }
+    const std::map<uint32_t, WelfareProto>& getLvlGifts() const { return levelGifts_; }
     /// In the order of their ids.
     const std::vector<xHuoYueProto>& getHuoYueGifts() const { return huoYueGifts_; }
 

@@ -1,0 +1,6 @@
+#include "quests/activities/ActivityHooks.h"
+
+ActivityHooks& activityHooks() {
+    static ActivityHooks hooks;
+    return hooks;
+}
