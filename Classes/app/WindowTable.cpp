@@ -10,8 +10,15 @@
 #include "items/forging/ForgingGuide.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/warehouse/StorageUi.h"
+#include "quests/activities/ActivityBtnUi.h"
 #include "quests/activities/DayActivityUi.h"
+#include "quests/activities/NewGuildBibleUi.h"
+#include "quests/activities/OffLineExpUi.h"
 #include "quests/activities/ServerActivityUi.h"
+#include "quests/activities/SevenDaysMusicUi.h"
+#include "quests/dungeons/ClearingUi.h"
+#include "quests/dungeons/DuplicateUi.h"
+#include "quests/dungeons/InstanceUi.h"
 #include "quests/gamble/TianmingUi.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/ladder/LadderQueueUiLayer.h"
@@ -19,6 +26,9 @@
 #include "quests/mercenaries/MercenaryAttUi.h"
 #include "quests/mercenaries/MercenaryUi.h"
 #include "quests/mounts/MountUi.h"
+#include "quests/rewards/OneKeyCompleteUi.h"
+#include "quests/rewards/RewardUi.h"
+#include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCTalkUi.h"
 #include "social/chat/ChatUi.h"
 #include "social/friends/FriendUi.h"
@@ -124,6 +134,9 @@ void registerGameWindows(UiMgr& registry) {
     add<MercenaryUi>(registry);
     add<MercenaryAttUi>(registry);
     add<TianmingUi>(registry);
+    add<InstanceUi>(registry);
+    add<ClearingUi>(registry);
+    add<DuplicateUi>(registry);
     add<DayActivityUi>(registry);
     add<ServerActivityUi>(registry);
     add<LadderUi>(registry);
@@ -133,6 +146,14 @@ void registerGameWindows(UiMgr& registry) {
     add<MailUi>(registry);
     add<AuctionUi>(registry);
     add<ExchangeUi>(registry);
+    add<WelfareUi>(registry);
+    add<RewardUi>(registry);
+    add<SignInUi>(registry);
+    add<OneKeyCompleteUi>(registry);
+    add<ActivityBtnUi>(registry);
+    add<OffLineExpUi>(registry);
+    add<SevenDaysMusicUi>(registry);
+    add<NewGuildBibleUi>(registry);
     add<StoreUi>(registry);
     add<StoreRechargeUi>(registry);
     add<RechargeUi>(registry);

@@ -21,7 +21,11 @@ Ref<SpriteFrame> SpriteFrame::createFromFile(const std::string& path) {
 }
 
 SpriteFrame::SpriteFrame(Texture& texture, const Rect& rect, Vec2 offset, Size untrimmedSize)
-    : texture_(&texture), rect_(rect), uv_(texture.uvOf(rect)), offset_(offset), size_(untrimmedSize) {}
+    : texture_(&texture), rect_(rect), offset_(offset), size_(untrimmedSize), pictureSize_(rect.size()) {}
+
+Rect SpriteFrame::uv() const {
+    return texture_->uvOf(rect_);
+}
 
 Texture* SpriteFrame::texture() const {
     return texture_;

@@ -48,9 +48,12 @@ public:
     Size size() const { return size_; }
 
     /// Where rect() lies in the untrimmed picture, from its bottom left corner.
-    Rect area() const { return Rect::at(offset_ + size_.center() - rect_.size().center(), rect_.size()); }
-    /// The texture coordinates of rect().
-    const Rect& uv() const { return uv_; }
+    Rect area() const { return Rect::at(offset_ + size_.center() - pictureSize_.center(), pictureSize_); }
+    /// The size that rect() is drawn at: its own, unless the picture was copied into a texture of another density.
+    Size pictureSize() const { return pictureSize_; }
+    void setPictureSize(Size size) { pictureSize_ = size; }
+    /// The texture coordinates of rect(), asked of the texture each time, since a shared page can grow.
+    Rect uv() const;
 
     /// The nine-slice borders that the frame's sheet gives it.
     const std::optional<Insets>& insets() const { return insets_; }
@@ -59,9 +62,9 @@ public:
 private:
     Ref<Texture> texture_;
     Rect rect_;
-    Rect uv_;
     Vec2 offset_;
     Size size_;
+    Size pictureSize_;
     std::optional<Insets> insets_;
 };
 

@@ -64,6 +64,32 @@ void Texture::updateUnused(int x, int y, const Image& patch) {
     samplingChanged_ |= filter_ == TextureFilter::Trilinear;
 }
 
+Image Texture::copyPixels(const PixelRect& rect) {
+    if (!ensure(image_.contains(rect)))
+        return {};
+    decodePixels();
+    Image copy(rect.width, rect.height);
+    copy.copy(0, 0, image_, rect);
+    // Once uploaded, a texture read from a file keeps only the file.
+    if (name_.get() && !image_.encoded_.empty())
+        image_.pixels_ = Bytes();
+    return copy;
+}
+
+void Texture::extend(int pixelHeight) {
+    if (pixelHeight <= this->pixelHeight())
+        return;
+    Renderer::instance().flush();
+    decodePixels();
+    Image taller(pixelWidth(), pixelHeight);
+    taller.copy(0, 0, image_, {0, 0, pixelWidth(), this->pixelHeight()});
+    image_ = std::move(taller);
+    ++coordinatesVersion_;
+    if (const GLuint name = name_.get())
+        glDeleteTextures(1, &name);
+    name_.set(0);
+}
+
 unsigned Texture::bind() {
     if (name_.get())
         glBindTexture(GL_TEXTURE_2D, name_.get());

@@ -46,6 +46,13 @@ public:
     void update(int x, int y, const Image& patch);
     /// As update(), for pixels that no quad shows yet: it does not cut the present batch short.
     void updateUnused(int x, int y, const Image& patch);
+    /// A copy of the pixels under `rect`, which must lie inside the texture.
+    Image copyPixels(const PixelRect& rect);
+    /// Adds transparent rows at the bottom. Rectangles in points keep their pixels; texture coordinates change, so
+    /// what is waiting to be drawn is drawn first.
+    void extend(int pixelHeight);
+    /// Changes whenever extend() changes the texture coordinates, so that whoever keeps them knows to ask again.
+    unsigned coordinatesVersion() const { return coordinatesVersion_; }
 
     /// Makes this the texture that GL draws with, uploading it if need be, and returns its GL name.
     unsigned bind();
@@ -63,6 +70,7 @@ private:
     TextureFilter filter_ = TextureFilter::Linear;
     TextureWrap wrap_ = TextureWrap::Clamp;
     bool samplingChanged_ = true;
+    unsigned coordinatesVersion_ = 0;
     GlName name_;
 };
 

@@ -23,7 +23,7 @@ std::optional<int> sizeInAlias(std::string_view alias) {
 
 } // namespace
 
-FontCache::FontCache() : atlas_(std::make_unique<GlyphAtlas>()) {}
+FontCache::FontCache() : atlas_(std::make_unique<GlyphAtlas>(&TexturePages::shared())) {}
 
 FontCache::~FontCache() = default;
 

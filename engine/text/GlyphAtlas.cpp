@@ -12,6 +12,8 @@ constexpr int kShelfHeightStep = 4;
 
 } // namespace
 
+GlyphAtlas::GlyphAtlas(TexturePages* shared) : shared_(shared) {}
+
 size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
     constexpr int kCharacterBits = 21;
     return std::hash<const Font*>()(key.font) ^ (static_cast<size_t>(key.pixelSize) << kCharacterBits | key.character);
@@ -32,12 +34,15 @@ GlyphAtlas::Glyph GlyphAtlas::pack(const Font& font, char32_t character, int pix
         return {};
 
     Shelf& shelf = shelfFor(width + kGap, height + kGap);
-    const Vec2 corner(shelf.usedWidth, shelf.top);
-    page_->updateUnused(shelf.usedWidth, shelf.top, picture.image);
+    const int left = pageArea_.x + shelf.usedWidth;
+    const int top = pageArea_.y + shelf.top;
+    page_->updateUnused(left, top, picture.image);
     shelf.usedWidth += width + kGap;
 
     const Size size{static_cast<float>(width), static_cast<float>(height)};
-    return {page_, page_->uvOf(Rect::at(corner, size)), Rect::at(Vec2(picture.left, picture.top - height), size)};
+    const float points = 1 / page_->density();
+    return {page_, Rect::at(Vec2(left, top) * points, size * points),
+            Rect::at(Vec2(picture.left, picture.top - height), size)};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
@@ -57,9 +62,18 @@ void GlyphAtlas::openPage() {
         glyphs_.clear();
         pageCount_ = 0;
     }
-    page_ = Texture::create(kPageSide, kPageSide);
     shelves_.clear();
     ++pageCount_;
+    if (shared_ && !std::exchange(sharedPageTaken_, true)) {
+        const TexturePages::Place place = shared_->add(Image(kPageSide, kPageSide));
+        if (place.page) {
+            page_ = place.page;
+            pageArea_ = place.pixels;
+            return;
+        }
+    }
+    page_ = Texture::create(kPageSide, kPageSide);
+    pageArea_ = {0, 0, kPageSide, kPageSide};
 }
 
 } // namespace engine

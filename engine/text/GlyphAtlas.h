@@ -1,7 +1,7 @@
 // The textures into which the glyphs of every font are packed as they are first drawn.
 #pragma once
 
-#include "render/Texture.h"
+#include "render/TexturePages.h"
 
 #include <unordered_map>
 #include <vector>
@@ -12,6 +12,9 @@ class Font;
 
 class GlyphAtlas {
 public:
+    /// Takes its first page from `shared`, which must outlive it, or makes its own when that is null.
+    explicit GlyphAtlas(TexturePages* shared = nullptr);
+
     static constexpr int kPageSide = 1024;
     /// Beyond this the atlas starts afresh. Labels keep the pages that they use alive.
     static constexpr size_t kMaxPages = 4;
@@ -19,7 +22,8 @@ public:
     struct Glyph {
         /// Null for a blank.
         Ref<Texture> page;
-        Rect uv;
+        /// In the page, in points, y from the top.
+        Rect rect;
         /// In pixels from the pen on the baseline, y up.
         Rect area;
     };
@@ -56,6 +60,11 @@ private:
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     /// The page that is being filled, and its shelves from the top down.
     Ref<Texture> page_;
+    /// Where the page being filled lies in its texture: the first page is a part of the shared pages, so that text
+    /// drawn between figures needs no texture of its own; later ones are textures of their own.
+    PixelRect pageArea_;
+    TexturePages* shared_;
+    bool sharedPageTaken_ = false;
     std::vector<Shelf> shelves_;
     size_t pageCount_ = 0;
 };

@@ -36,7 +36,7 @@ void TextMesh::draw(const TextLayout& layout, ColorRGBA tint, ShaderProgram* sha
         return;
     const float scale = chooseScale(scaleNow);
     previousScale_ = scaleNow;
-    if (!valid_ || tint != tint_ || !isSameScale(scale, scale_)) {
+    if (!valid_ || tint != tint_ || !isSameScale(scale, scale_) || texturesChanged()) {
         tint_ = tint;
         scale_ = scale;
         build(layout);
@@ -46,6 +46,12 @@ void TextMesh::draw(const TextLayout& layout, ColorRGBA tint, ShaderProgram* sha
     for (const Batch& batch : batches_)
         renderer.drawQuads(batch.quads, {batch.texture, batch.texture ? shader : nullptr});
     renderer.popTransform();
+}
+
+bool TextMesh::texturesChanged() const {
+    return std::ranges::any_of(batches_, [](const Batch& batch) {
+        return batch.texture && batch.texture->coordinatesVersion() != batch.version;
+    });
 }
 
 float TextMesh::chooseScale(float scaleNow) const {
@@ -81,12 +87,14 @@ void TextMesh::addCharacter(const TextItem& item) {
     const Vec2 pen = Vec2(std::round(item.box.x * scale_), std::round((item.box.center().y - item.middle) * scale_));
     const float stretch = wantedSize / pixelSize;
     const Rect area = Rect::at((pen + glyph.area.origin() * stretch) / scale_, glyph.area.size() * (stretch / scale_));
-    addQuad(glyph.page, area, glyph.uv, item.color);
+    addQuad(glyph.page, area, glyph.page->uvOf(glyph.rect), item.color);
 }
 
 void TextMesh::addQuad(Texture* texture, const Rect& area, const Rect& uv, ColorRGBA color) {
     const auto found = std::ranges::find_if(batches_, [&](const Batch& batch) { return batch.texture == texture; });
-    Batch& batch = found != batches_.end() ? *found : batches_.emplace_back(Batch{texture});
+    Batch& batch = found != batches_.end()
+                       ? *found
+                       : batches_.emplace_back(Batch{texture, texture ? texture->coordinatesVersion() : 0});
     batch.quads.push_back(Quad::of(area, uv, tinted(color, tint_)));
 }
 

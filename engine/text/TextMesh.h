@@ -24,10 +24,13 @@ private:
     /// All the quads of one texture.
     struct Batch {
         Ref<Texture> texture;
+        /// The texture's coordinates version that the quads were made for.
+        unsigned version = 0;
         std::vector<Quad> quads;
     };
 
     float chooseScale(float scaleNow) const;
+    bool texturesChanged() const;
     void build(const TextLayout& layout);
     void addCharacter(const TextItem& item);
     void addQuad(Texture* texture, const Rect& area, const Rect& uv, ColorRGBA color);

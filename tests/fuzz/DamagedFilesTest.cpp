@@ -128,7 +128,7 @@ TEST_F(DamagedFiles, Animations) {
         for (const uint16_t id : reader.animationIds()) {
             seen += fmt::format(" {}:{}", id, reader.duration(id));
             if (texture)
-                reader.buildAnimation(id, *texture, {1, -1});
+                reader.buildAnimation(id, *texture, {}, {1, -1});
         }
         return seen;
     });

@@ -12,6 +12,7 @@
 #include "quests/activities/ServerActivityUi.h"
 #include "quests/rewards/RewardMgr.h"
 #include "render/SpriteFrameCache.h"
+#include "trade/mall/StoreUi.h"
 #include "ui/helpers/NodeHelpers.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
@@ -115,13 +116,22 @@ TEST_F(ActivityJourney, TheAssistantComesInWithItsHelpPagesButNotForBeginners) {
     EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusGreeting);
     waitText("小精灵");
     press("onConterQiangHuaBtn");
-    waitText(uiText(2229));
+    waitText("强化石可在商城购买");
     EXPECT_FALSE(hasText("小精灵"));
     tapText("返回");
     waitText("小精灵");
     press("onConterHideBtn");
     EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusIdle);
     waitTextGone("小精灵");
+
+    // A link of a help page opens the mall on its tab of materials.
+    assistant()->updateShow(0);
+    waitText("小精灵");
+    press("onConterQiangHuaBtn");
+    tapText("商城");
+    waitUntil([] { return StoreUi::getUiLayer() && StoreUi::getUiLayer()->selectedTab() == 3; }, "the mall's tab");
+    tapText("返回");
+    assistant()->set_Status(GameAssistantUiNode::kStatusIdle);
 
     localPlayer()->setLevel(18);
     assistant()->updateShow(0);

@@ -23,6 +23,7 @@
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
+#include "world/roles/names/NameMgr2.h"
 
 namespace {
 
@@ -352,7 +353,13 @@ TEST_F(HudJourney, TheMapWindowNamesTheTeammatesOnThisMap) {
     enterStillWorld();
     send(NET_SIS_get_team_id{.teamId = 7});
     send(NET_SIS_role_state_to_team{.roleId = kWarrior, .classType = 1, .level = 9, .online = 1, .isLeader = 1});
-    wait(2);
+    // The name comes with the client's next batch of questions, whenever the requests before it have gone.
+    waitUntil(
+        [] {
+            std::string name;
+            return NameMgr2::getInstance()->queryName(kWarrior, name);
+        },
+        "the teammate's name");
     press("mapPressed");
     const auto namesShownWhileOn = [this](MapNumber map) {
         send(NET_SIS_role_position_to_team{.roleId = kWarrior, .mapId = world().idOfMap(map), .x = 900, .y = 700});

@@ -1,9 +1,11 @@
 #include "app/hud/Hud.h"
 #include "app/hud/MiniMapUi.h"
+#include "controls/Button.h"
 #include "foundation/text/StringMgr.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
 #include "quests/ladder/LadderAnswers.h"
+#include "quests/ladder/LadderLists.h"
 #include "quests/ladder/LadderMgr.h"
 #include "quests/ladder/LadderQueueUiLayer.h"
 #include "quests/ladder/LadderSettlemenUiLayer.h"
@@ -18,6 +20,8 @@
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/map/MapManager.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 
@@ -150,6 +154,7 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     // The player falls: no death dialog, but a countdown to revival that grows with each death.
     world().kill(playerId(), LadderAnswers::kTrioRivals[1]);
     waitText("秒后复活");
+    const size_t childrenWithCountdown = counter()->children().size();
     EXPECT_EQ(counter()->enemyKills(), 1);
     EXPECT_EQ(counter()->reviveSeconds(), 5);
     EXPECT_FALSE(hasText(uiText(2128)) || hasText("请选择复活方式"));
@@ -158,6 +163,25 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     expectNoRequest<NET_SIC_role_revive>();
     EXPECT_EQ(expectRequestBytes("NET_SIC_role_revive"), LiteralBytes("NET_SIC_role_revive", 24).bytes());
     waitTextGone("秒后复活");
+
+    // A second death waits a second longer, and a death in the middle of a countdown starts it again.
+    world().kill(playerId(), LadderAnswers::kTrioRivals[1]);
+    waitText("秒后复活");
+    EXPECT_EQ(counter()->reviveSeconds(), 6);
+    wait(2);
+    counter()->scheduleDeathTime();
+    EXPECT_EQ(counter()->reviveSeconds(), 6);
+    EXPECT_EQ(counter()->children().size(), childrenWithCountdown);
+    expectRequest<NET_SIC_role_revive>();
+    waitTextGone("秒后复活");
+
+    // The last seconds of the fight tick once each, however often the mini map reports them.
+    const auto ticks = [this] { return std::ranges::count(sounds, "UISound/countdown"); };
+    const auto before = ticks();
+    for (const int second : {6, 5, 5, 4, 4, 4, 0})
+        counter()->set_Time_left(0, second);
+    EXPECT_EQ(ticks() - before, 3);
+    EXPECT_TRUE(hasText("0:00"));
 
     world().kill(LadderAnswers::kTrioRivals[1], playerId());
     world().kill(LadderAnswers::kTrioRivals[2], playerId());
@@ -261,6 +285,18 @@ TEST_F(LadderJourney, AChallengeGoesOutOnceInFiveSecondsAndReachesTheChat) {
     waitText("天梯solo");
 }
 
+TEST_F(LadderJourney, OnlyPlayersAboveLevelFifteenHearChallenges) {
+    role().level = 15;
+    enterWorld();
+    send(NET_SIS_Fight_whtih_me{.callerId = 101, .kind = kChallengeTrio, .result = 0});
+    wait(1);
+    EXPECT_FALSE(hasText("3v3专业黑"));
+    world().setLevel(16);
+    waitUntil([] { return localPlayer()->getLevel() == 16; }, "the next level");
+    send(NET_SIS_Fight_whtih_me{.callerId = 101, .kind = kChallengeTrio, .result = 0});
+    waitText("3v3专业黑");
+}
+
 TEST_F(LadderJourney, TheManagerReadsItsMessagesAtTheirOffsets) {
     enterWorld();
     openLadder();
@@ -297,6 +333,12 @@ TEST_F(LadderJourney, AnExchangeRowThatTheLayoutLacksIsLeftOut) {
     EXPECT_EQ(ladder().exchangeList.size(), 5U);
     EXPECT_TRUE(hasText("乾坤袋"));
     EXPECT_FALSE(hasText("回城卷轴"));
+
+    // The row's own layout builds the same row.
+    const Ref<LadderExchangeItem> row = LadderExchangeItem::openUi();
+    ASSERT_TRUE(row);
+    row->set_date(ladder().exchangeList.back());
+    EXPECT_EQ(childOf<engine::Button>(row.get(), 2)->title(), "100积分兑换");
 }
 
 } // namespace

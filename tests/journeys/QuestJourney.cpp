@@ -285,9 +285,8 @@ TEST_F(QuestJourney, TheTransferLinkShortensTheWay) {
 TEST_F(QuestJourney, AnEarlierRolesTravelIsNotResumed) {
     enterWorld();
     tapPart("初入桃源");
-    // The walk may still reach the elder before the world is left. His talk then goes with the world's scene, and the
-    // next closing of every window reports the one that it could not find.
-    expectError("closeAllOpendUi");
+    // The world is left while the walk to the elder is under way.
+    EXPECT_FALSE(NPCTalkUi::isOpen());
     World::getInstance()->returnToSelectRole();
     playSelectedRole();
     wait(3);

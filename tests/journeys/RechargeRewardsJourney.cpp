@@ -5,6 +5,7 @@
 #include "items/cells/ItemNode.h"
 #include "items/inventory/MoneyMessages.h"
 #include "items/inventory/PackageManager.h"
+#include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
 #include "render/Sprite.h"
 #include "render/SpriteFrameCache.h"
@@ -312,6 +313,9 @@ TEST_F(RechargeRewardsJourney, SpendingRewardsAreClaimedByTierOnceTheTotalReache
     const std::vector<bool> reached{true, true, true, false, false, false, false, false};
     EXPECT_EQ(claimButtons(), reached);
 
+    tapClaim(1);
+    EXPECT_EQ(expectRequestBytes("NET_SIC_get_totalyuanbao_consume_reward"),
+              LiteralBytes("NET_SIC_get_totalyuanbao_consume_reward", 9).at(8, uint8_t{1}).bytes());
     tapClaim(4);
     expectNoRequest("NET_SIC_get_totalyuanbao_consume_reward");
 

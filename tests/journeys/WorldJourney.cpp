@@ -1,5 +1,8 @@
 #include "journeys/WorldJourney.h"
 
+#include "quests/welcome/WelcomeUi.h"
+#include "world/map/mapCrossEffect.h"
+
 #include "app/ClientUpdate.h"
 #include "app/StartupFiles.h"
 #include "foundation/db/DbManager.h"
@@ -39,6 +42,10 @@ void WorldJourney::playSelectedRole() {
     server().feature<ChatAnswers>().talkative = false;
     press("onPlayBtn");
     waitUntil([] { return ClientUpdate::getInstance()->currentState() == GameState::World; }, "the world");
+    if (!keepGreeting && WelcomeUi::isOpenWelcomeUi()) {
+        press("onOkBtnPressed");
+        waitUntil([] { return !mapCrossEffect::getInstance()->isRunning(); }, "the camera to come down");
+    }
     forgetRequests();
 }
 

@@ -13,8 +13,10 @@ protected:
     /// Launches the client on a screen of so many pixels, logs in and plays role(). The server's first answers have
     /// arrived by its end, and every request so far counts as taken.
     void enterWorld(int width = 800, int height = 480);
-    /// The same from the list of roles.
+    /// The same from the list of roles. A new character's greeting is passed as a player would, unless the test keeps
+    /// it with `keepGreeting`.
     void playSelectedRole();
+    bool keepGreeting = false;
     /// Enters the world with the game data changed by some SQL statements.
     void enterWorldAfter(std::initializer_list<std::string> statements);
 

@@ -3,6 +3,7 @@
 #include "combat/autoplay/HookSetUi.h"
 #include "controls/ScrollView.h"
 #include "foundation/text/StringMgr.h"
+#include "foundation/text/TextUtil.h"
 #include "foundation/time/DwordTime.h"
 #include "layout/Timelines.h"
 #include "quests/activities/ActivityHooks.h"
@@ -57,6 +58,8 @@ constexpr auto kGreen = "#00ff00";
 constexpr int kLinkMall = 0;
 /// The mall's sheet that the link opens.
 constexpr int kMallTabOfPacks = 3;
+/// A link to a dungeon's map names the dungeon by the low byte of its map id.
+constexpr uint32_t kDungeonIndexMask = 0xFF;
 
 constexpr float kHiddenFrameFactor = -3;
 constexpr float kHiddenButtonFactor = 2;
@@ -131,9 +134,8 @@ void GameAssistantUiNode::onNodeLoaded() {
     }
     if (Node* area = child(kTagTextPanel, kTagTextArea)) {
         const Ref<engine::ScrollView> view = createScrollViewWithContent(area, kScrollVertical);
-        const Ref<MarkupLabel> label = MarkupLabel::create();
+        const Ref<engine::RichLabel> label = engine::RichLabel::create({}, {area->contentSize().width, 0});
         label->setAnchor({0, 1});
-        label->setDimensions({area->contentSize().width, 0});
         label->setLinkClickHandler([this](const engine::TextLink& link, const engine::Touch&) { onLink(link); });
         view->container()->addChild(label);
         area->addChild(view);
@@ -143,11 +145,15 @@ void GameAssistantUiNode::onNodeLoaded() {
 
     schedule("updateShow", kSecondsBetweenVisits, [this](float seconds) { updateShow(seconds); });
     schedule("updateLights", kSecondsBetweenLooks, [this](float seconds) { updateLights(seconds); });
-    listenForTouches(kTouchPriority);
     setAllChildernButtonPriority(this, kButtonPriority);
     hideAll();
     status_ = kStatusIdle;
     ActivityMgr::getInstance()->setAssistant(this);
+}
+
+void GameAssistantUiNode::onEnter() {
+    UiNode::onEnter();
+    listenForTouches(kTouchPriority);
 }
 
 void GameAssistantUiNode::onExit() {
@@ -310,7 +316,8 @@ std::string GameAssistantUiNode::panelText() const {
 void GameAssistantUiNode::showTextPage(int page) {
     showFrame(kTagTextPanel);
     hideFrame(kTagMenu);
-    setPanelText(uiText(kFirstPageText + page));
+    // The pages are markup of the game's own data, which may carry links; their line breaks become the markup's.
+    setPanelText(replaceAll(uiText(kFirstPageText + page), "\n", "<br/>"));
 }
 
 void GameAssistantUiNode::onLink(const engine::TextLink& link) {
@@ -320,10 +327,8 @@ void GameAssistantUiNode::onLink(const engine::TextLink& link) {
         return;
     }
     const auto target = static_cast<uint32_t>(link.id);
-    if (MapManager::getInstance()->is_showUG(MapId{target})) {
-        // TODO(dungeons): InstanceMgr::gotoFubenMap(target & 0xFF), the way into a dungeon by its index.
-        return;
-    }
+    if (MapManager::getInstance()->is_showUG(MapId{target}))
+        return InstanceMgr::getInstance()->gotoFubenMap(static_cast<uint8_t>(target & kDungeonIndexMask));
     InstanceMgr::getInstance()->gotoDakMap(link.id);
 }
 

@@ -38,6 +38,7 @@ public:
 
     Selectors selectors() override;
     void onNodeLoaded() override;
+    void onEnter() override;
     void onExit() override;
 
     /// Hooks the designer's timelines; the mini map calls it once it has built the node.

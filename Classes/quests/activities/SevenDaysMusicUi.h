@@ -1,11 +1,15 @@
-// The seven-day event's window: the seven days, today's reward and the rewards of a chosen day.
+// The seven-day event: which of the seven days are past, which is today and whether its reward was taken, and the
+// five rewards of a chosen day. Its claim leads to recharging.
 #pragma once
 
-#include "ui/windows/UiInterface.h"
+#include "ui/windows/Window.h"
 
-class SevenDaysMusicUi : public UiInterface {
+class SevenDaysMusicUiLayer;
+
+class SevenDaysMusicUi : public Window<kUiSevenDays, SevenDaysMusicUiLayer> {
 public:
-    static constexpr eWroldChildTag kTag = kUiSevenDays;
+    static constexpr int kDays = 7;
+    static constexpr int kRewards = 5;
 
     Ref<Node> openUi() override;
     void updateDate();

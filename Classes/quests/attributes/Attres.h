@@ -3,24 +3,11 @@
 
 #include "foundation/EngineNames.h"
 #include "foundation/GameTypes.h"
+#include "items/character/TitleProto.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-/// A row of "TitleData".
-struct tagTitleProto {
-    int id = 0;
-    std::string name;
-    std::string property;
-    /// How the title is won.
-    std::string condition;
-    std::string desc;
-    /// The picture above the head.
-    std::string pic;
-    /// 0 for every class.
-    int profession = 0;
-};
 
 /// A row of "HuoyueData": a daily task that gives vitality points.
 struct tagActiveProto {
@@ -73,6 +60,9 @@ public:
     const std::vector<tagActiveProto>& getActiveProtoList() const { return tasks_; }
     const WelfareProto* getSignGigtProto(uint32_t id) const;
     const WelfareProto* getLvlGiftProto(uint32_t level) const;
+    /// By id and by level.
+    const std::map<uint32_t, WelfareProto>& getSignGifts() const { return signGifts_; }
+    const std::map<uint32_t, WelfareProto>& getLvlGifts() const { return levelGifts_; }
     /// In the order of their ids.
     const std::vector<xHuoYueProto>& getHuoYueGifts() const { return huoYueGifts_; }
 

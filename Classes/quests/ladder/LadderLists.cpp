@@ -111,6 +111,10 @@ void LadderFriendUiNode::onFriendName(RoleId roleId, const std::string& name) {
 
 // An exchange row.
 
+Ref<LadderExchangeItem> LadderExchangeItem::openUi() {
+    return loadLayout<LadderExchangeItem>("ladderexchangeitemui");
+}
+
 void LadderExchangeItem::onNodeLoaded() {
     if (auto* buy = child<Button>(kTagBuyButton)) {
         priceTemplate_ = buy->title();

@@ -46,6 +46,9 @@ private:
 
 class LadderExchangeItem : public UiNode {
 public:
+    /// A row on its own, from the layout that the window includes for each of its rows; null when it is missing.
+    static Ref<LadderExchangeItem> openUi();
+
     void onNodeLoaded() override;
     void set_date(const ladderExchangeDate& row);
     const ladderExchangeDate& row() const { return row_; }

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 using namespace ladder_texts;
 
@@ -181,7 +182,8 @@ void LadderMgr::onFight_whtih_me(int kind) {
 }
 
 void LadderMgr::on_Buy_PVP_item(int index) {
-    if (index >= 0)
+    // The request has a byte for the row: a larger index would buy another row.
+    if (index >= 0 && index <= std::numeric_limits<uint8_t>::max())
         sendMessage(NET_SIC_Buy_PVP_item{.index = static_cast<uint8_t>(index)});
 }
 

@@ -54,7 +54,7 @@ Ref<PVPCountUiNode> PVPCountUiNode::openUi() {
 
 void PVPCountUiNode::onNodeLoaded() {
     ownKills_ = enemyKills_ = 0;
-    lastCountdownSecond_ = kNoCountdownYet;
+    lastCountdownSecond = kNoCountdownYet;
     reviveSeconds_ = 0;
     if (const Node* place = child(kTagTimePlace)) {
         const Ref<engine::RichLabel> time = engine::RichLabel::create();
@@ -62,10 +62,12 @@ void PVPCountUiNode::onNodeLoaded() {
         time->setPosition(place->position() - Vec2{0, kTimeBelowPlace});
         addChild(time, 0, kTagTime);
     }
-    const int secondsOfMinute =
-        static_cast<int>(std::max(0.0F, InstanceMgr::getInstance()->secondsLeft())) % kSecondsPerMinute;
-    if (secondsOfMinute <= kFinalSeconds)
-        lastCountdownSecond_ = secondsOfMinute;
+    // A counter that comes up within the last seconds of a fight leaves out those already gone. Only then: a fight of
+    // whole minutes would otherwise lose its first ticks.
+    const InstanceMgr* dungeons = InstanceMgr::getInstance();
+    const int secondsLeft = static_cast<int>(std::max(0.0F, dungeons->secondsLeft()));
+    if (dungeons->isTimeLimitRunning() && secondsLeft <= kFinalSeconds)
+        lastCountdownSecond = secondsLeft;
     setLabelString(child(kTagOwnKills), 0);
     setLabelString(child(kTagEnemyKills), 0);
 }
@@ -77,9 +79,9 @@ void PVPCountUiNode::set_Time_left(int minutes, int seconds) {
             quib::getHLStr_S2(fmt::sprintf("%d:%02d", minutes, seconds), kTimeFontSize, timeColour(minutes)));
     if (minutes != 0 || seconds > kFinalSeconds)
         return;
-    if (seconds < lastCountdownSecond_)
+    if (seconds < lastCountdownSecond)
         playSound("UISound/countdown");
-    lastCountdownSecond_ = seconds;
+    lastCountdownSecond = seconds;
 }
 
 void PVPCountUiNode::add_battleRoleDeath(RoleId, int side) {

@@ -28,6 +28,6 @@ private:
 
     int ownKills_ = 0;
     int enemyKills_ = 0;
-    int lastCountdownSecond_ = 6;
+    int lastCountdownSecond = 6;
     int reviveSeconds_ = 0;
 };

@@ -67,6 +67,8 @@ struct AnimationCache::Animations {
 
     /// Only while the file is loading.
     std::unique_ptr<BSPriteReader> reader;
+    /// Where the picture lies in the shared pages; no page for a picture too large for them.
+    engine::TexturePages::Place place;
 };
 
 AnimationCache* AnimationCache::getInstance() {
@@ -74,7 +76,10 @@ AnimationCache* AnimationCache::getInstance() {
 }
 
 AnimationCache::AnimationCache() = default;
-AnimationCache::~AnimationCache() = default;
+AnimationCache::~AnimationCache() {
+    decoder_.reset();
+    givePicturesBack();
+}
 
 void AnimationCache::createDefList(int count, AnimateList& list, bool) {
     for (int i = 0; i < count; ++i)
@@ -129,13 +134,21 @@ void AnimationCache::finishFile(DecodedSheet sheet) {
         return;
     Animations& file = *place->second;
     const std::unique_ptr<BSPriteReader> reader = std::move(file.reader);
-
-    const Ref<engine::Texture> texture = sheet.image ? engine::Texture::create(std::move(*sheet.image)) : nullptr;
-    if (!ensure(texture))
+    if (!ensure(sheet.image.has_value()))
         return;
-    engine::TextureCache::instance().add(textureKey(sheet.file.name), texture);
+
+    // Figures drawn over each other in depth order share a draw call only when their pictures share a texture.
+    file.place = engine::TexturePages::shared().add(*sheet.image);
+    Ref<engine::Texture> texture = file.place.page;
+    const Vec2 origin(file.place.pixels.x, file.place.pixels.y);
+    if (!texture) {
+        texture = engine::Texture::create(std::move(*sheet.image));
+        if (!ensure(texture))
+            return;
+        engine::TextureCache::instance().add(textureKey(sheet.file.name), texture);
+    }
     for (const uint16_t id : idsTaken(sheet.file.kind, *reader))
-        file.slots.push_back(reader->buildAnimation(id, *texture, kKinds[sheet.file.kind].order));
+        file.slots.push_back(reader->buildAnimation(id, *texture, origin, kKinds[sheet.file.kind].order));
     for (const AnimateList& list : reader->waitingLists())
         file.fill(list);
 }
@@ -166,23 +179,44 @@ void AnimationCache::countDownRelease() {
     if (releaseCountdown_ == kDropAnimationsAt)
         dropUnused();
     else if (releaseCountdown_ == kDropTexturesAt)
-        engine::TextureCache::instance().purgeUnused();
+        dropPictures();
     --releaseCountdown_;
 }
 
 void AnimationCache::dropUnused() {
-    std::erase_if(files_, [](const auto& entry) {
+    std::erase_if(files_, [this](const auto& entry) {
         const Animations& file = *entry.second;
         if (file.uses > 0 || file.reader)
             return false;
         ensure(std::ranges::none_of(file.slots, [](BSAnimation* slot) { return slot && slot->referenceCount() > 1; }));
+        if (file.place.page)
+            unusedPlaces_.push_back(file.place);
         return true;
     });
 }
 
+void AnimationCache::dropPictures() {
+    for (const engine::TexturePages::Place& place : std::exchange(unusedPlaces_, {}))
+        engine::TexturePages::shared().remove(place);
+    engine::TextureCache::instance().purgeUnused();
+}
+
 void AnimationCache::close() {
     decoder_.reset();
+    givePicturesBack();
+}
+
+void AnimationCache::givePicturesBack() {
+    for (const auto& [key, file] : files_)
+        engine::TexturePages::shared().remove(file->place);
     files_.clear();
+    for (const engine::TexturePages::Place& place : std::exchange(unusedPlaces_, {}))
+        engine::TexturePages::shared().remove(place);
+}
+
+size_t AnimationCache::pictureCount() const {
+    return std::ranges::count_if(files_, [](const auto& entry) { return entry.second->place.page != nullptr; }) +
+           unusedPlaces_.size();
 }
 
 std::string AnimationCache::deleteAnimsFromName(const std::string& name) const {

@@ -1,6 +1,7 @@
 // Loads animation files, their pictures in the background, and shares their animations by kind and name.
 #pragma once
 
+#include "render/TexturePages.h"
 #include "world/animation/AnimationTypes.h"
 
 #include <map>
@@ -89,6 +90,9 @@ public:
     /// How often the file is in use; -1 when the cache does not know it.
     int useCount(eAnimsType kind, const std::string& name) const;
 
+    /// How many files have their pictures in the shared pages.
+    size_t pictureCount() const;
+
     /// Whether any file still waits for its picture.
     bool isLoading() const;
 
@@ -103,8 +107,12 @@ private:
     void finishFile(DecodedSheet sheet);
     void countDownRelease();
     void dropUnused();
+    void dropPictures();
+    void givePicturesBack();
 
     std::map<Key, std::unique_ptr<Animations>> files_;
     int releaseCountdown_ = 0;
     std::unique_ptr<SheetDecoder> decoder_;
+    /// The areas of dropped files, given back with the textures of the others.
+    std::vector<engine::TexturePages::Place> unusedPlaces_;
 };

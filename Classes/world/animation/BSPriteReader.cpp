@@ -118,13 +118,14 @@ void BSPriteReader::addAnimatList(const AnimateList& list, const std::vector<uin
     waitingLists_.push_back(list);
 }
 
-Ref<BSAnimation> BSPriteReader::buildAnimation(uint16_t animationId, engine::Texture& sheet, LayerOrder order) const {
+Ref<BSAnimation> BSPriteReader::buildAnimation(uint16_t animationId, engine::Texture& sheet, Vec2 origin,
+                                               LayerOrder order) const {
     const auto steps = animations_.find(animationId);
     if (steps == animations_.end())
         return nullptr;
     Ref<BSAnimation> animation = BSAnimation::create();
     for (const Step& step : steps->second) {
-        const Ref<SpriteFrame> frame = buildFrame(step, sheet);
+        const Ref<SpriteFrame> frame = buildFrame(step, sheet, origin);
         if (!frame) {
             logError("Animation {:#x} of {} has no picture for frame {}", animationId, path_, step.frameId);
             return nullptr;
@@ -134,7 +135,7 @@ Ref<BSAnimation> BSPriteReader::buildAnimation(uint16_t animationId, engine::Tex
     return animation;
 }
 
-Ref<SpriteFrame> BSPriteReader::buildFrame(const Step& step, engine::Texture& sheet) const {
+Ref<SpriteFrame> BSPriteReader::buildFrame(const Step& step, engine::Texture& sheet, Vec2 origin) const {
     const auto frame = frames_.find(step.frameId);
     if (frame == frames_.end() || !frame->second)
         return nullptr;
@@ -143,6 +144,6 @@ Ref<SpriteFrame> BSPriteReader::buildFrame(const Step& step, engine::Texture& sh
         return nullptr;
     // The file measures in the sheet's pixels, a sprite frame in points.
     const float points = 1 / sheet.density();
-    const Rect area = Rect::at(module->second.origin() * points, module->second.size() * points);
+    const Rect area = Rect::at((origin + module->second.origin()) * points, module->second.size() * points);
     return SpriteFrame::create(&sheet, area, (frame->second->offset + step.offset) * points, area.size());
 }

@@ -44,8 +44,9 @@ public:
     /// Hands over the encoded picture, which is empty if the file has none that can be decoded.
     Bytes takeSheet() { return std::move(sheet_); }
 
-    /// Null for an id that the file lacks, and for an animation with a step that has no picture.
-    Ref<BSAnimation> buildAnimation(uint16_t animationId, engine::Texture& sheet, LayerOrder order) const;
+    /// Null for an id that the file lacks, and for an animation with a step that has no picture. The file's picture
+    /// lies in `sheet` with its top left corner at the pixel `origin`.
+    Ref<BSAnimation> buildAnimation(uint16_t animationId, engine::Texture& sheet, Vec2 origin, LayerOrder order) const;
 
 private:
     /// The first part of a frame: no other is drawn.
@@ -65,7 +66,7 @@ private:
     void readFrames(FileInputStream& file);
     void readAnimations(FileInputStream& file);
     void readImages(FileInputStream& file);
-    Ref<SpriteFrame> buildFrame(const Step& step, engine::Texture& sheet) const;
+    Ref<SpriteFrame> buildFrame(const Step& step, engine::Texture& sheet, Vec2 origin) const;
 
     std::string path_;
     std::map<uint16_t, Rect> modules_;

@@ -3,7 +3,7 @@
 
 #include "foundation/MapId.h"
 #include "foundation/Signal.h"
-#include "world/roles/LocalPlayerMessages.h"
+#include "world/roles/LocalPlayerRecords.h"
 #include "world/roles/Player.h"
 
 #include <set>
@@ -120,6 +120,8 @@ public:
     /// Comes with the offline experience and goes back with the request for it. Shown as the hours offline.
     int leaveExpKey = 0;
     int leaveExpType = 1;
+    /// The reward that the player chose for completing a vitality task at once.
+    int oneKeyRewardKind = 0;
     int rideExp = 0;
     bool rideDataSeen = false;
     /// Set by the ride button, so that a refusal is shown once.

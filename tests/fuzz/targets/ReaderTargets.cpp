@@ -118,7 +118,7 @@ void readAnimation(ByteView input) {
     for (const uint16_t id : reader.animationIds()) {
         reader.duration(id);
         if (texture)
-            reader.buildAnimation(id, *texture, {1, -1});
+            reader.buildAnimation(id, *texture, {}, {1, -1});
     }
 }
 

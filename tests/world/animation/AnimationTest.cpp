@@ -80,7 +80,9 @@ TEST_F(AnimationTest, AFileBecomesTimedFramesWithOffsetsAndDrawingOrder) {
     ASSERT_THAT(animation.frames(), SizeIs(3));
     EXPECT_FLOAT_EQ(animation.splitTime(1), 0.25F);
     EXPECT_FLOAT_EQ(animation.splitTime(2), 0.5F);
-    EXPECT_EQ(animation.frames()[1].spriteFrame->rect(), (Rect{4, 2, 6, 5}));
+    // The sheet is the first picture in the shared pages, so it lies just inside their padding.
+    constexpr float kPadding = engine::TexturePages::kDefaultPadding;
+    EXPECT_EQ(animation.frames()[1].spriteFrame->rect(), (Rect{4 + kPadding, 2 + kPadding, 6, 5}));
     EXPECT_EQ(animation.frames()[1].spriteFrame->offset(), Vec2(8, -23));
     EXPECT_THAT((std::array{animation.frames()[0].z, animation.frames()[1].z, animation.frames()[2].z}),
                 ElementsAre(6, 3, 3));
@@ -143,10 +145,9 @@ TEST_F(AnimationTest, UnusedFilesGoOnTheFifthFrameAndTheirTexturesOnTheTenth) {
     updateCache(1);
     EXPECT_EQ(cache.useCount(kAnimsSinEffect, "spark"), -1);
     updateCache(4);
-    EXPECT_NE(engine::TextureCache::instance().find("bsprite_img_spark_0"), nullptr);
+    EXPECT_EQ(cache.pictureCount(), 2);
     updateCache(1);
-    EXPECT_EQ(engine::TextureCache::instance().find("bsprite_img_spark_0"), nullptr);
-    EXPECT_NE(engine::TextureCache::instance().find("bsprite_img_kept_0"), nullptr);
+    EXPECT_EQ(cache.pictureCount(), 1) << "only the kept file's picture is left in the shared pages";
 }
 
 TEST_F(AnimationTest, AFileThatCannotBeUsedIsReportedOnceAndLeavesItsActionsEmpty) {

@@ -5,6 +5,7 @@
 #include "foundation/text/Utf.h"
 #include "render/ProgressTimer.h"
 #include "render/Renderer.h"
+#include "render/TexturePages.h"
 #include "text/RichLabel.h"
 #include "ui/helpers/NodeHelpers.h"
 #include "ui/layout/UiLayouts.h"
@@ -26,6 +27,28 @@ std::string coloredText(Color color, std::string_view text) {
                        MarkupLabel::convertLessSign(text));
 }
 
+/// The plate's copy of a frame of the interface sheet, in the pages that the figures and their names are drawn
+/// from, so that a crowd of plates between figures does not switch textures. The copies stay for the process: there
+/// are only a handful of them.
+SpriteFrame* sharedFrame(SpriteFrame* frame) {
+    static std::vector<std::pair<Ref<SpriteFrame>, Ref<SpriteFrame>>> copies;
+    if (!frame)
+        return nullptr;
+    // The pair keeps the original, so that its address cannot come back as another frame's.
+    const auto found = std::ranges::find(copies, frame, [](const auto& pair) { return pair.first.get(); });
+    if (found != copies.end())
+        return found->second;
+    const Ref<SpriteFrame> copy = engine::TexturePages::shared().addFrame(*frame);
+    return copies.emplace_back(frame, copy ? copy : Ref<SpriteFrame>(frame)).second;
+}
+
+void useSharedFrames(Node& node) {
+    if (auto* sprite = dynamic_cast<Sprite*>(&node))
+        sprite->setFrame(sharedFrame(sprite->frame()));
+    for (const Ref<Node>& child : node.children())
+        useSharedFrames(*child);
+}
+
 } // namespace
 
 bool RoleHeadBloodUi::init() {
@@ -44,6 +67,7 @@ void RoleHeadBloodUi::initPlayer() {
     playerItem_ = loadLayout<RoleHeadBloodItem>("RoleHeadBloodItem");
     if (!playerItem_)
         return;
+    useSharedFrames(*playerItem_);
     playerItem_->setVisible(false);
     addChild(playerItem_);
     label_->setPositionY(getUiHeight());
@@ -134,6 +158,8 @@ void RoleHeadBloodUi::createSingleBar() {
     const Ref<Sprite> fill = Sprite::createWithFrameName("mainui_bloodrect");
     if (!back || !fill)
         return;
+    useSharedFrames(*back);
+    useSharedFrames(*fill);
     barBack_ = back;
     bar_ = engine::ProgressTimer::createBar(fill);
     addChild(barBack_);

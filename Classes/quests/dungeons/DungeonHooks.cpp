@@ -1,0 +1,6 @@
+#include "quests/dungeons/DungeonHooks.h"
+
+DungeonHooks& dungeonHooks() {
+    static DungeonHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,72 @@
+// Shared textures into which many pictures are packed, so that quads of different pictures can share a draw call.
+#pragma once
+
+#include "render/SpriteFrame.h"
+#include "render/Texture.h"
+
+#include <vector>
+
+namespace engine {
+
+/// Pages are as wide as `side` and grow downwards as pictures arrive, so that they hold little empty space. The
+/// border pixels of every picture are repeated into the padding around it, so that linear filtering at its edges sees
+/// what a texture of its own would have clamped to. A picture's area is taken back by remove(), and a page goes once
+/// the last picture in it is removed. Pages keep their pixels, so a lost context is rebuilt from them.
+class TexturePages {
+public:
+    static constexpr int kDefaultSide = 4096;
+    static constexpr int kDefaultPadding = 2;
+
+    struct Place {
+        /// Null when the picture is empty or too large for a page.
+        Ref<Texture> page;
+        /// Where the picture lies in the page.
+        PixelRect pixels;
+    };
+
+    /// The pages that the glyphs and the game's pictures share.
+    static TexturePages& shared();
+
+    explicit TexturePages(int side = kDefaultSide, int padding = kDefaultPadding);
+
+    /// The picture's density is the one that it was decoded with unless one is given.
+    Place add(const Image& picture) { return add(picture, picture.density()); }
+    Place add(const Image& picture, float density) { return add(picture, std::optional(density)); }
+    /// A frame of the same picture, size and offset, whose pixels are copied into the pages, into a page of any
+    /// density; null when they do not fit. The area stays taken for as long as the pages live.
+    Ref<SpriteFrame> addFrame(SpriteFrame& frame);
+    void remove(const Place& place);
+
+    size_t pageCount() const { return pages_.size(); }
+    size_t pictureCount() const;
+
+private:
+    /// A row of pictures, from the top of the page down.
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    struct Page {
+        Ref<Texture> texture;
+        std::vector<Shelf> shelves;
+        /// Areas of removed pictures, padding included.
+        std::vector<PixelRect> freed;
+        int pictures = 0;
+    };
+
+    /// Into a page of `density`, or any page when none is given.
+    Place add(const Image& picture, std::optional<float> density);
+    std::optional<PixelRect> takeSpace(Page& page, int width, int height);
+    std::optional<PixelRect> takeFreed(Page& page, int width, int height);
+    Page& openPage(float density);
+    void makeRoom(Page& page, int bottom);
+    Image padded(const Image& picture) const;
+
+    int side_;
+    int padding_;
+    std::vector<Page> pages_;
+};
+
+} // namespace engine

@@ -1,0 +1,100 @@
+#include "render/TexturePages.h"
+
+#include "engine/render/Pictures.h"
+#include "engine/support/EngineTest.h"
+#include "render/Renderer.h"
+#include "render/Sprite.h"
+
+using namespace engine;
+
+class TexturePagesTest : public EngineTest {
+protected:
+    /// A sprite of `place`, magnified so that filtering at the picture's edges shows.
+    Sprite* showPlaced(const TexturePages::Place& place, Vec2 position) {
+        const Rect points =
+            Rect::at(Vec2(place.pixels.x, place.pixels.y), Size(place.pixels.width, place.pixels.height));
+        Sprite* sprite = show(Sprite::create(SpriteFrame::create(place.page, points)), position);
+        sprite->setScale(kMagnified);
+        return sprite;
+    }
+
+    static constexpr float kMagnified = 6;
+};
+
+namespace {
+
+/// Whether the two pictures differ by no more than rounding in any channel.
+bool nearlyEqual(const Image& left, const Image& right) {
+    constexpr int kRounding = 2;
+    const auto near = [](ColorRGBA a, ColorRGBA b) {
+        return std::abs(a.r - b.r) <= kRounding && std::abs(a.g - b.g) <= kRounding &&
+               std::abs(a.b - b.b) <= kRounding && std::abs(a.a - b.a) <= kRounding;
+    };
+    return std::ranges::equal(left.pixels(), right.pixels(), near);
+}
+
+} // namespace
+
+TEST_F(TexturePagesTest, APackedPictureLooksAsItsOwnTextureAndPicturesShareADrawCall) {
+    TexturePages pages(64, TexturePages::kDefaultPadding);
+    const Image quarters = quartersImage(8);
+    const TexturePages::Place first = pages.add(Image(8, 8, withAlpha(kWhite, kOpaque)));
+    const TexturePages::Place second = pages.add(quarters);
+    ASSERT_TRUE(first.page && second.page);
+    EXPECT_EQ(first.page, second.page);
+
+    show(Sprite::createWithTexture(Texture::create(quarters)), {100, 100})->setScale(kMagnified);
+    const Image alone = render();
+    scene().removeAllChildren();
+    showPlaced(second, {100, 100});
+    const Image packed = render();
+    EXPECT_TRUE(nearlyEqual(alone, packed));
+
+    // Overlapping in turn, two pictures of one page still take one call.
+    scene().removeAllChildren();
+    for (int i = 0; i < 4; ++i)
+        showPlaced(i % 2 ? first : second, {100.0F + 10 * i, 100});
+    render();
+    EXPECT_EQ(Renderer::instance().stats().drawCalls, 1);
+}
+
+TEST_F(TexturePagesTest, APageThatGrowsOrLosesItsContextKeepsWhatItShows) {
+    TexturePages pages(256, TexturePages::kDefaultPadding);
+    showPlaced(pages.add(quartersImage(16)), {200, 200});
+    const Image before = render();
+    const Texture* page = pages.add(quartersImage(16)).page;
+    const int height = page->pixelHeight();
+    // Taller than what is left of the page's present height, so it must grow.
+    ASSERT_EQ(pages.add(Image(8, 200, withAlpha(kRed, kOpaque))).page, page);
+    EXPECT_GT(page->pixelHeight(), height);
+    EXPECT_TRUE(nearlyEqual(before, render()));
+    loseGlContext();
+    EXPECT_TRUE(nearlyEqual(before, render()));
+}
+
+TEST_F(TexturePagesTest, AreasAreReusedPagesGoWhenEmptyAndWhatDoesNotFitIsRefused) {
+    TexturePages pages(64, 1);
+    EXPECT_FALSE(pages.add(Image(63, 10)).page) << "too wide with its padding";
+    EXPECT_FALSE(pages.add(Image()).page);
+
+    const TexturePages::Place big = pages.add(Image(40, 40));
+    const TexturePages::Place small = pages.add(Image(10, 10));
+    EXPECT_EQ((PixelRect{1, 1, 40, 40}), big.pixels);
+    EXPECT_EQ((PixelRect{43, 1, 10, 10}), small.pixels);
+    EXPECT_NE(pages.add(Image(30, 30)).page, big.page) << "no room left beside or below";
+    EXPECT_EQ(pages.pageCount(), 2);
+
+    pages.remove(big);
+    const TexturePages::Place reused = pages.add(Image(20, 20));
+    EXPECT_EQ(reused.page, big.page);
+    EXPECT_EQ((PixelRect{1, 1, 20, 20}), reused.pixels);
+    const TexturePages::Place beside = pages.add(Image(18, 40));
+    EXPECT_EQ((PixelRect{23, 1, 18, 40}), beside.pixels) << "in what the reused area left";
+
+    pages.remove(small);
+    pages.remove(reused);
+    EXPECT_EQ(pages.pictureCount(), 2);
+    EXPECT_EQ(pages.pageCount(), 2);
+    pages.remove(beside);
+    EXPECT_EQ(pages.pageCount(), 1);
+}
