@@ -282,6 +282,3 @@ unsigned RewardMgr::onGetYBConsumeReplyReward(const NET_SIS_get_totalyuanbao_con
     }
     return 0;
 }
-
-// TODO(rewards): send "NET_SIC_get_totalyuanbao_consume_reward" for a tier up to 8.
-void RewardMgr::getYBConsumeReplyReward(uint8_t) {}
