@@ -8,6 +8,7 @@
 #include "app/loading/EventProgress.h"
 #include "app/login/ServerListUi.h"
 #include "combat/CombatHooks.h"
+#include "combat/autoplay/AutoPlayHooks.h"
 #include "items/ItemsHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "quests/QuestsHooks.h"
@@ -37,6 +38,10 @@ void fillAppHooks(HookConnections& connections) {
     });
     connections.push_back(ClientUpdate::getInstance()->frameSignal.connect(
         [](float seconds) { effectsHooks().frameSignal.emit(seconds); }));
+    AutoPlayHooks& autoPlay = autoPlayHooks();
+    autoPlay.gotoSelectServer.fill([] { ClientUpdate::getInstance()->gotoSelectServer(); });
+    autoPlay.switchAccount.fill([] { switchAccount(); });
+    autoPlay.backKeyPressed.fill([] { backKeyPressed(); });
     RechargeHooks& recharge = rechargeHooks();
     recharge.getPlatformType.fill([] { return getPlatformType(); });
     recharge.payJni.fill([](int amount) { payJni(amount); });

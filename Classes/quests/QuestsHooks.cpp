@@ -2,7 +2,9 @@
 
 #include "combat/autoplay/AutoPlayHooks.h"
 #include "combat/skills/SkillHooks.h"
+#include "items/character/CharacterHooks.h"
 #include "items/inventory/PackageHooks.h"
+#include "items/tips/TipHooks.h"
 #include "quests/activities/ActivityYunMgr.h"
 #include "quests/attributes/Attres.h"
 #include "quests/dungeons/BossDropUiNode.h"
@@ -17,6 +19,7 @@
 #include "quests/mounts/MountUi.h"
 #include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCScriptMgr.h"
+#include "quests/talk/NPCTalkUi.h"
 #include "trade/vip/VIPMgr.h"
 #include "ui/windows/UiMgr.h"
 #include "world/WorldFeatureHooks.h"
@@ -63,8 +66,21 @@ void fillQuestsHooks(HookConnections& connections) {
 
     PackageHooks& package = packageHooks();
     package.getQuestState.fill([](int questId) { return QuestMgr::getInstance()->getQuestState(questId); });
+    package.get_ActyYunData.fill([](int index) { return ActivityYunMgr::getInstance()->get_ActyYunData(index); });
+    package.onEquipItem.fill([](ItemSerial serial) { NewPlayerGuider::getInstance()->onEquipItem(serial); });
+    connections.push_back(package.talkMoneyChanged.connect([] { notifyUi(&NPCTalkUi::onJinbiChanged); }));
+    connections.push_back(package.gambleMoneyChanged.connect([] { notifyUi(&TianmingUi::onYuanbaoChanged); }));
+
+    TipHooks& tips = tipHooks();
+    tips.onItemTipOpen.fill([] { NewPlayerGuider::getInstance()->onItemTipOpen(); });
+    tips.onItemTipClose.fill([] { NewPlayerGuider::getInstance()->onItemTipClose(); });
+    tips.onEquipTipOpen.fill([] { NewPlayerGuider::getInstance()->onEquipTipOpen(); });
     connections.push_back(package.mercenaryChanged.connect([] { notifyUi(&MercenaryAttUi::updateDate); }));
     connections.push_back(package.mountChanged.connect([] { notifyUi(&MountUi::updateData); }));
+
+    CharacterHooks& character = characterHooks();
+    character.getTitles.fill([] { return &Attres::getInstance()->getTitles(); });
+    character.getTitleProto.fill([](int titleId) { return Attres::getInstance()->getTitleProto(titleId); });
 
     MapHooks& map = mapHooks();
     map.stopAutoQuest.fill([] { QuestMgr::getInstance()->stopAutoQuest(); });

@@ -3,6 +3,7 @@
 #include "combat/autoplay/AutoPlayHooks.h"
 #include "items/inspect/InspectHooks.h"
 #include "items/inventory/PackageHooks.h"
+#include "items/tips/TipHooks.h"
 #include "quests/ladder/LadderHooks.h"
 #include "social/chat/ChatMgr.h"
 #include "social/chat/ChatUi.h"
@@ -57,7 +58,15 @@ void fillSocialHooks(HookConnections& connections) {
     roles.getSBKGuildId.fill([] { return GuildMgr::getInstance()->getSBKGuildId(); });
     roles.CancelCompractice.fill([] { SocialMgr::getInstance()->CancelCompractice(); });
 
-    packageHooks().showSystemLine.fill([](const std::string& text) { ChatMgr::getInstance()->showSystemLine(text); });
+    PackageHooks& package = packageHooks();
+    package.showSystemLine.fill([](const std::string& text) { ChatMgr::getInstance()->showSystemLine(text); });
+    connections.push_back(package.loudspeakerOpened.connect([] {
+        notifyUi(&ChatUi::resetShowState_E);
+        notifyUi(&ChatUi::setSendChannel, ESendChatChannel::Loudspeaker);
+    }));
+    tipHooks().showEquipInChat.fill([](EItemConType container, ItemSerial serial) {
+        ChatMgr::sendShowEquip("", container, serial, ESendChatChannel::World, kNoId);
+    });
 
     WorldFeatureHooks& world = worldFeatureHooks();
     world.showSystemLine.fill([](const std::string& line) { ChatMgr::getInstance()->showSystemLine(line); });

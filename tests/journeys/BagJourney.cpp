@@ -7,9 +7,9 @@
 #include "items/inventory/ItemMessages.h"
 #include "items/inventory/MoneyMessages.h"
 #include "items/warehouse/StoreMgr.h"
-#include "quests/talk/NpcTalkNodeData.h"
 #include "ui/windows/UiBackground.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/NpcTalkNodeData.h"
 #include "world/roles/RoleRegistry.h"
 
 using testing::Contains;

@@ -3,13 +3,13 @@
 #include "foundation/text/StringMgr.h"
 #include "items/SampleInventory.h"
 #include "items/inventory/PackageManager.h"
-#include "quests/talk/NpcTalkNodeData.h"
 #include "social/chat/ChatMgr.h"
 #include "social/friends/RomanceAnswers.h"
 #include "social/marriage/MarryMgr.h"
 #include "social/team/TeamAnswers.h"
 #include "ui/dialogs/InLoveUi.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/NpcTalkNodeData.h"
 #include "world/roles/RoleManager.h"
 
 namespace {

@@ -16,6 +16,10 @@ struct AutoPlayHooks {
     // The beginner's guide.
     Hook<void()> onHooksetUseBtn;
     Hook<void()> onHooksetSelectItem;
+    // The application: back to the list of servers, another account, or out of the game.
+    Hook<void()> gotoSelectServer;
+    Hook<void()> switchAccount;
+    Hook<void()> backKeyPressed;
 };
 
 AutoPlayHooks& autoPlayHooks();

@@ -1,7 +1,5 @@
 #include "combat/autoplay/HookSetUiLayer.h"
 
-#include "app/ClientUpdate.h"
-#include "app/JavaBridge.h"
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/autoplay/AutoPlayHooks.h"
 #include "combat/autoplay/AutoplayTexts.h"
@@ -102,13 +100,13 @@ void returnToRoles() {
 
 void leaveGame() {
     playSound(kSoundBigButton);
-    backKeyPressed();
+    autoPlayHooks().backKeyPressed();
 }
 
 void changeAccount() {
     UiMgr::getInstance()->closeAllOpendUi();
-    ClientUpdate::getInstance()->gotoSelectServer();
-    switchAccount();
+    autoPlayHooks().gotoSelectServer();
+    autoPlayHooks().switchAccount();
 }
 
 } // namespace

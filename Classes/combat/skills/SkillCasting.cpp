@@ -9,6 +9,7 @@
 #include "ui/text/CommonTexts.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/LocalPlayerMessages.h"
 #include "world/roles/RoleRegistry.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
-#include "trade/player/ExchangeBusinessMgr.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleRegistry.h"
 
 using namespace bag_texts;
@@ -32,7 +32,7 @@ void usePlainItem(const f_item& item) {
     const bool isHarmless = autoPlay->CanItemUse(item.typeId());
     if (player->isRoleInStaticState() && !isHarmless) {
         if (player->isInRoleStateAny(kAttrTrading))
-            ExchangeBusinessMgr::getInstance()->CancleExchange();
+            roleHooks().CancleExchange();
         return;
     }
     PackageManager::getInstance()->useBagItemAt(item.cell());

@@ -1,10 +1,10 @@
 #include "items/cells/ItemDisplay.h"
 
 #include "items/cells/ItemNode.h"
+#include "items/goods/StallGoodsInfo.h"
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
-#include "trade/player/StallGoodsInfo.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "items/character/TitlePage.h"
 
+#include "items/character/CharacterHooks.h"
 #include "items/character/CharacterTexts.h"
-#include "quests/attributes/Attres.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
@@ -77,9 +77,11 @@ void TitlePage::setupTitle() {
         return;
     const int selected = list_.selectedIndex();
     list_.clear();
-    for (const auto& [id, title] : Attres::getInstance()->getTitles()) {
-        if (title.profession == 0 || title.profession == player->getAttribute(kAttrClass))
-            list_.emplaceItem(id, title.name);
+    if (const std::map<int, tagTitleProto>* titles = characterHooks().getTitles()) {
+        for (const auto& [id, title] : *titles) {
+            if (title.profession == 0 || title.profession == player->getAttribute(kAttrClass))
+                list_.emplaceItem(id, title.name);
+        }
     }
     list_.updateDisplay();
     list_.setSelectItem(list_.getItem(selected) ? selected : 0);
@@ -87,12 +89,12 @@ void TitlePage::setupTitle() {
         setSelectTitle(row->titleId());
 
     const int wornId = player->getCurTitle();
-    const tagTitleProto* worn = wornId == Player::kNoTitle ? nullptr : Attres::getInstance()->getTitleProto(wornId);
+    const tagTitleProto* worn = wornId == Player::kNoTitle ? nullptr : characterHooks().getTitleProto(wornId);
     setLabelString(wornName_, worn ? worn->name : kNoTitle);
 }
 
 void TitlePage::setSelectTitle(int titleId) {
-    const tagTitleProto* title = Attres::getInstance()->getTitleProto(titleId);
+    const tagTitleProto* title = characterHooks().getTitleProto(titleId);
     if (!title)
         return;
     setLabelString(description_, title->desc);

@@ -2,7 +2,7 @@
 #include "items/inventory/PackageHandlers.h"
 
 #include "foundation/text/StringMgr.h"
-#include "quests/guide/NewPlayerGuider.h"
+#include "items/inventory/PackageHooks.h"
 #include "ui/UiSounds.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/CodeTips.h"
@@ -83,7 +83,7 @@ unsigned PackageHandlers::onEquipItem(const NET_SIS_equip& msg) {
         return 0;
     }
     playSound(kSoundPutItem);
-    NewPlayerGuider::getInstance()->onEquipItem(msg.serial);
+    packageHooks().onEquipItem(msg.serial);
     return 0;
 }
 

@@ -15,6 +15,10 @@ class f_item;
 struct PackageHooks {
     Hook<void(const std::string& text)> showSystemLine;
     Hook<QuestState(int questId)> getQuestState{QuestState::NotListed};
+    /// One of the server's eight event flags.
+    Hook<int(int index)> get_ActyYunData;
+    /// The beginner's guide, told that a piece was put on.
+    Hook<void(ItemSerial serial)> onEquipItem;
     /// The warehouse keeper who opened the storage.
     Hook<RoleId()> npcRoleId;
 
@@ -43,6 +47,18 @@ struct PackageHooks {
     c_signal<void> skillMaterialsChanged;
     c_signal<void> mercenaryChanged;
     c_signal<void> mountChanged;
+    /// The chat, opened on the loudspeaker's channel.
+    c_signal<void> loudspeakerOpened;
+
+    // The windows that show the purses, the recharged total and the spending.
+    c_signal<void> storeMoneyChanged;
+    c_signal<void> storeExploitsChanged;
+    c_signal<void> auctionMoneyChanged;
+    c_signal<void> talkMoneyChanged;
+    c_signal<void> gambleMoneyChanged;
+    c_signal<void> vipChanged;
+    c_signal<void> rechargeChanged;
+    c_signal<void> spendingChanged;
 };
 
 PackageHooks& packageHooks();

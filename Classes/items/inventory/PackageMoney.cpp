@@ -6,15 +6,6 @@
 #include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
 #include "items/inventory/PackageHooks.h"
-#include "quests/activities/ActivityYunMgr.h"
-#include "quests/gamble/TianmingUi.h"
-#include "quests/mounts/MountUi.h"
-#include "quests/talk/NPCTalkUi.h"
-#include "trade/auction/AuctionUi.h"
-#include "trade/mall/StoreUi.h"
-#include "trade/recharge/ConsumptionUi.h"
-#include "trade/recharge/StoreRechargeUi.h"
-#include "trade/vip/VIPUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/text/TextHelpers.h"
@@ -54,16 +45,16 @@ void reportChange(int textId, int64_t change) {
 
 void refreshGoldWindows() {
     notifyUi(&RoleUi::updateMoney);
-    notifyUi(&StoreUi::updateMoney);
-    notifyUi(&AuctionUi::onMoneyChanged);
-    notifyUi(&MountUi::updateData);
+    packageHooks().storeMoneyChanged.emit();
+    packageHooks().auctionMoneyChanged.emit();
+    packageHooks().mountChanged.emit();
 }
 
 } // namespace
 
 void PackageManager::setTotalChargeYuanBao(int64_t total) {
     totalRecharged_ = total;
-    notifyUi(&StoreRechargeUi::updateData);
+    packageHooks().rechargeChanged.emit();
     if (total > 0)
         hudHooks().miniMap.HideShouChongBtn();
 }
@@ -74,7 +65,7 @@ void PackageManager::setShikongEng(int64_t energy) {
 }
 
 bool PackageManager::get_isShangBeiChongZhi() const {
-    return ActivityYunMgr::getInstance()->get_ActyYunData(kEventDoubleRecharge) == 1;
+    return packageHooks().get_ActyYunData(kEventDoubleRecharge) == 1;
 }
 
 bool PackageManager::IsConsumeEnoughYB(uint8_t tier) const {
@@ -124,8 +115,8 @@ unsigned PackageHandlers::onInitStateMoney(const NET_SIS_get_role_init_state_mon
     baibaoGold_ = msg.baibaoGold;
 
     refreshGoldWindows();
-    notifyUi(&NPCTalkUi::onJinbiChanged);
-    notifyUi(&VIPUi::updateDate);
+    packageHooks().talkMoneyChanged.emit();
+    packageHooks().vipChanged.emit();
     tellForging(&ForgingWindow::Update_Feature_Tip);
     refreshHints();
     return 0;
@@ -142,9 +133,9 @@ unsigned PackageHandlers::onMoneyChange(const NET_SIS_bag_silver& msg) {
     silver_ = msg.silver;
 
     notifyUi(&RoleUi::updateMoney);
-    notifyUi(&AuctionUi::onMoneyChanged);
-    notifyUi(&MountUi::updateData);
-    notifyUi(&NPCTalkUi::onJinbiChanged);
+    packageHooks().auctionMoneyChanged.emit();
+    packageHooks().mountChanged.emit();
+    packageHooks().talkMoneyChanged.emit();
     tellForging(&ForgingWindow::Update_Feature_Tip);
     refreshHints();
     if (msg.change != 0)
@@ -158,8 +149,8 @@ unsigned PackageHandlers::onBaibaoYuanbaoChange(const NET_SIS_baibao_yuanbao& ms
     baibaoGold_ = msg.gold;
 
     refreshGoldWindows();
-    notifyUi(&TianmingUi::onYuanbaoChanged);
-    notifyUi(&VIPUi::updateDate);
+    packageHooks().gambleMoneyChanged.emit();
+    packageHooks().vipChanged.emit();
     if (msg.change > 0)
         reportChange(kTextBaibaoGoldGained, msg.change);
     return 0;
@@ -176,14 +167,14 @@ unsigned PackageHandlers::onBagYuanbaoChanged(const NET_SIS_bag_yuanbao& msg) {
 unsigned PackageHandlers::onRongYuChange(const NET_SIS_exploits& msg) {
     if (LocalPlayer* player = localPlayer())
         player->setAttribute(kAttrHonour, msg.exploits);
-    notifyUi(&StoreUi::updateRongyu);
+    packageHooks().storeExploitsChanged.emit();
     reportChange(msg.change < 0 ? kTextExploitsSpent : kTextExploitsGained, msg.change);
     return 0;
 }
 
 unsigned PackageHandlers::onTotalYBConsume(const NET_SIS_totalconsume_yuanbao& msg) {
     totalSpent_ = msg.totalSpent;
-    notifyUi(&ConsumptionUi::updateData);
+    packageHooks().spendingChanged.emit();
     return 0;
 }
 
@@ -196,6 +187,6 @@ unsigned PackageHandlers::onConsumeYBReplyData(const NET_SIS_update_role_script_
 
 unsigned PackageHandlers::onDouble_ChongZhi(const NET_SIS_Double_ChongZhi& msg) {
     doubleRechargeFlag_ = msg.flag;
-    notifyUi(&StoreRechargeUi::updateData);
+    packageHooks().rechargeChanged.emit();
     return 0;
 }

@@ -6,8 +6,7 @@
 #include "foundation/text/StringMgr.h"
 #include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
-#include "quests/mercenaries/MercenaryAttUi.h"
-#include "social/chat/ChatUi.h"
+#include "items/inventory/PackageHooks.h"
 #include "ui/UiSounds.h"
 #include "ui/dialogs/InputSerialUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
@@ -61,8 +60,7 @@ void openLoudspeaker() {
     if (UiBackground::isOpen())
         UiBackground::closeUi();
     UiMgr::getInstance()->openUi(kUiChat);
-    notifyUi(&ChatUi::resetShowState_E);
-    notifyUi(&ChatUi::setSendChannel, ESendChatChannel::Loudspeaker);
+    packageHooks().loudspeakerOpened.emit();
 }
 
 void followShortcut(ItemShortcut shortcut) {
@@ -234,7 +232,7 @@ unsigned PackageHandlers::onItemPutDown(const NET_SIS_role_putdown_item& msg) {
     }
     playSound(kSoundDiscard);
     refreshPortraitHint();
-    notifyUi(&MercenaryAttUi::updateDate);
+    packageHooks().mercenaryChanged.emit();
     return 0;
 }
 

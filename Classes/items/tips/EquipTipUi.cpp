@@ -3,13 +3,12 @@
 #include "foundation/text/StringMgr.h"
 #include "items/cells/ItemNode.h"
 #include "items/character/CharacterCard.h"
+#include "items/goods/StallGoodsInfo.h"
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipRows.h"
+#include "items/tips/TipHooks.h"
 #include "items/tips/TipLayer.h"
 #include "items/tips/TipTexts.h"
-#include "quests/guide/NewPlayerGuider.h"
-#include "social/chat/ChatMgr.h"
-#include "trade/player/StallGoodsInfo.h"
 #include "ui/WindowKit.h"
 #include "ui/helpers/Quality.h"
 #include "ui/text/CommonTexts.h"
@@ -168,7 +167,7 @@ public:
     void showAt(Vec2 point) {
         setData(data);
         setPosition(point);
-        NewPlayerGuider::getInstance()->onEquipTipOpen();
+        tipHooks().onEquipTipOpen();
     }
 
     /// Stands beside the point.
@@ -184,7 +183,7 @@ private:
 
     void onShowBtn() {
         if (const f_item* item = PackageManager::getInstance()->getItem(serial))
-            ChatMgr::getInstance()->sendShowEquip("", item->container(), serial, ESendChatChannel::World, kNoId);
+            tipHooks().showEquipInChat(item->container(), serial);
         close();
     }
 

@@ -3,8 +3,8 @@
 #include "foundation/db/Query.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
+#include "items/tips/TipHooks.h"
 #include "items/tips/TipLayer.h"
-#include "quests/guide/NewPlayerGuider.h"
 #include "ui/WindowKit.h"
 
 namespace {
@@ -136,7 +136,7 @@ void ItemTip::open() {
 
 void ItemTip::close() {
     if (closeLayer())
-        NewPlayerGuider::getInstance()->onItemTipClose();
+        tipHooks().onItemTipClose();
     forgetSmelting();
 }
 
@@ -171,7 +171,7 @@ void ItemTip::showUi(Vec2 point, const f_item* item) {
 
 void ItemTip::present(Vec2 point) {
     setPosition(point);
-    NewPlayerGuider::getInstance()->onItemTipOpen();
+    tipHooks().onItemTipOpen();
 }
 
 void ItemTip::setPosition(Vec2 point) {

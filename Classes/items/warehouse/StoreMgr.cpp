@@ -1,9 +1,9 @@
 #include "items/warehouse/StoreMgr.h"
 
 #include "foundation/text/StringMgr.h"
-#include "quests/talk/NpcTalkNodeData.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/NpcTalkNodeData.h"
 #include "world/roles/RoleRegistry.h"
 
 namespace {

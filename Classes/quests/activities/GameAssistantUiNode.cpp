@@ -58,6 +58,8 @@ constexpr auto kGreen = "#00ff00";
 constexpr int kLinkMall = 0;
 /// The mall's sheet that the link opens.
 constexpr int kMallTabOfPacks = 3;
+/// A link to a dungeon's map names the dungeon by the low byte of its map id.
+constexpr uint32_t kDungeonIndexMask = 0xFF;
 
 constexpr float kHiddenFrameFactor = -3;
 constexpr float kHiddenButtonFactor = 2;
@@ -325,10 +327,8 @@ void GameAssistantUiNode::onLink(const engine::TextLink& link) {
         return;
     }
     const auto target = static_cast<uint32_t>(link.id);
-    if (MapManager::getInstance()->is_showUG(MapId{target})) {
-        // TODO(dungeons): InstanceMgr::gotoFubenMap(target & 0xFF), the way into a dungeon by its index.
-        return;
-    }
+    if (MapManager::getInstance()->is_showUG(MapId{target}))
+        return InstanceMgr::getInstance()->gotoFubenMap(static_cast<uint8_t>(target & kDungeonIndexMask));
     InstanceMgr::getInstance()->gotoDakMap(link.id);
 }
 

@@ -3,24 +3,11 @@
 
 #include "foundation/EngineNames.h"
 #include "foundation/GameTypes.h"
+#include "items/character/TitleProto.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-/// A row of "TitleData".
-struct tagTitleProto {
-    int id = 0;
-    std::string name;
-    std::string property;
-    /// How the title is won.
-    std::string condition;
-    std::string desc;
-    /// The picture above the head.
-    std::string pic;
-    /// 0 for every class.
-    int profession = 0;
-};
 
 /// A row of "HuoyueData": a daily task that gives vitality points.
 struct tagActiveProto {

@@ -1,6 +1,5 @@
 #include "quests/talk/NPCScriptMgr.h"
 
-#include "app/loading/EventProgress.h"
 #include "foundation/db/Query.h"
 #include "foundation/text/StringMgr.h"
 #include "foundation/text/TextUtil.h"
@@ -16,6 +15,7 @@
 #include "world/animation/AnimationPlayer.h"
 #include "world/map/MapManager.h"
 #include "world/roles/Role.h"
+#include "world/roles/RoleHooks.h"
 #include "world/roles/RoleRegistry.h"
 
 using namespace talk_texts;
@@ -103,7 +103,7 @@ void NPCScriptMgr::startSawing() {
         return;
     npc->setHide(true);
     roles->setSelectedRole(kNoId);
-    EventProgress::getInstance()->start(kSawingSeconds);
+    roleHooks().startEventProgress(kSawingSeconds);
     const MapManager* map = MapManager::getInstance();
     const Vec2 place = npc->getPosition();
     AnimationPlayer::getInstance()->runAnimation(map->getMapNode(), "dianju", place, map->depthAt(place), kAtOnce,

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "quests/talk/NPCUiNode.h"
-#include "quests/talk/NpcTalkNodeData.h"
 #include "ui/lists/VerticalList.h"
+#include "world/roles/NpcTalkNodeData.h"
 
 class NpcTalkListItem : public ListItem {
 public:

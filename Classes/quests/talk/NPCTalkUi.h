@@ -1,8 +1,8 @@
 // The window in which an NPC shows its menu, a quest or its goods. A manager opens it and then gives it a page.
 #pragma once
 
-#include "quests/talk/NpcTalkNodeData.h"
 #include "ui/windows/Window.h"
+#include "world/roles/NpcTalkNodeData.h"
 
 class NPCTalkUiLayer;
 struct NpcShopData;

@@ -3,7 +3,7 @@
 
 #include "quests/log/QuestTypes.h"
 #include "quests/talk/NPCUiNode.h"
-#include "quests/talk/NpcTalkNodeData.h"
+#include "world/roles/NpcTalkNodeData.h"
 
 class NPCTaskNode : public NPCUiNode {
 public:

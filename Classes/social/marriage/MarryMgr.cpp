@@ -1,9 +1,9 @@
 #include "social/marriage/MarryMgr.h"
 
 #include "foundation/EngineNames.h"
-#include "quests/talk/NpcTalkNodeData.h"
 #include "social/friends/RomanceTexts.h"
 #include "social/friends/SocialMgr.h"
+#include "world/roles/NpcTalkNodeData.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "items/bag/PackageUiLayer.h"
 #include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
-#include "trade/player/StallGoodsInfo.h"
+#include "items/goods/StallGoodsInfo.h"
 #include "ui/layout/UiLayouts.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "foundation/EngineNames.h"
 #include "foundation/net/MessageHandlers.h"
-#include "trade/player/StallGoodsInfo.h"
+#include "items/goods/StallGoodsInfo.h"
 #include "trade/stall/StallMessages.h"
 
 #include <optional>

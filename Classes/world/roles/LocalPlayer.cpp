@@ -9,6 +9,7 @@
 #include "world/display/HudHooks.h"
 #include "world/map/MapManager.h"
 #include "world/roles/ActionCallBacks.h"
+#include "world/roles/LocalPlayerMessages.h"
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleLayers.h"
 #include "world/roles/RoleRegistry.h"

@@ -3,7 +3,7 @@
 
 #include "foundation/MapId.h"
 #include "foundation/Signal.h"
-#include "world/roles/LocalPlayerMessages.h"
+#include "world/roles/LocalPlayerRecords.h"
 #include "world/roles/Player.h"
 
 #include <set>

@@ -1,22 +1,9 @@
-// The requests of the local player, and the records that the server keeps about it alone.
+// The requests of the local player.
 #pragma once
 
 #include "foundation/GameTypes.h"
 #include "foundation/net/Message.h"
-
-struct [[gnu::packed]] tagTitleData {
-    int32_t titleId;
-    uint32_t value; ///< Kept, but not interpreted.
-};
-static_assert(sizeof(tagTitleData) == 8);
-
-/// Today's activity points.
-struct [[gnu::packed]] tagActiveData {
-    uint32_t points;
-    WireArray<int32_t, 20> finishedCounts; ///< By task.
-    WireArray<int32_t, 5> giftsTaken;      ///< By gift; taken when above 0.
-};
-static_assert(sizeof(tagActiveData) == 104);
+#include "world/roles/LocalPlayerRecords.h"
 
 struct [[gnu::packed]] NET_SIC_mouse_walk : s_net_cmd {
     WirePoint from;

@@ -7,6 +7,7 @@
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/LocalPlayerMessages.h"
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleTables.h"
 #include "world/roles/RoleTexts.h"

@@ -3,6 +3,7 @@
 #include "world/animation/Direction.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/LocalPlayerMessages.h"
 #include "world/roles/RoleHooks.h"
 #include "world/roles/RoleRegistry.h"
 #include "world/roles/states/RoleStates.h"

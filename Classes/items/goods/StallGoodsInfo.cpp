@@ -1,4 +1,4 @@
-#include "trade/player/StallGoodsInfo.h"
+#include "items/goods/StallGoodsInfo.h"
 
 #include "items/inventory/PackageManager.h"
 

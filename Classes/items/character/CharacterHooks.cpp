@@ -1,0 +1,6 @@
+#include "items/character/CharacterHooks.h"
+
+CharacterHooks& characterHooks() {
+    static CharacterHooks hooks;
+    return hooks;
+}

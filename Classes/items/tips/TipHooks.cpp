@@ -1,0 +1,6 @@
+#include "items/tips/TipHooks.h"
+
+TipHooks& tipHooks() {
+    static TipHooks hooks;
+    return hooks;
+}
