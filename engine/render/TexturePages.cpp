@@ -54,6 +54,8 @@ TexturePages::Place TexturePages::add(const Image& picture, std::optional<float>
     }
     chosen->texture->updateUnused(space->x, space->y, padded(picture));
     ++chosen->pictures;
+    if (Shelf* shelf = shelfAt(*chosen, space->y))
+        ++shelf->pictures;
     return {chosen->texture, {space->x + padding_, space->y + padding_, picture.width(), picture.height()}};
 }
 
@@ -84,8 +86,25 @@ void TexturePages::remove(const Place& place) {
         return;
     page->freed.push_back({place.pixels.x - padding_, place.pixels.y - padding_, place.pixels.width + 2 * padding_,
                            place.pixels.height + 2 * padding_});
-    if (--page->pictures == 0)
+    if (--page->pictures == 0) {
         pages_.erase(page);
+        return;
+    }
+    // An empty shelf is whole again, so that pictures of other sizes do not leave it in ever smaller pieces.
+    Shelf* shelf = shelfAt(*page, place.pixels.y);
+    if (shelf && ensure(shelf->pictures > 0) && --shelf->pictures == 0) {
+        std::erase_if(page->freed, [&](const PixelRect& area) {
+            return area.y >= shelf->top && area.y < shelf->top + shelf->height;
+        });
+        shelf->usedWidth = 0;
+    }
+}
+
+TexturePages::Shelf* TexturePages::shelfAt(Page& page, int y) {
+    const auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& candidate) {
+        return y >= candidate.top && y < candidate.top + candidate.height;
+    });
+    return shelf == page.shelves.end() ? nullptr : &*shelf;
 }
 
 std::optional<PixelRect> TexturePages::takeSpace(Page& page, int width, int height) {

@@ -46,6 +46,7 @@ private:
         int top = 0;
         int height = 0;
         int usedWidth = 0;
+        int pictures = 0;
     };
 
     struct Page {
@@ -62,6 +63,7 @@ private:
     std::optional<PixelRect> takeFreed(Page& page, int width, int height);
     Page& openPage(float density);
     void makeRoom(Page& page, int bottom);
+    static Shelf* shelfAt(Page& page, int y);
     Image padded(const Image& picture) const;
 
     int side_;

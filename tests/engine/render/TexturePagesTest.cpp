@@ -98,3 +98,19 @@ TEST_F(TexturePagesTest, AreasAreReusedPagesGoWhenEmptyAndWhatDoesNotFitIsRefuse
     pages.remove(beside);
     EXPECT_EQ(pages.pageCount(), 1);
 }
+
+TEST_F(TexturePagesTest, AShelfWhosePicturesAreAllGoneTakesAWidePictureAgain) {
+    TexturePages pages(64, 1);
+    const TexturePages::Place kept = pages.add(Image(60, 10));
+    const TexturePages::Place tall = pages.add(Image(20, 40));
+    const TexturePages::Place small = pages.add(Image(10, 10));
+    EXPECT_EQ((PixelRect{1, 13, 20, 40}), tall.pixels);
+    EXPECT_EQ((PixelRect{23, 13, 10, 10}), small.pixels);
+    pages.remove(tall);
+    pages.remove(small);
+
+    const TexturePages::Place wide = pages.add(Image(60, 40));
+    EXPECT_EQ(wide.page, kept.page);
+    EXPECT_EQ((PixelRect{1, 13, 60, 40}), wide.pixels);
+    EXPECT_EQ(pages.pageCount(), 1);
+}
