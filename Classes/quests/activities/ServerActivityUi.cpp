@@ -48,7 +48,6 @@ constexpr float kMarkShiftY = 1.32F;
 constexpr float kDescriptionWidth = 300;
 constexpr Size kRewardTouchSize{60, 60};
 constexpr float kRebateDrop = 15;
-constexpr int kTouchPriority = 1;
 constexpr Vec2 kRebateShown{0.5F, 0.5F};
 constexpr Vec2 kRebateHidden{1.5F, 0.5F};
 

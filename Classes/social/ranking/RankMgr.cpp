@@ -21,6 +21,8 @@ bool cachedGuildName(uint32_t id, std::string& name) {
 }
 
 /// To the server, a negative count is an empty list.
+/// The entries are packed, so their fields may lie at any address: a key is copied (`+entry.roleId`) before a
+/// container takes it by reference.
 template <class Entry>
 std::vector<Entry> readEntries(MessageReader& tail, int32_t count) {
     return tail.readList<Entry>(std::max(count, 0));
@@ -191,9 +193,9 @@ unsigned RankMgr::onLvlTopten(const NET_SIS_get_level_rank& msg, MessageReader& 
                            .level = entry.level,
                            .roleId = entry.roleId,
                            .guildId = entry.guildId};
-        levelRoles_[entry.roleId] = place;
+        levelRoles_[+entry.roleId] = place;
         if (!cachedGuildName(entry.guildId, record.guildName))
-            levelGuilds_.emplace(entry.guildId, place);
+            levelGuilds_.emplace(+entry.guildId, place);
         levels_.push_back(std::move(record));
     }
     if (!levels_.empty()) {
@@ -211,7 +213,7 @@ unsigned RankMgr::onBattleTopten(const NET_SIS_get_justice_rank& msg, MessageRea
     justice_.clear();
     justiceRoles_.clear();
     for (const WireJusticeRank& entry : entries) {
-        justiceRoles_[entry.roleId] = justice_.size();
+        justiceRoles_[+entry.roleId] = justice_.size();
         justice_.push_back({.name = cachedRoleName(entry.roleId),
                             .roleId = entry.roleId,
                             .classType = entry.classType,
@@ -233,7 +235,7 @@ unsigned RankMgr::onTianTiTopten(const NET_SIS_get_1v1_rank& msg, MessageReader&
     ladder_.clear();
     ladderRoles_.clear();
     for (const WireLadderRank& entry : entries) {
-        ladderRoles_[entry.roleId] = ladder_.size();
+        ladderRoles_[+entry.roleId] = ladder_.size();
         ladder_.push_back({.roleId = entry.roleId,
                            .level = entry.level,
                            .classType = entry.classType,
@@ -262,9 +264,9 @@ unsigned RankMgr::onGuildTopten(const NET_SIS_get_guild_rank& msg, MessageReader
                            .memberCount = entry.memberCount,
                            .guildId = entry.guildId,
                            .leaderId = entry.leaderId};
-        guildLeaders_[entry.leaderId] = place;
+        guildLeaders_[+entry.leaderId] = place;
         if (!cachedGuildName(entry.guildId, record.guildName))
-            guildGuilds_.emplace(entry.guildId, place);
+            guildGuilds_.emplace(+entry.guildId, place);
         guilds_.push_back(std::move(record));
     }
     if (!guilds_.empty()) {
@@ -282,7 +284,7 @@ unsigned RankMgr::onBeautifulTopten(const NET_SIS_get_meili_rank& msg, MessageRe
     charm_.clear();
     charmRoles_.clear();
     for (const WireCharmRank& entry : entries) {
-        charmRoles_[entry.roleId] = charm_.size();
+        charmRoles_[+entry.roleId] = charm_.size();
         charm_.push_back({cachedRoleName(entry.roleId), entry.roleId, entry.valueA, entry.valueB, entry.valueC});
     }
     return 0;
@@ -298,7 +300,7 @@ unsigned RankMgr::onMasterTopten(const NET_SIS_get_master_rank& msg, MessageRead
         std::string name;
         // Only the roles whose names are yet to come need their places.
         if (!NameMgr2::getInstance()->queryName(entry.roleId, name))
-            masterRoles_[entry.roleId] = masters_.size();
+            masterRoles_[+entry.roleId] = masters_.size();
         masters_.push_back({name, entry.roleId, entry.valueA, entry.valueB, entry.valueC, entry.valueD});
     }
     return 0;
@@ -311,7 +313,7 @@ unsigned RankMgr::onReachTopten(const NET_SIS_get_reach_rank& msg, MessageReader
     reach_.clear();
     reachRoles_.clear();
     for (const WireReachRank& entry : entries) {
-        reachRoles_[entry.roleId] = reach_.size();
+        reachRoles_[+entry.roleId] = reach_.size();
         reach_.push_back({cachedRoleName(entry.roleId), entry.valueA, entry.roleId, entry.valueB, entry.valueC,
                           entry.valueD, entry.valueE});
     }
