@@ -11,7 +11,7 @@
 #include "social/team/TeamMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/windows/UiBackground.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 
