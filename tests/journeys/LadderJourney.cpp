@@ -375,6 +375,13 @@ TEST_F(LadderJourney, OnlyPlayersAboveLevelFifteenHearChallenges) {
     waitUntil([] { return localPlayer()->getLevel() == 16; }, "the next level");
     send(NET_SIS_Fight_whtih_me{.callerId = 101, .kind = kChallengeTrio, .result = 0});
     waitText("3v3专业黑");
+
+    // Another player's challenge is taken up from its link: the ladder window opens and the player applies.
+    forgetRequests();
+    press("onChatBtnPressed");
+    tapText("3v3专业黑<尔等敢应战否！>");
+    waitText("天梯积分");
+    expectRequest<NET_SIC_3V3_apply>();
 }
 
 TEST_F(LadderJourney, TheManagerReadsItsMessagesAtTheirOffsets) {
