@@ -12,6 +12,7 @@
 #include "quests/dungeons/PosthouseMessages.h"
 #include "render/ProgressTimer.h"
 #include "trade/recharge/RechargeAnswers.h"
+#include "ui/helpers/NodeHelpers.h"
 #include "ui/layout/ChildLookup.h"
 #include "ui/lists/HorizonList.h"
 #include "ui/text/MarkupLabel.h"
@@ -233,6 +234,27 @@ TEST_F(DungeonJourney, TheLastHallOfTheChainEndsWithAFinishedButtonAndItsStars) 
         EXPECT_EQ(findChild(result, {9, 7 + star})->opacity(), 0) << star;
     EXPECT_EQ(std::ranges::count(sounds, "UISound/xingjistar"), 3);
     EXPECT_TRUE(hasText("13000/18000"));
+}
+
+TEST_F(DungeonJourney, ACardBeyondTheStripAnswersOnlyOnceItIsPagedIn) {
+    // A fourth hall begins the strip's second page, whose first card lies partly beyond the strip's right edge.
+    dungeons().passedMask = 0b111;
+    enterWorldAfter({"INSERT INTO InstanceInfo (\"index\", mapFileName, Title, Icon, DakID, monsterHead) VALUES "
+                     "(3, 's9', '星门·四阵', 'instance_gate1', 504, 'yelang')"});
+    openInstances();
+    // Beyond the strip but within the window's frame, so that the touch stays with the window. The strip clips
+    // touches as it clips pictures, and the card's own check of the strip's rectangle stands behind that.
+    const Rect beyondStrip{757, 0, 26, 480};
+    const Rect reachable = getNodeRect(cardButton(3, kTagJoin)).intersection(beyondStrip);
+    ASSERT_FALSE(reachable.empty()) << "the button reaches out of the strip";
+    tap(reachable.center());
+    wait(0.5);
+    expectNoRequest<NET_SIC_posthouse>();
+
+    press("onNextpageBtn");
+    wait(1);
+    tap(cardButton(3, kTagJoin));
+    EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 504);
 }
 
 TEST_F(DungeonJourney, APassedInstanceIsSweptAndOneNotPassedIsRefused) {
