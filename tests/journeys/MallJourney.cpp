@@ -412,6 +412,16 @@ TEST_F(MallJourney, TheActivitiesCanOpenTheMallOnItsPacks) {
     EXPECT_EQ(window()->selectedTab(), 3);
     waitText("礼包每日零点刷新");
     EXPECT_TRUE(cellOf(401) && !cellOf(301)) << "the packs in the grid, and the horse only among the hot goods";
+
+    // A tab that is none, below or above, chooses nothing and leaves the grid as it was.
+    for (const int none : {-1, StoreUiLayer::kTabCount}) {
+        activityHooks().showui(none);
+        EXPECT_EQ(window()->selectedTab(), StoreUiLayer::kNoTab);
+        EXPECT_TRUE(cellOf(401));
+    }
+    tapText("常用道具");
+    EXPECT_EQ(window()->selectedTab(), 0);
+    waitText("小还丹");
 }
 
 // Asked for a list, the crystal sheet's number gives what is in promotion on every sheet, the hot copies too.
