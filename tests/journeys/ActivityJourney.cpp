@@ -16,6 +16,7 @@
 #include "ui/helpers/NodeHelpers.h"
 #include "world/World.h"
 #include "world/WorldEventMessages.h"
+#include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -30,6 +31,15 @@ constexpr int kMinutesToTheEscort = 30;
 constexpr int kMinutesToItsEnd = 91;
 constexpr int kMinutesToTheTreasureHunt = 4 * 60 + 10;
 constexpr int kSecondsPerMinute = 60;
+
+/// The escort takes place on the field, which the posthouse's destination 1 reaches.
+constexpr MapNumber kEscortField{1};
+constexpr int32_t kEscortDestination = 1;
+/// The cave, the first dungeon, and its posthouse destination.
+constexpr MapNumber kCave{4};
+constexpr int32_t kCaveDestination = 601;
+constexpr MapNumber kSnowField{3};
+constexpr int32_t kSnowFieldDestination = 3;
 
 constexpr auto kNotOpen = "未开启";
 constexpr auto kRunning = "进行中";
@@ -77,6 +87,8 @@ protected:
         return state ? state->text : std::string();
     }
 
+    bool isOnMap(MapNumber map) { return MapManager::getInstance()->getCurMapId() == world().idOfMap(map); }
+
     std::time_t start_ = 0;
 };
 
@@ -107,6 +119,62 @@ TEST_F(ActivityJourney, TheDailyWindowAndTheAssistantFollowTheServersClock) {
     waitUntil([] { return stateTextOf("押镖") == kOver; }, "the escort to end");
     EXPECT_EQ(stateTextOf("篝火晚会"), kNotOpen);
     EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusIdle);
+}
+
+TEST_F(ActivityJourney, ThePlayerTravelsToARunningActivityFromItsRowOrThroughTheAssistant) {
+    enter();
+    comeTo(kMinutesToTheEscort);
+    openWindow(kUiDayActivity);
+    waitUntil([] { return stateTextOf("押镖") == kRunning; }, "the escort to start");
+    forgetRequests();
+
+    // The state column of the running row asks the posthouse for the escort's destination.
+    tap(stateOf("押镖")->area.center());
+    EXPECT_EQ(expectRequestBytes("NET_SIC_posthouse"),
+              LiteralBytes("NET_SIC_posthouse", 25).at<int32_t>(16, kEscortDestination).bytes());
+    waitUntil([&] { return isOnMap(kEscortField); }, "the escort's field");
+    waitUntil([] { return assistantStatus() == GameAssistantUiNode::kStatusIdle; }, "the assistant to rest there");
+
+    // Away from it, the assistant points to it again and carries the player there once asked.
+    travelTo(kSampleTown, kSampleStart);
+    waitUntil([] { return assistantStatus() == GameAssistantUiNode::kStatusActivity; }, "the assistant's offer");
+    press("onHuoDongBtn");
+    waitText("确定要参加押镖活动");
+    tapText("确定");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_posthouse"),
+              LiteralBytes("NET_SIC_posthouse", 25).at<int32_t>(16, kEscortDestination).bytes());
+    waitUntil([&] { return isOnMap(kEscortField); }, "the escort's field");
+}
+
+TEST_F(ActivityJourney, AHelpPageLeadsToAFieldOrIntoADungeonWhoseWayOutTheAssistantOffers) {
+    enter();
+    ASSERT_NE(assistant(), nullptr);
+    const auto openExperiencePage = [&] {
+        assistant()->updateShow(0);
+        waitText("小精灵");
+        press("onConterEXPBtn");
+    };
+
+    // A link to a map with the assistant's way out enters the dungeon of the map id's low byte by its posthouse.
+    openExperiencePage();
+    tapText("挑战牛魔洞");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_posthouse"),
+              LiteralBytes("NET_SIC_posthouse", 25).at<int32_t>(16, kCaveDestination).bytes());
+    waitUntil([&] { return isOnMap(kCave); }, "the cave");
+    waitUntil([] { return assistantStatus() == GameAssistantUiNode::kStatusDungeon; }, "the way out");
+    press("onLiKaiBtn");
+    waitText("是否要离开此地？");
+    tapText("确定");
+    expectRequestBytes("NET_SIC_leave_instance");
+    waitUntil([&] { return isOnMap(kSampleTown); }, "the town");
+    EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusIdle);
+
+    // Any other link is a destination of the posthouse.
+    openExperiencePage();
+    tapText("前往落雪岭");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_posthouse"),
+              LiteralBytes("NET_SIC_posthouse", 25).at<int32_t>(16, kSnowFieldDestination).bytes());
+    waitUntil([&] { return isOnMap(kSnowField); }, "the snow field");
 }
 
 TEST_F(ActivityJourney, TheAssistantComesInWithItsHelpPagesButNotForBeginners) {
