@@ -10,11 +10,9 @@
 #include "quests/activities/DayActivityUi.h"
 #include "quests/activities/GameAssistantUiNode.h"
 #include "quests/activities/ServerActivityUi.h"
-#include "quests/rewards/RewardMgr.h"
 #include "render/SpriteFrameCache.h"
 #include "trade/mall/StoreUi.h"
 #include "ui/helpers/NodeHelpers.h"
-#include "world/World.h"
 #include "world/WorldEventMessages.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
@@ -346,26 +344,37 @@ const Node* shownWithFrame(const std::string& frameName) {
     return nullptr;
 }
 
-void tellContests(int day) {
-    World::getInstance()->serverActivityDay = day;
-    RewardMgr::getInstance()->serverActivityChanged.emit();
+/// The server's news of the contests: the day since it opened, and the player's ranks of yesterday.
+LiteralBytes contestsOn(int32_t day, const std::array<int32_t, 7>& ranks) {
+    LiteralBytes message("NET_SIS_get_server_acitvity", 40);
+    message.at(8, day);
+    for (size_t tab = 0; tab < ranks.size(); ++tab)
+        message.at(12 + 4 * tab, ranks[tab]);
+    return message;
 }
 
 TEST_F(ActivityJourney, TheContestsOfANewServerOpenDayByDay) {
     role().roleClass = kClassMage;
     role().sex = kSexFemale;
     enter();
-    localPlayer()->serverActivityRanks = {3, 0, 0, 0, 0, 0, 0};
-    tellContests(1);
     EXPECT_EQ(findUi<ServerActivityUi>()->getServerActivityDay(), -1) << "closed";
+
+    // The stand-in's server opened three days ago, and the player came fifth in yesterday's level sprint.
     openWindow(kUiServerActivity);
+    waitText("您昨日排名：5");
+    EXPECT_EQ(findUi<ServerActivityUi>()->getServerActivityDay(), 3);
+    EXPECT_EQ(countShown("serveractivityui_coolmountbright"), 1);
+    EXPECT_EQ(countShown("serveractivityui_shachengcraftdark"), 1);
+    EXPECT_EQ(countShown("serveractivityui_finish"), 1) << "the second";
+
+    send(contestsOn(1, {3, 0, 0, 0, 0, 0, 0}));
     waitText("您昨日排名：3");
     EXPECT_EQ(countShown("serveractivityui_levelsprintbright"), 1);
     EXPECT_EQ(countShown("serveractivityui_professpowerdark"), 1);
     EXPECT_EQ(countShown("serveractivityui_finish"), 0);
 
-    tellContests(5);
-    EXPECT_EQ(findUi<ServerActivityUi>()->getServerActivityDay(), 5);
+    send(contestsOn(5, {3, 0, 0, 0, 0, 0, 0}));
+    waitUntil([] { return findUi<ServerActivityUi>()->getServerActivityDay() == 5; }, "the fifth day");
     EXPECT_EQ(countShown("serveractivityui_honourgiftbright"), 1);
     EXPECT_EQ(countShown("serveractivityui_charmlauchdark"), 1);
     EXPECT_EQ(countShown("serveractivityui_finish"), 3) << "the second, third and fourth";
@@ -377,12 +386,20 @@ TEST_F(ActivityJourney, TheContestsOfANewServerOpenDayByDay) {
     EXPECT_FALSE(hasText("您昨日排名")) << "the city craft contest has no ranks";
     EXPECT_EQ(countShown("serveractivityui_selectside"), 1);
 
+    // The chosen contest's reward is asked for by its tab, and the server's answer is told.
+    forgetRequests();
+    press("onAwardBtnPressed");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_get_server_acitvity_receive"),
+              LiteralBytes("NET_SIC_get_server_acitvity_receive", 12).at<int32_t>(8, 4).bytes());
+    send(LiteralBytes("NET_SIS_get_server_acitvity_receive", 12).at<int32_t>(8, 2));
+    waitText("活动尚未结束，无法领取");
+
     // The first prize is the mage's, for a woman; its tip names it.
     tap({500, 316});
     waitText("霓裳法袍");
 
-    tellContests(12);
-    EXPECT_EQ(countShown("serveractivityui_finish"), 7);
+    send(contestsOn(12, {3, 0, 0, 0, 0, 0, 0}));
+    waitUntil([] { return countShown("serveractivityui_finish") == 7; }, "every contest to be over");
 }
 
 } // namespace
