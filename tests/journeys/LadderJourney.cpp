@@ -251,6 +251,40 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     waitUntil([&] { return activityRow()->position() == activityRowHome; }, "the activity buttons");
 }
 
+TEST_F(LadderJourney, TheVersusScreenNeedsAWholeSideAndGivesWayToAnEarlyResult) {
+    enterWorld();
+    openLadder();
+    press("onDanRenPiPeBtn");
+    waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
+
+    // A result that comes before the countdown has ended takes the versus screen away at once.
+    send(NET_SIS_1v1_score_result{.won = 0, .ownScore = 990, .opponentScore = 1030, .matchesToday = 1});
+    waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
+    EXPECT_FALSE(LadderQueueUiLayer::isopen());
+    EXPECT_FALSE(LadderQueueUiLayer::get_ui());
+    EXPECT_LT(std::ranges::count(sounds, "UISound/countdown"), LadderQueueUiLayer::kCountdownSeconds);
+    press("onCloseBtn");
+    waitUntil([] { return !LadderSettlemenUiLayer::isopen(); }, "the result screen to close");
+
+    // Three on three with only one on each side: no frames, and no countdown after the entry.
+    ladder().fighters = {
+        {.roleId = playerId(), .score = 1000, .classType = 1, .sex = 1, .name = "剑无尘"},
+        {.roleId = LadderAnswers::kSoloRival, .score = 1000, .classType = 1, .sex = 1, .name = "独孤剑"}};
+    const Ref<LadderQueueUiLayer> versus = LadderQueueUiLayer::openUi();
+    ASSERT_TRUE(versus);
+    versus->set_LadderVSType(LadderMgr::kThreeOnThree);
+    UiMgr::getCurScene()->addChild(versus, kVersusZOrder, LadderQueueUiLayer::kTag);
+    versus->runAnim();
+    EXPECT_EQ(versus->vsType(), -1);
+    for (int frame = 0; frame < 6; ++frame)
+        EXPECT_FALSE(childOf(versus.get(), frame)->isVisible()) << frame;
+    wait(LadderQueueUiLayer::kCountdownSeconds + 2);
+    EXPECT_TRUE(LadderQueueUiLayer::isopen());
+    EXPECT_EQ(versus->countdown(), LadderQueueUiLayer::kCountdownSeconds);
+    versus->removeFromParent();
+    ladder().fighters.clear();
+}
+
 TEST_F(LadderJourney, TheFriendsOnlineAreListedTheHighestLevelFirstAndInvitedFromTheirRows) {
     server().feature<FriendAnswers>().relations[RoleListAnswers::kFirstRoleId].friends = {
         kYoungPartner, kPartnerCrane, kOfflineFriend, kPartnerCoins};
