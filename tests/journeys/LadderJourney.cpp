@@ -154,6 +154,7 @@ TEST_F(LadderJourney, AOneOnOneMatchEndsOnTheResultScreenBeforeTheWayHome) {
     EXPECT_TRUE(hasText("1005(-10)"));
     EXPECT_FALSE(ladder().isVsBattle());
     expectHeldWayHome();
+    EXPECT_THAT(sounds, testing::Contains("UISound/win"));
     EXPECT_EQ(ladder().ownScore, 1015);
     EXPECT_EQ(World::getInstance()->getCurBattleMode(), kBattlePeace);
 }
@@ -263,6 +264,7 @@ TEST_F(LadderJourney, TheVersusScreenNeedsAWholeSideAndGivesWayToAnEarlyResult) 
     EXPECT_FALSE(LadderQueueUiLayer::isopen());
     EXPECT_FALSE(LadderQueueUiLayer::get_ui());
     EXPECT_LT(std::ranges::count(sounds, "UISound/countdown"), LadderQueueUiLayer::kCountdownSeconds);
+    waitUntil([this] { return std::ranges::count(sounds, "UISound/loss") == 1; }, "the sound of a defeat");
     press("onCloseBtn");
     waitUntil([] { return !LadderSettlemenUiLayer::isopen(); }, "the result screen to close");
 
@@ -384,6 +386,31 @@ TEST_F(LadderJourney, APartyTooLargeOrOfOtherLevelsIsTurnedAway) {
     expectRequest<NET_SIC_3V3_apply>();
     waitText(replaceStr(uiText(2198), kPlaceholder, "月如霜"));
     EXPECT_FALSE(ladder().queued);
+}
+
+TEST_F(LadderJourney, AMemberWhoDoesNotLeadMayOnlyLeaveTheParty) {
+    enterWorld();
+    server().feature<TeamAnswers>().join(kPartnerCrane, playerId());
+    waitUntil([] { return TeamMgr::getInstance()->members().size() == 1; }, "the party");
+    openLadder();
+    const LadderUiLayer* shown = LadderUi::layer();
+    waitUntil([shown] { return shown->partySize() == 2; }, "both portraits");
+    const auto buttonOf = [shown](int tag) { return childOf<engine::Button>(shown, tag); };
+    EXPECT_FALSE(buttonOf(100)->isEnabled());
+    EXPECT_TRUE(buttonOf(101)->isEnabled());
+
+    const LadderTeamNode* own = shown->partyNode(0);
+    const LadderTeamNode* leader = shown->partyNode(1);
+    EXPECT_EQ(own->roleId(), playerId());
+    EXPECT_EQ(leader->roleId(), kPartnerCrane);
+    const auto* leave = childOf<engine::Button>(own, 2);
+    EXPECT_TRUE(leave->isVisible() && leave->isEnabled());
+    EXPECT_EQ(leave->title(), "退出");
+    EXPECT_FALSE(childOf(leader, 2)->isVisible());
+    // Two portraits stand at half and at one and a half of a portrait's width.
+    const float width = own->contentSize().width;
+    EXPECT_EQ(own->position().x, width / 2);
+    EXPECT_EQ(leader->position().x, width * 3 / 2);
 }
 
 TEST_F(LadderJourney, AChallengeGoesOutOnceInFiveSecondsAndReachesTheChat) {
