@@ -27,6 +27,9 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
+#include <set>
+#include <vector>
+
 namespace {
 
 constexpr MapNumber kTown{2};
@@ -288,8 +291,11 @@ TEST_F(LadderJourney, TheVersusScreenNeedsAWholeSideAndGivesWayToAnEarlyResult) 
 }
 
 TEST_F(LadderJourney, TheFriendsOnlineAreListedTheHighestLevelFirstAndInvitedFromTheirRows) {
-    server().feature<FriendAnswers>().relations[RoleListAnswers::kFirstRoleId].friends = {
-        kYoungPartner, kPartnerCrane, kOfflineFriend, kPartnerCoins};
+    // Ten friends online and one who is not.
+    const std::vector<RoleId> leaving{TeamAnswers::kStandingLeader, 301, 302, 303, 304, 305, 306};
+    std::set<RoleId>& friends = server().feature<FriendAnswers>().relations[RoleListAnswers::kFirstRoleId].friends;
+    friends = {kYoungPartner, kPartnerCrane, kOfflineFriend, kPartnerCoins};
+    friends.insert(leaving.begin(), leaving.end());
     world().addName(kOfflineFriend, "过客");
     enterWorld();
     openLadder();
@@ -302,12 +308,30 @@ TEST_F(LadderJourney, TheFriendsOnlineAreListedTheHighestLevelFirstAndInvitedFro
         const Node* row = rows->childByTag(static_cast<int>(id));
         return row ? row->position().y : -1;
     };
+    const auto expectListedFromTheTop = [&] {
+        const std::vector<LadderFriend>& listed = list->listed();
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(heightOf(listed.front().roleId) + LadderFriendItem::kRowHeight, rows->contentSize().height);
+        for (size_t place = 1; place < listed.size(); ++place) {
+            EXPECT_GE(listed[place - 1].level, listed[place].level) << place;
+            EXPECT_EQ(heightOf(listed[place].roleId), heightOf(listed[place - 1].roleId) - LadderFriendItem::kRowHeight)
+                << place;
+        }
+    };
+    ASSERT_EQ(list->listed().size(), 10U);
+    expectListedFromTheTop();
+    // Ten rows are taller than the view, and the list scrolls.
+    EXPECT_EQ(rows->contentSize().height, 10 * LadderFriendItem::kRowHeight);
+    EXPECT_GT(rows->contentSize().height, list->contentSize().height);
+
+    // Friends who log out leave the list; three rows fill less than the view, which keeps its height.
+    for (const RoleId id : leaving)
+        send(NET_SIS_logout_to_friend{.roleId = id});
+    waitUntil([list] { return list->listed().size() == 3; }, "the friends who stay");
+    expectListedFromTheTop();
     EXPECT_GT(heightOf(kPartnerCrane), heightOf(kPartnerCoins));
     EXPECT_GT(heightOf(kPartnerCoins), heightOf(kYoungPartner));
-    EXPECT_GE(heightOf(kYoungPartner), 0);
-    // Three rows fill less than the view, which keeps its height.
     EXPECT_EQ(rows->contentSize().height, list->contentSize().height);
-    EXPECT_EQ(heightOf(kPartnerCrane) + LadderFriendItem::kRowHeight, rows->contentSize().height);
 
     tap(childOf(rows->childByTag(static_cast<int>(kPartnerCoins)), 2));
     EXPECT_EQ(expectRequest<NET_SIC_invite_join_team>().inviteeId, kPartnerCoins);
