@@ -4,6 +4,8 @@
 #include "app/roles/RoleListAnswers.h"
 #include "controls/Button.h"
 #include "foundation/text/StringMgr.h"
+#include "items/SampleInventory.h"
+#include "items/inventory/PackageManager.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
 #include "quests/ladder/LadderAnswers.h"
@@ -39,6 +41,7 @@ constexpr RoleId kPartnerCrane = 101; // 云中鹤, level 36
 constexpr RoleId kPartnerCoins = 111; // 钱多多, level 32
 constexpr RoleId kYoungPartner = 102; // 月如霜, level 28
 constexpr RoleId kOfflineFriend = 900;
+constexpr ItemTypeId kPotion = 1100001;
 constexpr int kMiniMapCounterTag = 10;
 constexpr int kVersusZOrder = 170;
 constexpr int kResultZOrder = 10005;
@@ -363,6 +366,16 @@ TEST_F(LadderJourney, TheExchangeSellsForScore) {
     EXPECT_EQ(expectRequestBytes("NET_SIC_Buy_PVP_item"),
               LiteralBytes("NET_SIC_Buy_PVP_item", 9).at<uint8_t>(8, 1).bytes());
     waitText(uiText(161));
+
+    // A bag that the client sees full asks for nothing.
+    SampleInventory& bag = server().feature<SampleInventory>();
+    while (bag.give(bag.makeItem(kPotion), ObtainReason::Silent)) {
+    }
+    waitUntil([] { return PackageManager::getInstance()->getBlankCount(EICT_Bag) == 0; }, "a full bag");
+    waitTextGone(uiText(161));
+    tap(buyButton(1));
+    waitText(uiText(161));
+    expectNoRequest<NET_SIC_Buy_PVP_item>();
 }
 
 TEST_F(LadderJourney, RefusalsComeBeforeAnyRequest) {
