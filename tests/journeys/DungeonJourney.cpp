@@ -1,5 +1,6 @@
 #include "app/hud/Hud.h"
 #include "app/hud/MiniMapUi.h"
+#include "combat/autoplay/AutoActionMgr.h"
 #include "controls/Button.h"
 #include "driver/Screen.h"
 #include "foundation/text/StringMgr.h"
@@ -11,6 +12,7 @@
 #include "quests/dungeons/InstanceMgr.h"
 #include "quests/dungeons/PosthouseMessages.h"
 #include "render/ProgressTimer.h"
+#include "trade/player/TradeMessages.h"
 #include "trade/recharge/RechargeAnswers.h"
 #include "ui/helpers/NodeHelpers.h"
 #include "ui/layout/ChildLookup.h"
@@ -23,6 +25,7 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/Role.h"
 #include "world/roles/RoleRegistry.h"
+#include "world/roles/RoleTypes.h"
 
 namespace {
 
@@ -255,6 +258,33 @@ TEST_F(DungeonJourney, ACardBeyondTheStripAnswersOnlyOnceItIsPagedIn) {
     wait(1);
     tap(cardButton(3, kTagJoin));
     EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 504);
+}
+
+TEST_F(DungeonJourney, PractiseAStallOrATradeKeepThePlayerFromTheHalls) {
+    dungeons().passedMask = 1;
+    enterWorld();
+    openInstances();
+    AutoActionMgr::getInstance()->Set_Auto_Action(true);
+    ASSERT_TRUE(AutoActionMgr::getInstance()->isAutoAction());
+    for (const auto& [state, refusal] : {std::pair{kAttrPractice, 2101}, std::pair{kAttrStall, 2102}}) {
+        localPlayer()->setAttribute(state, 1);
+        tap(cardButton(0, kTagJoin));
+        waitText(uiText(refusal));
+        EXPECT_FALSE(AutoActionMgr::getInstance()->isAutoAction()) << "travel ends automatic play first";
+        waitTextGone(uiText(refusal));
+        // The sweep is refused alike.
+        tap(cardButton(0, kTagSweep));
+        waitText(uiText(refusal));
+        expectNoRequest<NET_SIC_posthouse>();
+        expectNoRequest<NET_SIC_instance_saodang>();
+        localPlayer()->setAttribute(state, 0);
+        waitTextGone(uiText(refusal));
+    }
+    // A trade under way is given up instead, and the player asks again.
+    localPlayer()->setAttribute(kAttrTrading, 1);
+    tap(cardButton(0, kTagJoin));
+    EXPECT_EQ(expectRequestBytes("NET_SIC_exchange_cancel"), LiteralBytes("NET_SIC_exchange_cancel", 8).bytes());
+    expectNoRequest<NET_SIC_posthouse>();
 }
 
 TEST_F(DungeonJourney, APassedInstanceIsSweptAndOneNotPassedIsRefused) {
