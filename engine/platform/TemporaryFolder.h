@@ -1,4 +1,5 @@
-// A new, empty folder that is removed with all its contents when the object goes.
+// A new, empty folder that is removed with all its contents when the object goes. A file beside it names the
+// process that owns it, so that the folders of processes that crashed or were killed are removed by the next one.
 #pragma once
 
 #include <string>
@@ -17,6 +18,7 @@ public:
 
 private:
     std::string path_;
+    std::string owner_;
 };
 
 } // namespace engine

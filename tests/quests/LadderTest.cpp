@@ -41,6 +41,9 @@ TEST(LadderTest, AnUnchangedScoreReadsAsAGainOnlyForTheWinners) {
     // A loss carries its own minus sign, on either side.
     EXPECT_THAT(LadderSettlemenUiLayer::scoreMarkup(990, 1000, true), HasSubstr(">-10<"));
     EXPECT_THAT(LadderSettlemenUiLayer::scoreMarkup(1015, 1000, false), HasSubstr(">15<"));
+    // Scores far apart, as a damaged result may carry, still give their true difference.
+    EXPECT_THAT(LadderSettlemenUiLayer::scoreMarkup(2'000'000'000, -2'000'000'000, true), HasSubstr(">4000000000<"));
+    EXPECT_THAT(LadderSettlemenUiLayer::scoreMarkup(-2'000'000'000, 2'000'000'000, false), HasSubstr(">-4000000000<"));
 }
 
 } // namespace

@@ -123,7 +123,8 @@ std::string LadderSettlemenUiLayer::portraitFrame(uint32_t classType, uint32_t s
 std::string LadderSettlemenUiLayer::scoreMarkup(int newScore, int oldScore, bool won) {
     using quib::getHLStr_N2;
     using quib::getHLStr_S2;
-    const int change = newScore - oldScore;
+    // Scores come from the wire as they are: their difference may not fit an int.
+    const long long change = static_cast<long long>(newScore) - oldScore;
     std::string markup = getHLStr_N2(newScore, kScoreFontSize, kWhite) + getHLStr_S2("(", kScoreFontSize, kWhite);
     if (change >= 1)
         markup += getHLStr_S2("+", kScoreFontSize, kGreen) + getHLStr_N2(change, kScoreFontSize, kGreen);

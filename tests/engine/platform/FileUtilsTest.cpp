@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 using namespace std::string_view_literals;
@@ -47,6 +50,34 @@ TEST(FileUtils, ReplacingLeavesNoTemporaryFileWhetherItWorksOrNot) {
     std::filesystem::create_directory(folder.path() + "folder");
     EXPECT_FALSE(replaceFile(folder.path() + "folder", asBytes("x")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(TemporaryFolder, RemovesTheFoldersOfProcessesThatAreGoneAndNoOthers) {
+    // A child that has ended and been reaped stands for a test process that crashed.
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::filesystem::path root = std::filesystem::temp_directory_path();
+    const auto leave = [&root](const std::string& name, pid_t owner) {
+        std::filesystem::create_directories(root / name / "home");
+        std::ofstream(root / (name + ".owner")) << owner;
+    };
+    const std::string gone = "qivo-gone" + std::to_string(child);
+    const std::string live = "qivo-live" + std::to_string(getpid());
+    leave(gone, child);
+    leave(live, getpid());
+
+    {
+        const TemporaryFolder folder;
+        EXPECT_TRUE(std::filesystem::exists(folder.path()));
+        EXPECT_FALSE(std::filesystem::exists(root / gone));
+        EXPECT_FALSE(std::filesystem::exists(root / (gone + ".owner")));
+        EXPECT_TRUE(std::filesystem::exists(root / live / "home"));
+    }
+    std::filesystem::remove_all(root / live);
+    std::filesystem::remove(root / (live + ".owner"));
 }
 
 TEST(FileUtils, TheSecretIsMadeOnceKeptToTheOwnerAndRemadeWhenCut) {
