@@ -1,5 +1,7 @@
 #include "app/hud/Hud.h"
+#include "app/hud/HuoDingNode.h"
 #include "app/hud/MiniMapUi.h"
+#include "app/roles/RoleListAnswers.h"
 #include "controls/Button.h"
 #include "foundation/text/StringMgr.h"
 #include "journeys/LiteralBytes.h"
@@ -12,9 +14,11 @@
 #include "quests/ladder/LadderUi.h"
 #include "quests/ladder/LadderUiLayer.h"
 #include "quests/ladder/PVPCountUiNode.h"
+#include "social/friends/FriendAnswers.h"
 #include "social/team/TeamAnswers.h"
 #include "social/team/TeamMgr.h"
 #include "text/BitmapLabel.h"
+#include "text/RichLabel.h"
 #include "ui/layout/ChildLookup.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/windows/UiMgr.h"
@@ -31,7 +35,10 @@ constexpr MapNumber kTrioArena{159};
 constexpr RoleId kPartnerCrane = 101; // 云中鹤, level 36
 constexpr RoleId kPartnerCoins = 111; // 钱多多, level 32
 constexpr RoleId kYoungPartner = 102; // 月如霜, level 28
+constexpr RoleId kOfflineFriend = 900;
 constexpr int kMiniMapCounterTag = 10;
+constexpr int kVersusZOrder = 170;
+constexpr int kResultZOrder = 10005;
 using Scores = std::pair<std::string, std::string>;
 
 class LadderJourney : public WorldJourney {
@@ -80,6 +87,21 @@ protected:
         return nullptr;
     }
 
+    /// The activity buttons beside the mini map, among them the mall's, whose place the fight's counter takes.
+    static const Node* activityRow() {
+        const std::function<const Node*(const Node*)> find = [&find](const Node* node) -> const Node* {
+            if (dynamic_cast<const HuoDingNode*>(node))
+                return node;
+            for (const Ref<Node>& child : node->children()) {
+                if (const Node* found = find(child.get()))
+                    return found;
+            }
+            return nullptr;
+        };
+        const MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi();
+        return miniMap ? find(miniMap) : nullptr;
+    }
+
     static PVPCountUiNode* counter() {
         MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi();
         return miniMap ? dynamic_cast<PVPCountUiNode*>(miniMap->childByTag(kMiniMapCounterTag)) : nullptr;
@@ -110,14 +132,24 @@ TEST_F(LadderJourney, AOneOnOneMatchEndsOnTheResultScreenBeforeTheWayHome) {
 
     waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
     EXPECT_EQ(LadderQueueUiLayer::get_ui()->vsType(), LadderMgr::kOneOnOne);
+    EXPECT_EQ(LadderQueueUiLayer::get_ui()->zOrder(), kVersusZOrder);
     waitText("独孤剑");
     EXPECT_EQ(versusScores(), Scores("1000", "1015"));
     waitForFight(kSoloArena);
     EXPECT_EQ(World::getInstance()->getCurBattleMode(), kBattleAll);
     EXPECT_EQ(std::ranges::count(sounds, "UISound/countdown"), LadderQueueUiLayer::kCountdownSeconds);
 
+    // During the fight the window applies for nothing.
+    openLadder();
+    waitText("对战中");
+    for (const int button : {100, 101, 102})
+        EXPECT_FALSE(childOf<engine::Button>(LadderUi::layer(), button)->isEnabled()) << button;
+    press("onCloseBtn");
+    waitTextGone("天梯积分");
+
     world().kill(LadderAnswers::kSoloRival, playerId());
     waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
+    EXPECT_EQ(findResultScreen()->zOrder(), kResultZOrder);
     waitText("1015(+15)");
     EXPECT_TRUE(hasText("1005(-10)"));
     EXPECT_FALSE(ladder().isVsBattle());
@@ -128,6 +160,8 @@ TEST_F(LadderJourney, AOneOnOneMatchEndsOnTheResultScreenBeforeTheWayHome) {
 
 TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     enterWorld();
+    ASSERT_TRUE(activityRow());
+    const Vec2 activityRowHome = activityRow()->position();
     formParty(LadderAnswers::kMatchedPartners);
     openLadder();
     waitText("沈星河");
@@ -147,6 +181,19 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     EXPECT_EQ(versusScores(), Scores("2980", "3045"));
     waitForFight(kTrioArena);
     ASSERT_TRUE(counter());
+    // The counter stands where the mall button was, and shows the time that the arena gave the fight.
+    EXPECT_NE(activityRow()->position(), activityRowHome);
+    waitText(uiText(122));
+    EXPECT_TRUE(hasText("0:2"));
+    const auto* timeLabel = childOf<engine::RichLabel>(counter(), 3);
+    ASSERT_TRUE(timeLabel);
+    for (const auto& [minutes, seconds, shown, colour] :
+         {std::tuple(0, 45, ">0:45<", "#FF0000"), std::tuple(2, 10, ">2:10<", "#FFFF00"),
+          std::tuple(3, 0, ">3:00<", "#00FF00")}) {
+        counter()->set_Time_left(minutes, seconds);
+        EXPECT_THAT(timeLabel->markup(), testing::AllOf(testing::HasSubstr(shown), testing::HasSubstr(colour)))
+            << shown;
+    }
 
     world().kill(LadderAnswers::kTrioRivals[0], playerId());
     waitUntil([] { return counter()->ownKills() == 1; }, "a kill of ours");
@@ -187,6 +234,8 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     world().kill(LadderAnswers::kTrioRivals[2], playerId());
     waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
     EXPECT_FALSE(counter());
+    // Nor does the row come back over the result screen, which hides the heads-up display.
+    EXPECT_NE(activityRow()->position(), activityRowHome);
     // The partners, whom the server left out, lose twenty.
     waitText("1015(+15)");
     EXPECT_TRUE(hasText("970(-20)"));
@@ -199,6 +248,33 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     EXPECT_EQ(ownBadge->position().x, findChild(result, {0})->position().x - 20);
     EXPECT_EQ(otherBadge->position().x, findChild(result, {5})->position().x + 20);
     expectHeldWayHome();
+    waitUntil([&] { return activityRow()->position() == activityRowHome; }, "the activity buttons");
+}
+
+TEST_F(LadderJourney, TheFriendsOnlineAreListedTheHighestLevelFirstAndInvitedFromTheirRows) {
+    server().feature<FriendAnswers>().relations[RoleListAnswers::kFirstRoleId].friends = {
+        kYoungPartner, kPartnerCrane, kOfflineFriend, kPartnerCoins};
+    world().addName(kOfflineFriend, "过客");
+    enterWorld();
+    openLadder();
+    waitText("钱多多");
+    EXPECT_FALSE(hasText("过客"));
+    const auto* list = childOf<LadderFriendUiNode>(LadderUi::layer(), 0);
+    ASSERT_TRUE(list && list->container());
+    const Node* rows = list->container();
+    const auto heightOf = [rows](RoleId id) {
+        const Node* row = rows->childByTag(static_cast<int>(id));
+        return row ? row->position().y : -1;
+    };
+    EXPECT_GT(heightOf(kPartnerCrane), heightOf(kPartnerCoins));
+    EXPECT_GT(heightOf(kPartnerCoins), heightOf(kYoungPartner));
+    EXPECT_GE(heightOf(kYoungPartner), 0);
+    // Three rows fill less than the view, which keeps its height.
+    EXPECT_EQ(rows->contentSize().height, list->contentSize().height);
+    EXPECT_EQ(heightOf(kPartnerCrane) + LadderFriendItem::kRowHeight, rows->contentSize().height);
+
+    tap(childOf(rows->childByTag(static_cast<int>(kPartnerCoins)), 2));
+    EXPECT_EQ(expectRequest<NET_SIC_invite_join_team>().inviteeId, kPartnerCoins);
 }
 
 TEST_F(LadderJourney, TheExchangeSellsForScore) {
@@ -232,10 +308,14 @@ TEST_F(LadderJourney, TheExchangeSellsForScore) {
 TEST_F(LadderJourney, RefusalsComeBeforeAnyRequest) {
     enterWorld();
     openLadder();
+    // A challenge goes out only from the queue.
+    const auto challengeEnabled = [] { return childOf<engine::Button>(LadderUi::layer(), 102)->isEnabled(); };
+    EXPECT_FALSE(challengeEnabled());
 
     // One queue at a time.
     press("onDanRenPiPeBtn");
     waitText("取消匹配");
+    EXPECT_TRUE(challengeEnabled());
     press("onZuDuiPiPeBtn");
     waitText("请先取消匹配");
     expectNoRequest<NET_SIC_3V3_apply>();
@@ -295,6 +375,13 @@ TEST_F(LadderJourney, OnlyPlayersAboveLevelFifteenHearChallenges) {
     waitUntil([] { return localPlayer()->getLevel() == 16; }, "the next level");
     send(NET_SIS_Fight_whtih_me{.callerId = 101, .kind = kChallengeTrio, .result = 0});
     waitText("3v3专业黑");
+
+    // Another player's challenge is taken up from its link: the ladder window opens and the player applies.
+    forgetRequests();
+    press("onChatBtnPressed");
+    tapText("3v3专业黑<尔等敢应战否！>");
+    waitText("天梯积分");
+    expectRequest<NET_SIC_3V3_apply>();
 }
 
 TEST_F(LadderJourney, TheManagerReadsItsMessagesAtTheirOffsets) {
