@@ -8,6 +8,8 @@
 #include "items/inventory/PackageManager.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
+#include "quests/dungeons/InstanceMessages.h"
+#include "quests/dungeons/InstanceMgr.h"
 #include "quests/ladder/LadderAnswers.h"
 #include "quests/ladder/LadderLists.h"
 #include "quests/ladder/LadderMgr.h"
@@ -291,6 +293,25 @@ TEST_F(LadderJourney, TheVersusScreenNeedsAWholeSideAndGivesWayToAnEarlyResult) 
     EXPECT_EQ(versus->countdown(), LadderQueueUiLayer::kCountdownSeconds);
     versus->removeFromParent();
     ladder().fighters.clear();
+}
+
+TEST_F(LadderJourney, TheLastSecondsTickUnlessTheCounterCameUpAmongThem) {
+    enterWorld();
+    // A counter that comes up with a whole minute left still ticks through the last six seconds; one that comes up
+    // with three left ticks only for those that it sees go.
+    for (const auto& [limit, ticks] : {std::pair(61U, 6), std::pair(4U, 3)}) {
+        send(NET_SIS_enter_instance{.timeLimit = limit, .result = 0});
+        const InstanceMgr* dungeons = InstanceMgr::getInstance();
+        waitUntil([&] { return dungeons->secondsLeft() < static_cast<float>(limit); }, "the fight's time");
+        const int secondsLeft = static_cast<int>(dungeons->secondsLeft());
+        ASSERT_EQ(secondsLeft, static_cast<int>(limit) - 1);
+        const Ref<PVPCountUiNode> counter = PVPCountUiNode::openUi();
+        ASSERT_TRUE(counter);
+        const auto before = std::ranges::count(sounds, "UISound/countdown");
+        for (int second = std::min(secondsLeft, 5); second >= 0; --second)
+            counter->set_Time_left(0, second);
+        EXPECT_EQ(std::ranges::count(sounds, "UISound/countdown") - before, ticks) << limit;
+    }
 }
 
 TEST_F(LadderJourney, TheFriendsOnlineAreListedTheHighestLevelFirstAndInvitedFromTheirRows) {
