@@ -31,6 +31,8 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
+#include <fmt/format.h>
+
 #include <set>
 #include <vector>
 
@@ -396,6 +398,9 @@ TEST_F(LadderJourney, TheExchangeSellsForScore) {
     waitTextGone(uiText(161));
     tap(buyButton(1));
     waitText(uiText(161));
+    // Nor is a row asked for that the request's byte cannot name.
+    ladder().on_Buy_PVP_item(-1);
+    ladder().on_Buy_PVP_item(256);
     expectNoRequest<NET_SIC_Buy_PVP_item>();
 }
 
@@ -531,6 +536,25 @@ TEST_F(LadderJourney, TheManagerReadsItsMessagesAtTheirOffsets) {
     // Without a held change, changes of map work as before.
     EXPECT_FALSE(ladder().isHoldingMapChange());
     travelTo(MapNumber{1}, {272, 704});
+
+    // A three-on-three result lists six pairs from +12 and the count at +60. A fighter whom it leaves out loses twenty,
+    // but falls no lower than nothing.
+    const auto fighter = [](RoleId id, int score) {
+        return ladderRoleDate{.roleId = id, .score = score, .classType = 2, .sex = 0, .name = fmt::format("F{}", id)};
+    };
+    const std::array<RoleId, 6> ids{playerId(), 305, 306, 301, 302, 303};
+    ladder().fighters = {fighter(ids[0], 1000), fighter(ids[1], 15),   fighter(ids[2], 1000),
+                         fighter(ids[3], 1000), fighter(ids[4], 1000), fighter(ids[5], 1000)};
+    LiteralBytes result("NET_SIS_3v3_result", 64);
+    result.at<uint32_t>(8, 1).at<int32_t>(60, 9);
+    for (const size_t pair : std::initializer_list<size_t>{0, 2, 3, 4, 5})
+        result.at<uint32_t>(12 + 8 * pair, ids[pair]).at<int32_t>(16 + 8 * pair, pair == 0 ? 1015 : 990);
+    result.at<uint32_t>(12 + 8, kNoId);
+    send(result);
+    waitText("0(-15)");
+    EXPECT_TRUE(hasText("1015(+15)") && hasText("990(-10)"));
+    EXPECT_EQ(ladder().ownScore, 1015);
+    EXPECT_TRUE(ladder().fighters.empty() && ladder().results.empty());
 }
 
 TEST_F(LadderJourney, AnExchangeRowThatTheLayoutLacksIsLeftOut) {
