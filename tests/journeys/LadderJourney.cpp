@@ -422,6 +422,17 @@ TEST_F(LadderJourney, RefusalsComeBeforeAnyRequest) {
     EXPECT_EQ(expectRequestBytes("NET_SIC_1v1_leave_queue"), LiteralBytes("NET_SIC_1v1_leave_queue", 8).bytes());
     waitTextGone("取消匹配");
 
+    // The same from the other queue, whose button reads as the way out of it.
+    forgetRequests();
+    press("onZuDuiPiPeBtn");
+    waitText("取消匹配");
+    EXPECT_EQ(childOf<engine::Button>(LadderUi::layer(), 100)->title(), "取消匹配");
+    press("onZuDuiPiPeBtn");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_3v3_leave_queue"), LiteralBytes("NET_SIC_3v3_leave_queue", 8).bytes());
+    waitTextGone("取消匹配");
+    EXPECT_FALSE(ladder().queued);
+    EXPECT_EQ(ladder().vsType, LadderMgr::kNoMatch);
+
     // The day's matches are spent.
     arena().matchesToday = LadderMgr::kDailyMatches;
     arena().sendScore();
