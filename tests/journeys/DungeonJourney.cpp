@@ -506,6 +506,34 @@ TEST_F(DungeonJourney, ARefusalToEnterIsToldOnceAfterEveryListOfRoles) {
     EXPECT_FALSE(manager().isTimeLimitRunning());
 }
 
+TEST_F(DungeonJourney, EveryRefusalToEnterOrSweepHasItsText) {
+    enterWorld();
+    for (const auto& [result, text] : std::initializer_list<std::pair<uint32_t, int>>{{13, 2103},
+                                                                                      {14, 238},
+                                                                                      {15, 238},
+                                                                                      {17, 239},
+                                                                                      {29, 240},
+                                                                                      {35, 241},
+                                                                                      {36, 2054},
+                                                                                      {100, 242},
+                                                                                      {101, 243},
+                                                                                      {102, 244},
+                                                                                      {110, 2295},
+                                                                                      {111, 2302},
+                                                                                      {112, 2302}}) {
+        send(NET_SIS_enter_instance{.timeLimit = 0, .result = result});
+        waitText(uiText(text));
+        waitTextGone(uiText(text));
+    }
+    for (const auto& [result, text] : {std::pair{SweepResult::NoEntries, 2206}, {SweepResult::AlreadySweeping, 2207}}) {
+        send(NET_SIS_instance_saodang{.index = 0, .result = result});
+        waitText(uiText(text));
+        waitTextGone(uiText(text));
+    }
+    EXPECT_FALSE(manager().isTimeLimitRunning()) << "a refusal starts no clock";
+    EXPECT_EQ(manager().getSweepIndex(), -1);
+}
+
 TEST_F(DungeonJourney, ThePassedHallsAndTheNextAreOpenWithTheirGuardsAndBestReward) {
     dungeons().passedMask = 0b11;
     enterWorld();
