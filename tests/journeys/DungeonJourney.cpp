@@ -11,6 +11,9 @@
 #include "quests/dungeons/DungeonAnswers.h"
 #include "quests/dungeons/InstanceMgr.h"
 #include "quests/dungeons/PosthouseMessages.h"
+#include "quests/ladder/LadderAnswers.h"
+#include "quests/ladder/LadderMgr.h"
+#include "quests/ladder/LadderQueueUiLayer.h"
 #include "render/ProgressTimer.h"
 #include "trade/player/TradeMessages.h"
 #include "trade/recharge/RechargeAnswers.h"
@@ -34,6 +37,7 @@ constexpr MapNumber kSecondHall{6};
 constexpr MapNumber kThirdHall{7};
 constexpr MapNumber kCave{4};
 constexpr MapNumber kIceCavern{8};
+constexpr MapNumber kSoloArena{158};
 constexpr uint32_t kWolfGuard = 2000021;
 constexpr uint32_t kCaveChest = 2000031;
 constexpr uint32_t kIceChest = 2000030;
@@ -449,6 +453,27 @@ TEST_F(DungeonJourney, AChangeOfMapBeforeTheResultCancelsItsCountdown) {
     EXPECT_FALSE(manager().isResultPending());
     EXPECT_FALSE(UiMgr::getInstance()->isOpen(kUiClearing));
     EXPECT_FALSE(hasText(uiText(kCountdownSuffix)));
+}
+
+TEST_F(DungeonJourney, ALadderFightKeepsItsClockThroughAChangeOfMapAndItsEndStopsItAtOnce) {
+    enterWorld();
+    openWindow(kUiLadder);
+    waitText("天梯积分");
+    press("onDanRenPiPeBtn");
+    waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
+    waitUntil([] { return !LadderQueueUiLayer::isopen(); }, "the fight");
+    ASSERT_TRUE(LadderMgr::getInstance()->isVsBattle());
+    EXPECT_TRUE(manager().isTimeLimitRunning()) << "the arena gives the fight a time";
+
+    // The arena is no dungeon, but a change of map during the fight, as a revival makes, keeps the clock.
+    travelTo(kSoloArena, {320, 384});
+    EXPECT_TRUE(manager().isTimeLimitRunning());
+
+    // After the fight the way home waits for the result screen, but the clock stops as soon as it is announced.
+    world().kill(LadderAnswers::kSoloRival, world().player().id);
+    waitUntil([] { return LadderMgr::getInstance()->hasHeldMapChange(); }, "the held way home");
+    EXPECT_TRUE(isOnMap(kSoloArena));
+    EXPECT_FALSE(manager().isTimeLimitRunning());
 }
 
 TEST_F(DungeonJourney, ACompletionOfAMapThatIsNoInstanceShowsNothing) {
