@@ -604,6 +604,21 @@ TEST_F(DungeonJourney, TheCarouselShrinksTheDungeonsWithTheirDistanceFromTheChos
     EXPECT_FLOAT_EQ(carousel->childByTag(2)->position().x, carousel->contentSize().width / 2);
 }
 
+TEST_F(DungeonJourney, BothWindowsLeadToTheVipPrivileges) {
+    enterWorld();
+    const auto leadsToVip = [this](const char* selector, eWroldChildTag window) {
+        press(selector);
+        waitUntil([] { return UiMgr::getInstance()->isOpen(kUiVip); }, "the VIP window");
+        EXPECT_FALSE(UiMgr::getInstance()->isOpen(window)) << selector;
+        UiMgr::getInstance()->closeUi(kUiVip);
+        waitUntil([] { return !UiMgr::getInstance()->isOpen(kUiVip); }, "the VIP window closed");
+    };
+    openInstances();
+    leadsToVip("onGetVIP", kUiInstance);
+    openDungeonList();
+    leadsToVip("onVipBtn", kUiDuplicate);
+}
+
 TEST_F(DungeonJourney, AnEmptyDungeonListOpensWithNothingChosen) {
     enterWorldAfter({"DELETE FROM FubenInfo"});
     expectError("no dungeon at position 0 of 0");
