@@ -174,6 +174,9 @@ private:
     engine::RichLabel* label_ = nullptr;
 };
 
+/// What builds a pack from its layout, as loadLayout() gives it.
+using StoreRechargeUiItemLoader = UiNodeLoader<StoreRechargeUiItemFrame>;
+
 class StoreRechargeUiLayer : public UiLayer {
 public:
     void onNodeLoaded() override {
