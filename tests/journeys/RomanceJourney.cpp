@@ -177,7 +177,7 @@ TEST_F(RomanceJourney, TheCouplesRewardNeedsTheWifesRedLip) {
     dynamic_cast<Player*>(RoleManager::getInstance()->findRole(kBride))->setRedLip(true);
     social().GetQbjjReward();
     expectWords("NET_SIC_get_qbjj_reward", {});
-    expectTip(uiText(2175));
+    expectTip("奖励领取成功");
     sendWords("NET_SIS_get_qbjj_reward", {54});
     expectTip(uiText(2177));
 
