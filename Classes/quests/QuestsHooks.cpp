@@ -9,11 +9,14 @@
 #include "quests/attributes/Attres.h"
 #include "quests/dungeons/BossDropUiNode.h"
 #include "quests/dungeons/DungeonHooks.h"
+#include "quests/dungeons/DuplicateUi.h"
 #include "quests/dungeons/InstanceMgr.h"
 #include "quests/dungeons/InstanceUi.h"
 #include "quests/gamble/TianmingUi.h"
+#include "quests/guide/GuideHooks.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/ladder/LadderMgr.h"
+#include "quests/ladder/LadderUi.h"
 #include "quests/log/QuestLogHooks.h"
 #include "quests/log/QuestMgr.h"
 #include "quests/log/TaskTraceUi.h"
@@ -33,7 +36,55 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleHooks.h"
 
+namespace {
+
+/// Asks a registered window, which gives an empty rectangle while it is closed.
+template <class Window, class... Args>
+auto askWindow(Rect (Window::*question)(Args...) const) {
+    return [question](Args... args) {
+        const Window* window = findUi<Window>();
+        return window ? (window->*question)(args...) : Rect{};
+    };
+}
+
+void fillGuideHooks() {
+    GuideHooks& guide = guideHooks();
+    const QuestMgr* quests = QuestMgr::getInstance();
+    guide.getQuestState.fill([quests](uint16_t qid) { return quests->getQuestState(qid); });
+    guide.getQuestLevel.fill([quests](uint16_t qid) { return quests->getQuestDetailData(qid).level; });
+    guide.getFirstRewardItem.fill([quests](uint16_t qid) -> std::optional<ItemTypeId> {
+        // A quest without a row, or without an item among its rewards, has none.
+        const s_quest_detail quest = quests->getQuestDetailData(qid);
+        const auto item = std::ranges::find_if(quest.rewards, &QuestReward::isItem);
+        return item == quest.rewards.end() ? std::nullopt : std::optional(item->id);
+    });
+    guide.getGuidePos.fill([](uint16_t qid) -> std::optional<Rect> {
+        Rect row;
+        TaskTraceUi* tracker = questLogHooks().tracker();
+        return tracker && tracker->getGuidePos(qid, row) ? std::optional(row) : std::nullopt;
+    });
+    guide.froceShowUi.fill([](bool show) {
+        if (TaskTraceUi* tracker = questLogHooks().tracker())
+            tracker->froceShowUi(show);
+    });
+    guide.MainShowUi.fill([](bool show) {
+        if (TaskTraceUi* tracker = questLogHooks().tracker())
+            tracker->MainShowUi(show);
+    });
+    guide.getTaskBtnPos.fill([] { return NPCTalkUi::getTaskBtnPos(); });
+    guide.getTiaozhanBtnRect.fill(askWindow(&DuplicateUi::getTiaozhanBtnRect));
+    guide.getJoinBtnRect.fill(askWindow(&InstanceUi::getJoinBtnRect));
+    guide.getDanRenPiPeBtnRect.fill(askWindow(&LadderUi::getDanRenPiPeBtnRect));
+    guide.getLevelUpBtn.fill(askWindow(&MountUi::getLevelUpBtn));
+    guide.getFreeBtnPos.fill(askWindow(&TianmingUi::getFreeBtnPos));
+    guide.isLadderQueued.fill([] { return LadderMgr::getInstance()->queued; });
+}
+
+} // namespace
+
 void fillQuestsHooks(HookConnections& connections) {
+    fillGuideHooks();
+
     RoleHooks& roles = roleHooks();
     roles.localPlayerCreated.fill(
         [](LocalPlayer& player) { player.pathFinished.connect(QuestMgr::getInstance(), &QuestMgr::onPathFinished); });

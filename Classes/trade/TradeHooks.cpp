@@ -1,7 +1,10 @@
 #include "trade/TradeHooks.h"
 
 #include "items/inventory/PackageHooks.h"
+#include "quests/guide/GuideHooks.h"
 #include "trade/auction/AuctionUi.h"
+#include "trade/mail/MailManager.h"
+#include "trade/mail/MailUi.h"
 #include "trade/mall/StoreUi.h"
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "trade/recharge/ConsumptionUi.h"
@@ -23,6 +26,17 @@ void fillTradeHooks(HookConnections& connections) {
     connections.push_back(package.vipChanged.connect([] { notifyUi(&VIPUi::updateDate); }));
     connections.push_back(package.rechargeChanged.connect([] { notifyUi(&StoreRechargeUi::updateData); }));
     connections.push_back(package.spendingChanged.connect([] { notifyUi(&ConsumptionUi::updateData); }));
+
+    GuideHooks& guide = guideHooks();
+    guide.isMailListReceived.fill([] { return MailManager::getInstance()->isListReceived(); });
+    guide.getItemRect.fill([](int row) {
+        const MailUi* mail = findUi<MailUi>();
+        return mail ? mail->getItemRect(row) : Rect{};
+    });
+    guide.getAcceptBtnRect.fill([] {
+        const MailUi* mail = findUi<MailUi>();
+        return mail ? mail->getAcceptBtnRect() : Rect{};
+    });
 
     mapHooks().GetAllGoodsFromSeller.fill(
         [](RoleId sellerId) { StallMgr::getInstance()->GetAllGoodsFromSeller(sellerId); });

@@ -10,12 +10,11 @@
 #include "quests/activities/DayActivityUi.h"
 #include "quests/activities/GameAssistantUiNode.h"
 #include "quests/activities/ServerActivityUi.h"
-#include "quests/rewards/RewardMgr.h"
 #include "render/SpriteFrameCache.h"
 #include "trade/mall/StoreUi.h"
 #include "ui/helpers/NodeHelpers.h"
-#include "world/World.h"
 #include "world/WorldEventMessages.h"
+#include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -30,6 +29,15 @@ constexpr int kMinutesToTheEscort = 30;
 constexpr int kMinutesToItsEnd = 91;
 constexpr int kMinutesToTheTreasureHunt = 4 * 60 + 10;
 constexpr int kSecondsPerMinute = 60;
+
+/// The escort takes place on the field, which the posthouse's destination 1 reaches.
+constexpr MapNumber kEscortField{1};
+constexpr int32_t kEscortDestination = 1;
+/// The cave, the first dungeon, and its posthouse destination.
+constexpr MapNumber kCave{4};
+constexpr int32_t kCaveDestination = 601;
+constexpr MapNumber kSnowField{3};
+constexpr int32_t kSnowFieldDestination = 3;
 
 constexpr auto kNotOpen = "未开启";
 constexpr auto kRunning = "进行中";
@@ -77,6 +85,8 @@ protected:
         return state ? state->text : std::string();
     }
 
+    bool isOnMap(MapNumber map) { return MapManager::getInstance()->getCurMapId() == world().idOfMap(map); }
+
     std::time_t start_ = 0;
 };
 
@@ -107,6 +117,62 @@ TEST_F(ActivityJourney, TheDailyWindowAndTheAssistantFollowTheServersClock) {
     waitUntil([] { return stateTextOf("押镖") == kOver; }, "the escort to end");
     EXPECT_EQ(stateTextOf("篝火晚会"), kNotOpen);
     EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusIdle);
+}
+
+TEST_F(ActivityJourney, ThePlayerTravelsToARunningActivityFromItsRowOrThroughTheAssistant) {
+    enter();
+    comeTo(kMinutesToTheEscort);
+    openWindow(kUiDayActivity);
+    waitUntil([] { return stateTextOf("押镖") == kRunning; }, "the escort to start");
+    forgetRequests();
+
+    // The state column of the running row asks the posthouse for the escort's destination.
+    tap(stateOf("押镖")->area.center());
+    EXPECT_EQ(expectRequestBytes("NET_SIC_posthouse"),
+              LiteralBytes("NET_SIC_posthouse", 25).at<int32_t>(16, kEscortDestination).bytes());
+    waitUntil([&] { return isOnMap(kEscortField); }, "the escort's field");
+    waitUntil([] { return assistantStatus() == GameAssistantUiNode::kStatusIdle; }, "the assistant to rest there");
+
+    // Away from it, the assistant points to it again and carries the player there once asked.
+    travelTo(kSampleTown, kSampleStart);
+    waitUntil([] { return assistantStatus() == GameAssistantUiNode::kStatusActivity; }, "the assistant's offer");
+    press("onHuoDongBtn");
+    waitText("确定要参加押镖活动");
+    tapText("确定");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_posthouse"),
+              LiteralBytes("NET_SIC_posthouse", 25).at<int32_t>(16, kEscortDestination).bytes());
+    waitUntil([&] { return isOnMap(kEscortField); }, "the escort's field");
+}
+
+TEST_F(ActivityJourney, AHelpPageLeadsToAFieldOrIntoADungeonWhoseWayOutTheAssistantOffers) {
+    enter();
+    ASSERT_NE(assistant(), nullptr);
+    const auto openExperiencePage = [&] {
+        assistant()->updateShow(0);
+        waitText("小精灵");
+        press("onConterEXPBtn");
+    };
+
+    // A link to a map with the assistant's way out enters the dungeon of the map id's low byte by its posthouse.
+    openExperiencePage();
+    tapText("挑战牛魔洞");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_posthouse"),
+              LiteralBytes("NET_SIC_posthouse", 25).at<int32_t>(16, kCaveDestination).bytes());
+    waitUntil([&] { return isOnMap(kCave); }, "the cave");
+    waitUntil([] { return assistantStatus() == GameAssistantUiNode::kStatusDungeon; }, "the way out");
+    press("onLiKaiBtn");
+    waitText("是否要离开此地？");
+    tapText("确定");
+    expectRequestBytes("NET_SIC_leave_instance");
+    waitUntil([&] { return isOnMap(kSampleTown); }, "the town");
+    EXPECT_EQ(assistantStatus(), GameAssistantUiNode::kStatusIdle);
+
+    // Any other link is a destination of the posthouse.
+    openExperiencePage();
+    tapText("前往落雪岭");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_posthouse"),
+              LiteralBytes("NET_SIC_posthouse", 25).at<int32_t>(16, kSnowFieldDestination).bytes());
+    waitUntil([&] { return isOnMap(kSnowField); }, "the snow field");
 }
 
 TEST_F(ActivityJourney, TheAssistantComesInWithItsHelpPagesButNotForBeginners) {
@@ -211,10 +277,18 @@ TEST_F(ActivityJourney, ARowShowsWhatItsActivityIsAndGives) {
     tap(stateOf("篝火晚会")->area.center());
     expectNoRequest("NET_SIC_posthouse");
 
-    // Keeping a stall holds the player back.
+    // Practice and a stall hold the player back, in that order; a trade is ended instead of travelling.
+    localPlayer()->setAttribute(kAttrPractice, 1);
     localPlayer()->setAttribute(kAttrStall, 1);
     tap(stateOf("雪岭寻宝")->area.center());
+    waitText(uiText(2101));
+    localPlayer()->setAttribute(kAttrPractice, 0);
+    tap(stateOf("雪岭寻宝")->area.center());
     waitText("摆摊中无法进行此操作");
+    localPlayer()->setAttribute(kAttrStall, 0);
+    localPlayer()->setAttribute(kAttrTrading, 1);
+    tap(stateOf("雪岭寻宝")->area.center());
+    expectRequestBytes("NET_SIC_exchange_cancel");
     expectNoRequest("NET_SIC_posthouse");
 }
 
@@ -278,26 +352,37 @@ const Node* shownWithFrame(const std::string& frameName) {
     return nullptr;
 }
 
-void tellContests(int day) {
-    World::getInstance()->serverActivityDay = day;
-    RewardMgr::getInstance()->serverActivityChanged.emit();
+/// The server's news of the contests: the day since it opened, and the player's ranks of yesterday.
+LiteralBytes contestsOn(int32_t day, const std::array<int32_t, 7>& ranks) {
+    LiteralBytes message("NET_SIS_get_server_acitvity", 40);
+    message.at(8, day);
+    for (size_t tab = 0; tab < ranks.size(); ++tab)
+        message.at(12 + 4 * tab, ranks[tab]);
+    return message;
 }
 
 TEST_F(ActivityJourney, TheContestsOfANewServerOpenDayByDay) {
     role().roleClass = kClassMage;
     role().sex = kSexFemale;
     enter();
-    localPlayer()->serverActivityRanks = {3, 0, 0, 0, 0, 0, 0};
-    tellContests(1);
     EXPECT_EQ(findUi<ServerActivityUi>()->getServerActivityDay(), -1) << "closed";
+
+    // The stand-in's server opened three days ago, and the player came fifth in yesterday's level sprint.
     openWindow(kUiServerActivity);
+    waitText("您昨日排名：5");
+    EXPECT_EQ(findUi<ServerActivityUi>()->getServerActivityDay(), 3);
+    EXPECT_EQ(countShown("serveractivityui_coolmountbright"), 1);
+    EXPECT_EQ(countShown("serveractivityui_shachengcraftdark"), 1);
+    EXPECT_EQ(countShown("serveractivityui_finish"), 1) << "the second";
+
+    send(contestsOn(1, {3, 0, 0, 0, 0, 0, 0}));
     waitText("您昨日排名：3");
     EXPECT_EQ(countShown("serveractivityui_levelsprintbright"), 1);
     EXPECT_EQ(countShown("serveractivityui_professpowerdark"), 1);
     EXPECT_EQ(countShown("serveractivityui_finish"), 0);
 
-    tellContests(5);
-    EXPECT_EQ(findUi<ServerActivityUi>()->getServerActivityDay(), 5);
+    send(contestsOn(5, {3, 0, 0, 0, 0, 0, 0}));
+    waitUntil([] { return findUi<ServerActivityUi>()->getServerActivityDay() == 5; }, "the fifth day");
     EXPECT_EQ(countShown("serveractivityui_honourgiftbright"), 1);
     EXPECT_EQ(countShown("serveractivityui_charmlauchdark"), 1);
     EXPECT_EQ(countShown("serveractivityui_finish"), 3) << "the second, third and fourth";
@@ -309,12 +394,20 @@ TEST_F(ActivityJourney, TheContestsOfANewServerOpenDayByDay) {
     EXPECT_FALSE(hasText("您昨日排名")) << "the city craft contest has no ranks";
     EXPECT_EQ(countShown("serveractivityui_selectside"), 1);
 
+    // The chosen contest's reward is asked for by its tab, and the server's answer is told.
+    forgetRequests();
+    press("onAwardBtnPressed");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_get_server_acitvity_receive"),
+              LiteralBytes("NET_SIC_get_server_acitvity_receive", 12).at<int32_t>(8, 4).bytes());
+    send(LiteralBytes("NET_SIS_get_server_acitvity_receive", 12).at<int32_t>(8, 2));
+    waitText("活动尚未结束，无法领取");
+
     // The first prize is the mage's, for a woman; its tip names it.
     tap({500, 316});
     waitText("霓裳法袍");
 
-    tellContests(12);
-    EXPECT_EQ(countShown("serveractivityui_finish"), 7);
+    send(contestsOn(12, {3, 0, 0, 0, 0, 0, 0}));
+    waitUntil([] { return countShown("serveractivityui_finish") == 7; }, "every contest to be over");
 }
 
 } // namespace

@@ -1,15 +1,22 @@
+#include "controls/Button.h"
 #include "controls/Control.h"
 #include "driver/Screen.h"
+#include "foundation/text/StringMgr.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/GoodsJourney.h"
 #include "quests/activities/ActivityHooks.h"
 #include "render/SpriteFrameCache.h"
+#include "social/chat/ChatMessages.h"
+#include "social/chat/ChatTexts.h"
+#include "social/chat/ChatUi.h"
+#include "social/chat/ChatUiLayer.h"
 #include "trade/mall/MallAnswers.h"
 #include "trade/mall/MallMgr.h"
 #include "trade/mall/StoreUi.h"
 #include "trade/shop/BuySetUi.h"
 #include "ui/text/MarkupLabel.h"
+#include "world/WorldEventMessages.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -29,6 +36,8 @@ constexpr int kDialogCurrency = 5;
 constexpr int kMainFrame = 0;
 constexpr int kDiamondLabel = 2;
 constexpr int kCrystalLabel = 3;
+constexpr int kCellPrice = 2;
+constexpr int kSevenDaysButton = 100;
 
 using testing::Contains;
 using testing::Not;
@@ -122,7 +131,8 @@ TEST_F(MallJourney, TheSheetsShowWhatIsOnSaleForTheClass) {
     EXPECT_TRUE(hasText("大还丹") && hasText("强化石") && hasText("枣红马"));
     EXPECT_FALSE(hasText("神秘宝箱"));
     // Cells show the regular price, whatever the promotion.
-    EXPECT_TRUE(hasText("50"));
+    const auto* pillPrice = childOf<MarkupLabel>(cellOf(kExpPill), kCellPrice);
+    EXPECT_EQ(pillPrice ? pillPrice->getString() : "", "50");
 
     press("onFanYeBtn_R");
     waitText("2/2");
@@ -155,11 +165,13 @@ TEST_F(MallJourney, TheGoodsListIsReadFromEachOffset) {
     enterWorld();
     waitUntil([] { return mall().GetSheetItemsByIndex(0)->size() > 0; }, "the goods");
     const size_t hot = mall().GetSheetItemsByIndex(MallMgr::kHotSheet)->size();
-    LiteralBytes list("NET_SIS_mall_item", 12 + 2 * 56);
-    list.at(8, 2);
+    LiteralBytes list("NET_SIS_mall_item", 12 + 3 * 56);
+    list.at(8, 3);
     list.at(12, 900U).at(16, 70U).at(20, 60U).at(24, 0x11111111U).at(28, 0x22222222U).at(32, 0xFFFFFFFFU);
-    list.at(36, 0xFFFFFFFFU).at<uint8_t>(54, 0x03).at<uint8_t>(55, 0x7E).at(60, kSkillPage).at<uint8_t>(64, 4);
+    list.at(36, 0xFFFFFFFFU).at<uint8_t>(54, 0x02).at<uint8_t>(55, 0x7E).at(60, kSkillPage).at<uint8_t>(64, 4);
     list.at(68, 901U).at<uint8_t>(110, 0x02).at(116, kSkillPage).at<uint8_t>(120, 5);
+    // Every bit of the flags but the hot one.
+    list.at(124, 902U).at<uint8_t>(166, 0xFD).at(172, kSkillPage).at<uint8_t>(176, 0);
     send(list);
 
     Tag_MallItemInfo goods;
@@ -176,6 +188,8 @@ TEST_F(MallJourney, TheGoodsListIsReadFromEachOffset) {
     ASSERT_TRUE(mall().GetSheetItemsByIndex(MallMgr::kHotSheet)->contains(900));
     EXPECT_EQ(mall().GetSheetItemsByIndex(MallMgr::kHotSheet)->at(900).listSheet, MallMgr::kHotSheet);
     EXPECT_EQ(mall().GetSheetItemsByIndex(MallMgr::kHotSheet)->size(), hot + 1) << "901 is of no sheet";
+    ASSERT_TRUE(mall().GetSheetItemsByIndex(0)->contains(902));
+    EXPECT_FALSE(mall().GetSheetItemsByIndex(0)->at(902).hot);
 
     // A second list adds to the first, and an id that is there keeps its record.
     list.at(16, 99U);
@@ -404,6 +418,48 @@ TEST_F(MallJourney, TheActivitiesCanOpenTheMallOnItsPacks) {
     EXPECT_EQ(window()->selectedTab(), 3);
     waitText("礼包每日零点刷新");
     EXPECT_TRUE(cellOf(401) && !cellOf(301)) << "the packs in the grid, and the horse only among the hot goods";
+
+    // A tab that is none, below or above, chooses nothing and leaves the grid as it was.
+    for (const int none : {-1, StoreUiLayer::kTabCount}) {
+        activityHooks().showui(none);
+        EXPECT_EQ(window()->selectedTab(), StoreUiLayer::kNoTab);
+        EXPECT_TRUE(cellOf(401));
+    }
+    tapText("常用道具");
+    EXPECT_EQ(window()->selectedTab(), 0);
+    waitText("小还丹");
+}
+
+// Asked for a list, the crystal sheet's number gives what is in promotion on every sheet, the hot copies too.
+TEST_F(MallJourney, TheCrystalSheetsListIsThePromotions) {
+    enterWorld();
+    waitUntil([] { return mall().GetSheetItemsByIndex(MallMgr::kHotSheet)->size() > 0; }, "the goods");
+    std::vector<Tag_MallItemInfo> promoted;
+    mall().GetSheetItemsByIndex(MallMgr::kCrystalSheet, promoted);
+    std::vector<std::pair<uint32_t, int32_t>> listed;
+    for (const Tag_MallItemInfo& goods : promoted)
+        listed.emplace_back(goods.goodsId, goods.listSheet);
+    EXPECT_THAT(listed, testing::ElementsAre(std::pair{kExpPill, 0}, std::pair{207U, 1}, std::pair{401U, 3},
+                                             std::pair{401U, MallMgr::kHotSheet}));
+    std::vector<Tag_MallItemInfo> crystals;
+    for (const auto& [id, goods] : *mall().GetSheetItemsByIndex(MallMgr::kCrystalSheet))
+        crystals.push_back(goods);
+    EXPECT_EQ(crystals.size(), 4U) << "the map of the same number holds the crystal goods";
+    EXPECT_EQ(crystals.front().goodsId, 501U);
+}
+
+TEST_F(MallJourney, TheSevenDaysButtonFollowsItsEventFlag) {
+    enterWorld();
+    openMall();
+    const auto* button = childOf<engine::Button>(window(), kSevenDaysButton);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isVisible() || button->isEnabled());
+    press("onCloseBtnPressed");
+    send(LiteralBytes("NET_SIS_Get_Yun_Data", 32).at(16, 1));
+    openMall();
+    button = childOf<engine::Button>(window(), kSevenDaysButton);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible() && button->isEnabled());
 }
 
 TEST_F(MallJourney, EachEntryAsksForTheGoodsOnceAndFilesThemAnew) {
@@ -416,6 +472,38 @@ TEST_F(MallJourney, EachEntryAsksForTheGoodsOnceAndFilesThemAnew) {
     EXPECT_EQ(server().requestBytes<NET_SIC_mall_get>().size(), 2U);
     waitUntil([] { return mall().GetSheetItemsByIndex(0)->size() == kFirstSheetGoods; }, "the goods again");
     EXPECT_EQ(mall().GetSheetItemsByIndex(MallMgr::kHotSheet)->size(), 6U);
+}
+
+// Other windows lead to the mall: the spending rewards' button, the box of the offline experience when the diamonds
+// are short, and the chat's box when the loudspeaker is missing.
+TEST_F(MallJourney, OtherWindowsLeadToTheMall) {
+    enterWorld();
+    openWindow(kUiConsumption);
+    press("onCostBtnPressed");
+    waitUntil(StoreUi::isOpen, "the mall from the spending rewards");
+    EXPECT_FALSE(isUiOpen(kUiConsumption));
+    press("onCloseBtnPressed");
+
+    inventory().changeMoney(Currency::Diamonds, -495);
+    send(NET_SIS_leave_exp_clueon{.exp = 800, .key = 3});
+    waitUntil([] { return localPlayer()->leaveExp == 800; }, "the offline experience");
+    openWindow(kUiOffLineExp);
+    press("onDoubleBackBtnPressed");
+    tapText("确定");
+    press("okBtnPressed");
+    waitUntil(StoreUi::isOpen, "the mall from the offline experience");
+    expectNoRequest("NET_SIC_pickup_leave_exp");
+    press("onCloseBtnPressed");
+
+    press("onChatBtnPressed");
+    press("onQuanqiutongBtnPressed");
+    tap(findChild(ChatUi::layer(), {0}));
+    type("喂");
+    press("onSendBtnPressed");
+    waitText(uiText(kTextNoLoudspeakerItem));
+    press("okBtnPressed");
+    waitUntil(StoreUi::isOpen, "the mall from the chat");
+    expectNoRequest<NET_SIC_role_char>();
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 #include "driver/Screen.h"
 #include "foundation/text/StringMgr.h"
 #include "items/SampleInventory.h"
+#include "items/inventory/MoneyMessages.h"
 #include "items/inventory/PackageManager.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
+#include "quests/activities/ActivityMessages.h"
 #include "render/ProgressTimer.h"
+#include "render/Sprite.h"
+#include "render/SpriteFrameCache.h"
 #include "trade/recharge/RechargeAnswers.h"
 #include "trade/vip/VIPMessages.h"
 #include "trade/vip/VIPMgr.h"
@@ -62,14 +66,40 @@ protected:
         return slot->parent()->toWorldSpace(slot->position());
     }
 
-    /// The fill of the VIP window's bar, in percent.
+    /// How many of the recharge window's pack badges that are shown show the frame.
+    static int badgesShowing(const std::string& frameName) {
+        const SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName);
+        int count = 0;
+        const std::function<void(const Node*)> visit = [&](const Node* node) {
+            if (!node->isVisible())
+                return;
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node); frame && sprite && sprite->frame() == frame)
+                ++count;
+            for (const Ref<Node>& child : node->children())
+                visit(child.get());
+        };
+        if (const Node* root = getUiNode(kUiStoreRecharge))
+            visit(root);
+        return count;
+    }
+
+    /// The fill of the VIP window's bar, in percent. Only the window's own: the plates over the roles have bars too.
     static float barFill() {
-        for (const screen::Sighting& seen : screen::nodes()) {
-            if (const auto* bar = dynamic_cast<engine::ProgressTimer*>(seen.node))
-                return bar->percentage();
+        const engine::ProgressTimer* found = nullptr;
+        const std::function<void(const Node*)> visit = [&](const Node* node) {
+            for (const Ref<Node>& child : node->children()) {
+                if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(child.get()); bar && !found)
+                    found = bar;
+                visit(child.get());
+            }
+        };
+        if (const Node* window = getUiNode(kUiVip))
+            visit(window);
+        if (!found) {
+            ADD_FAILURE() << "no bar in the VIP window";
+            return -1;
         }
-        ADD_FAILURE() << "no bar in sight";
-        return -1;
+        return found->percentage();
     }
 };
 
@@ -94,6 +124,29 @@ TEST_F(RechargeJourney, APackPaidThroughJavaBringsDiamondsAndAVipLevel) {
     press("onCloseBtn");
     openPacks();
     EXPECT_TRUE(hasText(std::to_string(diamonds + 1000)));
+}
+
+TEST_F(RechargeJourney, TheEventsDoubleThePacksAndAddAmethystsWhateverTheAccountHasRecharged) {
+    payments().setTotalRecharged(role().id, 500);
+    enterWorld();
+    openPacks();
+    EXPECT_TRUE(hasText("1000  钻石"));
+    EXPECT_FALSE(hasText(kFirstRechargeGift)) << "the account has recharged";
+    EXPECT_EQ(badgesShowing("storerechargeui_chouchong") + badgesShowing("storerechargeui_huodong"), 0);
+
+    // The double-recharge message only refreshes the packs: the events' flags 0 and 1 decide what they read.
+    send(NET_SIS_Get_Yun_Data{.doubleRecharge = 1, .rechargeBonus = 1});
+    EXPECT_FALSE(hasText("2000  钻石"));
+    send(NET_SIS_Double_ChongZhi{.flag = 0});
+    waitText("2000  钻石 + 200紫水晶");
+    EXPECT_TRUE(hasText("20000  钻石 + 2000紫水晶"));
+    EXPECT_EQ(badgesShowing("storerechargeui_huodong"), 6);
+
+    send(NET_SIS_Get_Yun_Data{});
+    send(NET_SIS_Double_ChongZhi{.flag = 1});
+    waitTextGone("紫水晶");
+    EXPECT_TRUE(hasText("1000  钻石"));
+    EXPECT_EQ(badgesShowing("storerechargeui_huodong"), 0);
 }
 
 TEST_F(RechargeJourney, TheOrderPlatformPaysWithAnOrderThatStartsWithTheCrystals) {

@@ -1,6 +1,7 @@
 // The reward panels of recharging and spending as the player meets them: the cumulative tiers, the first-recharge
 // panel, the gift pack, the consumption rewards and the supreme pack.
 #include "controls/Control.h"
+#include "foundation/text/StringMgr.h"
 #include "items/SampleInventory.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/MoneyMessages.h"
@@ -291,8 +292,6 @@ TEST_F(RechargeRewardsJourney, ThePacksEquipmentTipShowsFifteenStarsAndItsOwnVal
     EXPECT_FALSE(hasText("+35生命上限"));
 }
 
-constexpr uint32_t kScriptDataSpendingRewards = 13;
-
 /// The claim buttons of the consumption window, from the first tier down, and whether each works.
 std::vector<bool> claimButtons() {
     std::vector<bool> enabled;
@@ -304,31 +303,69 @@ std::vector<bool> claimButtons() {
     return enabled;
 }
 
+constexpr ItemTypeId kSecondTiersReward = 1400015;
+
 TEST_F(RechargeRewardsJourney, SpendingRewardsAreClaimedByTierOnceTheTotalReachesThem) {
+    payments().setTotalSpent(role().id, 2000);
     enterWorld();
-    send(NET_SIS_totalconsume_yuanbao{.totalSpent = 2000});
+    const int rewardsBefore = server().feature<SampleInventory>().count(kSecondTiersReward);
     openWindow(kUiConsumption);
     waitText("再消费");
     EXPECT_TRUE(hasText("3000")) << "to the first tier beyond 2000";
     const std::vector<bool> reached{true, true, true, false, false, false, false, false};
     EXPECT_EQ(claimButtons(), reached);
+    EXPECT_EQ(spritesShowing(kUiConsumption, "mainui_lingqu"), 0);
 
+    // The server gives the tier's rewards, marks it as taken and announces the total again, on which the rows are
+    // built again with the tier's cells marked.
     tapClaim(1);
     EXPECT_EQ(expectRequestBytes("NET_SIC_get_totalyuanbao_consume_reward"),
               LiteralBytes("NET_SIC_get_totalyuanbao_consume_reward", 9).at(8, uint8_t{1}).bytes());
+    waitText(uiText(2175));
+    waitUntil([] { return PackageManager::getInstance()->IsGetRewardAlready(1); }, "the tier taken");
+    waitUntil([&] { return spritesShowing(kUiConsumption, "mainui_lingqu") == 2; }, "both cells of the tier marked");
+    EXPECT_EQ(server().feature<SampleInventory>().count(kSecondTiersReward), rewardsBefore + 3);
+    EXPECT_EQ(payments().takenSpendingTiers(role().id), 0b10U);
+
+    // A tier is given once; one beyond the total has no working button.
+    tapClaim(1);
+    expectRequestBytes("NET_SIC_get_totalyuanbao_consume_reward");
+    waitText(uiText(6007));
     tapClaim(4);
     expectNoRequest("NET_SIC_get_totalyuanbao_consume_reward");
 
-    // The server marks the tier as taken and announces a new total: the rows are built again, the label stays.
-    send(NET_SIS_update_role_script_data{
-        .roleId = localPlayer()->getId(), .index = kScriptDataSpendingRewards, .value = 0b10});
-    send(NET_SIS_totalconsume_yuanbao{.totalSpent = 5000});
-    EXPECT_EQ(claimButtons(), (std::vector<bool>{true, true, true, true, false, false, false, false}));
-    EXPECT_EQ(spritesShowing(kUiConsumption, "mainui_lingqu"), 2) << "both cells of the taken tier";
+    // A new total rebuilds the rows; the label of what is still to spend is written only as the window opens.
+    payments().setTotalSpent(role().id, 5000);
+    waitUntil([] { return claimButtons() == std::vector<bool>{true, true, true, true, false, false, false, false}; },
+              "the fourth tier reached");
+    EXPECT_EQ(spritesShowing(kUiConsumption, "mainui_lingqu"), 2);
     EXPECT_TRUE(hasText("3000"));
 
     press("onCloseBtnPressed");
     waitUntil([] { return !isUiOpen(kUiConsumption); }, "the window to close");
+}
+
+TEST_F(RechargeRewardsJourney, WhatARoleHasSpentAndTakenComesBackWithIt) {
+    payments().setTotalSpent(role().id, 600);
+    enterWorld();
+    openWindow(kUiConsumption);
+    tapClaim(0);
+    waitText(uiText(2175));
+    press("onCloseBtnPressed");
+
+    // Spent meanwhile, which the server tells as the role enters again.
+    World::getInstance()->returnToSelectRole();
+    waitText("选择角色");
+    waitUntil([] { return !World::getInstance()->isOpen(); }, "the world's end");
+    payments().setTotalSpent(role().id, 2500);
+    playSelectedRole();
+    openWindow(kUiConsumption);
+    waitText("再消费");
+    EXPECT_TRUE(hasText("2500")) << "to the tier of 5000, the first beyond 2500";
+    EXPECT_EQ(claimButtons(), (std::vector<bool>{true, true, true, false, false, false, false, false}));
+    EXPECT_EQ(spritesShowing(kUiConsumption, "mainui_lingqu"), 2) << "only the first tier is taken";
+    tapClaim(0);
+    waitText(uiText(6007));
 }
 
 TEST_F(RechargeRewardsJourney, ARewardsTipOpensForATapAndNotForADrag) {

@@ -26,6 +26,16 @@ auto onPart() {
     };
 }
 
+/// Wraps a question to a part, which gives an empty answer while the part is not there.
+template <auto get, auto method>
+auto askPart() {
+    return [](auto... args) {
+        const auto* part = (Hud::getInstance()->*get)();
+        using Answer = decltype((part->*method)(args...));
+        return part ? (part->*method)(args...) : Answer{};
+    };
+}
+
 void fillPortraitHooks(HudHooks::Portrait& portrait) {
     using Portrait = RoleHeadUi;
     constexpr auto get = &Hud::getRoleHeadUi;
@@ -45,6 +55,7 @@ void fillPortraitHooks(HudHooks::Portrait& portrait) {
         const RoleHeadUi* part = Hud::getInstance()->getRoleHeadUi();
         return part ? std::optional(part->getCurrentBattleMode()) : std::nullopt;
     });
+    portrait.getRoleHeadGuidePos.fill(askPart<get, &Portrait::getRoleHeadGuidePos>());
 }
 
 void fillTargetHooks(HudHooks::Target& target) {
@@ -91,6 +102,12 @@ void fillMiniMapHooks(HudHooks::MiniMap& miniMap) {
         const MiniMapUi* part = Hud::getInstance()->getMiniMapUi();
         return part ? part->getServerActivityBtn() : nullptr;
     });
+    miniMap.forceShowUi.fill(onPart<get, &MiniMap::forceShowUi>());
+    miniMap.isBtnGroupShow.fill(askPart<get, &MiniMap::isBtnGroupShow>());
+    miniMap.getBtnGroupShowBtnRect.fill(askPart<get, &MiniMap::getBtnGroupShowBtnRect>());
+    miniMap.getBtnGroupBtnRect.fill(askPart<get, &MiniMap::getBtnGroupBtnRect>());
+    miniMap.getHookBtnPos.fill(askPart<get, &MiniMap::getHookBtnPos>());
+    miniMap.getMailBtnPos.fill(askPart<get, &MiniMap::getMailBtnPos>());
 }
 
 } // namespace

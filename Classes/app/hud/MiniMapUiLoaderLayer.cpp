@@ -36,9 +36,6 @@ constexpr float kArrowDepthShown = 132;
 constexpr float kArrowDepthFolded = 190;
 constexpr float kHalfTurn = 180;
 
-constexpr int kGuideStepMail = 2;
-constexpr int kGuideStepAutoFight = 21;
-
 struct WindowButton {
     std::string_view selector;
     eWroldChildTag window;
@@ -198,7 +195,7 @@ void MiniMapUiLoaderLayer::onShowMapBtn() {
 }
 
 void MiniMapUiLoaderLayer::onHookPressed() {
-    if (!isMenuFree(kGuideStepAutoFight))
+    if (!isMenuFree(kGuideAutoFight))
         return;
     AutoActionMgr* autoPlay = AutoActionMgr::getInstance();
     const bool inArena = LadderMgr::getInstance()->isVsBattle();
@@ -211,7 +208,7 @@ void MiniMapUiLoaderLayer::onHookPressed() {
 }
 
 void MiniMapUiLoaderLayer::onYouJianBtn() {
-    if (isMenuFree(kGuideStepMail))
+    if (isMenuFree(kGuideMail))
         openWindow(kUiMail);
 }
 

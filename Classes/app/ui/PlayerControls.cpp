@@ -9,9 +9,6 @@
 
 namespace {
 
-/// The step of the guide that teaches the swipe.
-constexpr int kGuideStepSwipe = 28;
-
 void tellLocalPlayer(eMessage message, TelegramInfo info = {}) {
     if (LocalPlayer* player = localPlayer())
         MessageDispatcher::Instance()->DispatchMsg(MessageDispatcher::kAtOnce, nullptr, player, message, info);
@@ -48,7 +45,7 @@ void PlayerControls::onSwipeUp() {
     if (AutoActionMgr::getInstance()->isAutoAction())
         return;
     AutoActionMgr::getInstance()->BeginOrEnd();
-    if (NewPlayerGuider::getInstance()->currentStep() == kGuideStepSwipe)
+    if (NewPlayerGuider::getInstance()->currentStep() == kGuideSwipe)
         NewPlayerGuider::getInstance()->stopGuide();
 }
 

@@ -36,6 +36,8 @@ struct HudHooks {
         Hook<void(eBattleMode mode)> setBattleMode;
         /// Nothing while there is no portrait.
         Hook<std::optional<eBattleMode>()> getCurrentBattleMode;
+        /// Where the new-player guide points at the portrait; empty while there is none.
+        Hook<Rect()> getRoleHeadGuidePos;
     } portrait;
 
     // The portrait of the selected target.
@@ -80,6 +82,13 @@ struct HudHooks {
         Hook<void(bool show)> showLadderCountUi;
         Hook<void(RoleId roleId, int side)> add_battleRoleDeath;
         Hook<void()> scheduleDeathTime;
+        // What the new-player guide points at, on the screen; empty rectangles while the mini map is not there.
+        Hook<void(bool show, bool animate)> forceShowUi;
+        Hook<bool()> isBtnGroupShow;
+        Hook<Rect()> getBtnGroupShowBtnRect;
+        Hook<Rect(int tag)> getBtnGroupBtnRect;
+        Hook<Rect()> getHookBtnPos;
+        Hook<Rect()> getMailBtnPos;
     } miniMap;
 };
 
