@@ -4,6 +4,8 @@
 #include "app/roles/RoleListAnswers.h"
 #include "controls/Button.h"
 #include "foundation/text/StringMgr.h"
+#include "items/SampleInventory.h"
+#include "items/inventory/PackageManager.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
 #include "quests/ladder/LadderAnswers.h"
@@ -27,6 +29,9 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
+#include <set>
+#include <vector>
+
 namespace {
 
 constexpr MapNumber kTown{2};
@@ -36,6 +41,7 @@ constexpr RoleId kPartnerCrane = 101; // 云中鹤, level 36
 constexpr RoleId kPartnerCoins = 111; // 钱多多, level 32
 constexpr RoleId kYoungPartner = 102; // 月如霜, level 28
 constexpr RoleId kOfflineFriend = 900;
+constexpr ItemTypeId kPotion = 1100001;
 constexpr int kMiniMapCounterTag = 10;
 constexpr int kVersusZOrder = 170;
 constexpr int kResultZOrder = 10005;
@@ -154,6 +160,7 @@ TEST_F(LadderJourney, AOneOnOneMatchEndsOnTheResultScreenBeforeTheWayHome) {
     EXPECT_TRUE(hasText("1005(-10)"));
     EXPECT_FALSE(ladder().isVsBattle());
     expectHeldWayHome();
+    EXPECT_THAT(sounds, testing::Contains("UISound/win"));
     EXPECT_EQ(ladder().ownScore, 1015);
     EXPECT_EQ(World::getInstance()->getCurBattleMode(), kBattlePeace);
 }
@@ -251,9 +258,47 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     waitUntil([&] { return activityRow()->position() == activityRowHome; }, "the activity buttons");
 }
 
+TEST_F(LadderJourney, TheVersusScreenNeedsAWholeSideAndGivesWayToAnEarlyResult) {
+    enterWorld();
+    openLadder();
+    press("onDanRenPiPeBtn");
+    waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
+
+    // A result that comes before the countdown has ended takes the versus screen away at once.
+    send(NET_SIS_1v1_score_result{.won = 0, .ownScore = 990, .opponentScore = 1030, .matchesToday = 1});
+    waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
+    EXPECT_FALSE(LadderQueueUiLayer::isopen());
+    EXPECT_FALSE(LadderQueueUiLayer::get_ui());
+    EXPECT_LT(std::ranges::count(sounds, "UISound/countdown"), LadderQueueUiLayer::kCountdownSeconds);
+    waitUntil([this] { return std::ranges::count(sounds, "UISound/loss") == 1; }, "the sound of a defeat");
+    press("onCloseBtn");
+    waitUntil([] { return !LadderSettlemenUiLayer::isopen(); }, "the result screen to close");
+
+    // Three on three with only one on each side: no frames, and no countdown after the entry.
+    ladder().fighters = {
+        {.roleId = playerId(), .score = 1000, .classType = 1, .sex = 1, .name = "剑无尘"},
+        {.roleId = LadderAnswers::kSoloRival, .score = 1000, .classType = 1, .sex = 1, .name = "独孤剑"}};
+    const Ref<LadderQueueUiLayer> versus = LadderQueueUiLayer::openUi();
+    ASSERT_TRUE(versus);
+    versus->set_LadderVSType(LadderMgr::kThreeOnThree);
+    UiMgr::getCurScene()->addChild(versus, kVersusZOrder, LadderQueueUiLayer::kTag);
+    versus->runAnim();
+    EXPECT_EQ(versus->vsType(), -1);
+    for (int frame = 0; frame < 6; ++frame)
+        EXPECT_FALSE(childOf(versus.get(), frame)->isVisible()) << frame;
+    wait(LadderQueueUiLayer::kCountdownSeconds + 2);
+    EXPECT_TRUE(LadderQueueUiLayer::isopen());
+    EXPECT_EQ(versus->countdown(), LadderQueueUiLayer::kCountdownSeconds);
+    versus->removeFromParent();
+    ladder().fighters.clear();
+}
+
 TEST_F(LadderJourney, TheFriendsOnlineAreListedTheHighestLevelFirstAndInvitedFromTheirRows) {
-    server().feature<FriendAnswers>().relations[RoleListAnswers::kFirstRoleId].friends = {
-        kYoungPartner, kPartnerCrane, kOfflineFriend, kPartnerCoins};
+    // Ten friends online and one who is not.
+    const std::vector<RoleId> leaving{TeamAnswers::kStandingLeader, 301, 302, 303, 304, 305, 306};
+    std::set<RoleId>& friends = server().feature<FriendAnswers>().relations[RoleListAnswers::kFirstRoleId].friends;
+    friends = {kYoungPartner, kPartnerCrane, kOfflineFriend, kPartnerCoins};
+    friends.insert(leaving.begin(), leaving.end());
     world().addName(kOfflineFriend, "过客");
     enterWorld();
     openLadder();
@@ -266,12 +311,30 @@ TEST_F(LadderJourney, TheFriendsOnlineAreListedTheHighestLevelFirstAndInvitedFro
         const Node* row = rows->childByTag(static_cast<int>(id));
         return row ? row->position().y : -1;
     };
+    const auto expectListedFromTheTop = [&] {
+        const std::vector<LadderFriend>& listed = list->listed();
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(heightOf(listed.front().roleId) + LadderFriendItem::kRowHeight, rows->contentSize().height);
+        for (size_t place = 1; place < listed.size(); ++place) {
+            EXPECT_GE(listed[place - 1].level, listed[place].level) << place;
+            EXPECT_EQ(heightOf(listed[place].roleId), heightOf(listed[place - 1].roleId) - LadderFriendItem::kRowHeight)
+                << place;
+        }
+    };
+    ASSERT_EQ(list->listed().size(), 10U);
+    expectListedFromTheTop();
+    // Ten rows are taller than the view, and the list scrolls.
+    EXPECT_EQ(rows->contentSize().height, 10 * LadderFriendItem::kRowHeight);
+    EXPECT_GT(rows->contentSize().height, list->contentSize().height);
+
+    // Friends who log out leave the list; three rows fill less than the view, which keeps its height.
+    for (const RoleId id : leaving)
+        send(NET_SIS_logout_to_friend{.roleId = id});
+    waitUntil([list] { return list->listed().size() == 3; }, "the friends who stay");
+    expectListedFromTheTop();
     EXPECT_GT(heightOf(kPartnerCrane), heightOf(kPartnerCoins));
     EXPECT_GT(heightOf(kPartnerCoins), heightOf(kYoungPartner));
-    EXPECT_GE(heightOf(kYoungPartner), 0);
-    // Three rows fill less than the view, which keeps its height.
     EXPECT_EQ(rows->contentSize().height, list->contentSize().height);
-    EXPECT_EQ(heightOf(kPartnerCrane) + LadderFriendItem::kRowHeight, rows->contentSize().height);
 
     tap(childOf(rows->childByTag(static_cast<int>(kPartnerCoins)), 2));
     EXPECT_EQ(expectRequest<NET_SIC_invite_join_team>().inviteeId, kPartnerCoins);
@@ -303,6 +366,16 @@ TEST_F(LadderJourney, TheExchangeSellsForScore) {
     EXPECT_EQ(expectRequestBytes("NET_SIC_Buy_PVP_item"),
               LiteralBytes("NET_SIC_Buy_PVP_item", 9).at<uint8_t>(8, 1).bytes());
     waitText(uiText(161));
+
+    // A bag that the client sees full asks for nothing.
+    SampleInventory& bag = server().feature<SampleInventory>();
+    while (bag.give(bag.makeItem(kPotion), ObtainReason::Silent)) {
+    }
+    waitUntil([] { return PackageManager::getInstance()->getBlankCount(EICT_Bag) == 0; }, "a full bag");
+    waitTextGone(uiText(161));
+    tap(buyButton(1));
+    waitText(uiText(161));
+    expectNoRequest<NET_SIC_Buy_PVP_item>();
 }
 
 TEST_F(LadderJourney, RefusalsComeBeforeAnyRequest) {
@@ -350,6 +423,31 @@ TEST_F(LadderJourney, APartyTooLargeOrOfOtherLevelsIsTurnedAway) {
     expectRequest<NET_SIC_3V3_apply>();
     waitText(replaceStr(uiText(2198), kPlaceholder, "月如霜"));
     EXPECT_FALSE(ladder().queued);
+}
+
+TEST_F(LadderJourney, AMemberWhoDoesNotLeadMayOnlyLeaveTheParty) {
+    enterWorld();
+    server().feature<TeamAnswers>().join(kPartnerCrane, playerId());
+    waitUntil([] { return TeamMgr::getInstance()->members().size() == 1; }, "the party");
+    openLadder();
+    const LadderUiLayer* shown = LadderUi::layer();
+    waitUntil([shown] { return shown->partySize() == 2; }, "both portraits");
+    const auto buttonOf = [shown](int tag) { return childOf<engine::Button>(shown, tag); };
+    EXPECT_FALSE(buttonOf(100)->isEnabled());
+    EXPECT_TRUE(buttonOf(101)->isEnabled());
+
+    const LadderTeamNode* own = shown->partyNode(0);
+    const LadderTeamNode* leader = shown->partyNode(1);
+    EXPECT_EQ(own->roleId(), playerId());
+    EXPECT_EQ(leader->roleId(), kPartnerCrane);
+    const auto* leave = childOf<engine::Button>(own, 2);
+    EXPECT_TRUE(leave->isVisible() && leave->isEnabled());
+    EXPECT_EQ(leave->title(), "退出");
+    EXPECT_FALSE(childOf(leader, 2)->isVisible());
+    // Two portraits stand at half and at one and a half of a portrait's width.
+    const float width = own->contentSize().width;
+    EXPECT_EQ(own->position().x, width / 2);
+    EXPECT_EQ(leader->position().x, width * 3 / 2);
 }
 
 TEST_F(LadderJourney, AChallengeGoesOutOnceInFiveSecondsAndReachesTheChat) {
