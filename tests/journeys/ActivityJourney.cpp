@@ -277,10 +277,18 @@ TEST_F(ActivityJourney, ARowShowsWhatItsActivityIsAndGives) {
     tap(stateOf("篝火晚会")->area.center());
     expectNoRequest("NET_SIC_posthouse");
 
-    // Keeping a stall holds the player back.
+    // Practice and a stall hold the player back, in that order; a trade is ended instead of travelling.
+    localPlayer()->setAttribute(kAttrPractice, 1);
     localPlayer()->setAttribute(kAttrStall, 1);
     tap(stateOf("雪岭寻宝")->area.center());
+    waitText(uiText(2101));
+    localPlayer()->setAttribute(kAttrPractice, 0);
+    tap(stateOf("雪岭寻宝")->area.center());
     waitText("摆摊中无法进行此操作");
+    localPlayer()->setAttribute(kAttrStall, 0);
+    localPlayer()->setAttribute(kAttrTrading, 1);
+    tap(stateOf("雪岭寻宝")->area.center());
+    expectRequestBytes("NET_SIC_exchange_cancel");
     expectNoRequest("NET_SIC_posthouse");
 }
 

@@ -1,5 +1,8 @@
 #include "app/hud/Hud.h"
 #include "app/hud/MiniMapUi.h"
+#include "combat/autoplay/AutoActionMgr.h"
+#include "controls/Button.h"
+#include "driver/Screen.h"
 #include "foundation/text/StringMgr.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
@@ -7,21 +10,33 @@
 #include "journeys/WorldJourney.h"
 #include "quests/dungeons/DungeonAnswers.h"
 #include "quests/dungeons/InstanceMgr.h"
+#include "quests/dungeons/PosthouseMessages.h"
 #include "render/ProgressTimer.h"
+#include "trade/player/TradeMessages.h"
+#include "trade/recharge/RechargeAnswers.h"
+#include "ui/helpers/NodeHelpers.h"
 #include "ui/layout/ChildLookup.h"
 #include "ui/lists/HorizonList.h"
+#include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
+#include "world/WorldEventMessages.h"
 #include "world/map/MapManager.h"
+#include "world/roles/LocalPlayer.h"
 #include "world/roles/Role.h"
 #include "world/roles/RoleRegistry.h"
+#include "world/roles/RoleTypes.h"
 
 namespace {
 
 constexpr MapNumber kFirstHall{5};
+constexpr MapNumber kSecondHall{6};
+constexpr MapNumber kThirdHall{7};
 constexpr MapNumber kCave{4};
+constexpr MapNumber kIceCavern{8};
 constexpr uint32_t kWolfGuard = 2000021;
 constexpr uint32_t kCaveChest = 2000031;
+constexpr uint32_t kIceChest = 2000030;
 constexpr ItemTypeId kExpPill = 1100011;
 constexpr int kCountdownSuffix = 61;
 
@@ -78,6 +93,53 @@ protected:
     }
 
     static std::string countdown(int second) { return std::to_string(second) + uiText(kCountdownSuffix); }
+
+    /// The label in sight that shows exactly this text.
+    static const Node* labelShowing(const std::string& text) {
+        for (const screen::Sighting& seen : screen::nodes()) {
+            if (const auto* label = dynamic_cast<const MarkupLabel*>(seen.node); label && label->getString() == text)
+                return label;
+        }
+        return nullptr;
+    }
+
+    /// The entries label of the dungeon list.
+    static std::string entriesShown() {
+        const auto* label = dynamic_cast<const MarkupLabel*>(findChild(getUiNode(kUiDuplicate), {10}));
+        return label ? label->getString() : "";
+    }
+
+    /// The seconds that the result screen says the instance took.
+    static int usedSecondsShown() {
+        const auto* label = dynamic_cast<const MarkupLabel*>(findChild(getUiNode(kUiClearing), {9, 2}));
+        const std::string text = label ? label->getString() : "";
+        return text.ends_with("S") ? std::atoi(text.c_str()) : -1;
+    }
+
+    /// Whether the star of the result screen with that number, from 1, has dropped into its place.
+    static bool starHasLanded(const Node* result, int star) {
+        const Node* sprite = findChild(result, {9, 7 + star});
+        return sprite && sprite->opacity() == 255 && sprite->scale() == Vec2{1, 1};
+    }
+
+    static std::vector<const engine::ProgressTimer*> barsOf(const Node* result) {
+        std::vector<const engine::ProgressTimer*> bars;
+        for (const Ref<Node>& node : findChild(result, {9})->children()) {
+            if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(node.get()))
+                bars.push_back(bar);
+        }
+        return bars;
+    }
+
+    /// The item types in the result screen's three reward cells, 0 for one that shows nothing.
+    static std::vector<ItemTypeId> rewardsShown(const Node* result) {
+        std::vector<ItemTypeId> shown;
+        for (const int tag : {14, 15, 16}) {
+            const auto* cell = dynamic_cast<const ItemNode*>(findChild(result, {9, tag}));
+            shown.push_back(cell && cell->isBlaank() ? cell->getDataId() : 0);
+        }
+        return shown;
+    }
 };
 
 TEST_F(DungeonJourney, AnInstanceIsFoughtToItsScoredResultAndLeft) {
@@ -92,35 +154,33 @@ TEST_F(DungeonJourney, AnInstanceIsFoughtToItsScoredResultAndLeft) {
     wait(3);
     defeatGuards();
     // Six seconds are counted down on the screen, each with its sound, before the result.
-    for (int second = 6; second >= 0; --second)
+    waitText(countdown(6));
+    const Node* label = labelShowing(countdown(6));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->parent(), UiMgr::getCurScene());
+    EXPECT_EQ(label->zOrder(), 10);
+    for (int second = 5; second >= 0; --second)
         waitText(countdown(second));
     EXPECT_GE(std::ranges::count(sounds, "UISound/countdown"), 7);
     waitText("挑战下一关");
     EXPECT_FALSE(hasText(countdown(0))) << "the countdown goes with the result";
-    const int seconds = static_cast<int>(std::lround(3.0F));
-    EXPECT_TRUE(hasText(std::to_string(seconds) + "S") || hasText(std::to_string(seconds + 1) + "S"));
+    const Node* result = getUiNode(kUiClearing);
+    const int seconds = usedSecondsShown();
+    EXPECT_GT(seconds, 0);
 
     // The bars fill for four seconds, then five stars drop in: a run of seconds scores above 15000.
-    waitText("/18000");
-    const Node* result = getUiNode(kUiClearing);
-    waitUntil(
-        [&] {
-            const Node* last = findChild(result, {9, 12});
-            return last && last->opacity() == 255 && last->scale() == Vec2{1, 1};
-        },
-        "the fifth star");
+    waitUntil([&] { return starHasLanded(result, 5); }, "the fifth star");
     EXPECT_THAT(sounds, testing::Contains("UISound/xingjistar"));
-    // The sample has no VIP bonuses, so the bonus bar has a maximum of 0: it stays empty.
-    std::vector<const engine::ProgressTimer*> bars;
-    for (const Ref<Node>& node : findChild(result, {9})->children()) {
-        if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(node.get()))
-            bars.push_back(bar);
-    }
+    // The score bar ends at the score itself, even when the last frame passes the four seconds.
+    EXPECT_TRUE(hasText(fmt::format("{}/18000", 18000 - 10 * seconds))) << seconds;
+    // A role without VIP gets no bonus: the bonus bar stays empty beside the top level's bonus.
+    const std::vector<const engine::ProgressTimer*> bars = barsOf(result);
     ASSERT_EQ(bars.size(), 2U);
     EXPECT_GT(bars[0]->percentage(), 99.0F);
     EXPECT_EQ(bars[1]->percentage(), 0.0F);
+    EXPECT_TRUE(hasText("0/9000"));
     // The fixed rewards and the five-star one.
-    EXPECT_TRUE(hasText("5") && hasText("2"));
+    EXPECT_EQ(rewardsShown(result), (std::vector<ItemTypeId>{kExpPill, 1100003, 9101002}));
 
     press("onGohomeBtn");
     EXPECT_EQ(expectRequestBytes("NET_SIC_leave_instance"), LiteralBytes("NET_SIC_leave_instance", 8).bytes());
@@ -136,6 +196,95 @@ TEST_F(DungeonJourney, AnInstanceIsFoughtToItsScoredResultAndLeft) {
     EXPECT_FALSE(cardButton(1, kTagPassed)->isVisible());
     EXPECT_TRUE(cardButton(1, kTagJoin)->parent()->isVisible());
     EXPECT_FALSE(cardButton(2, kTagJoin)->parent()->isVisible()) << "the third stays locked";
+}
+
+TEST_F(DungeonJourney, TheResultLeadsOnIntoTheNextHall) {
+    enterWorld();
+    enterFirstHall();
+    defeatGuards();
+    waitText("挑战下一关");
+    press("onGoNextBtn");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_posthouse"),
+              LiteralBytes("NET_SIC_posthouse", 25).at<int32_t>(16, 502).bytes());
+    waitUntil([&] { return isOnMap(kSecondHall); }, "the second hall");
+    EXPECT_FALSE(UiMgr::getInstance()->isOpen(kUiClearing)) << "the change of map closes the result";
+    EXPECT_TRUE(manager().isTimeLimitRunning()) << "the next hall has a clock of its own";
+}
+
+TEST_F(DungeonJourney, TheLastHallOfTheChainEndsWithAFinishedButtonAndItsStars) {
+    // The third hall stands last in the chain.
+    enterWorldAfter({"UPDATE InstanceInfo SET \"index\" = 8 WHERE \"index\" = 2"});
+    // 500 seconds score 13000: three stars, which bring the third reward.
+    send(NET_SIS_instance_complete{.usedSeconds = 500, .mapId = world().idOfMap(kThirdHall)});
+    waitText("已完成");
+    const Node* result = getUiNode(kUiClearing);
+    EXPECT_TRUE(hasText("500S"));
+    EXPECT_EQ(rewardsShown(result), (std::vector<ItemTypeId>{kExpPill, 1100004, 1400015}));
+    const auto* next = dynamic_cast<const engine::Button*>(findChild(result, {10}));
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->isEnabled());
+    tap(findChild(result, {10}));
+    wait(0.5);
+    expectNoRequest<NET_SIC_posthouse>();
+
+    // The stars drop in 0.3 seconds apart from four seconds on: the third starts at 4.6.
+    wait(4.0F);
+    EXPECT_TRUE(starHasLanded(result, 1));
+    EXPECT_FLOAT_EQ(findChild(result, {9, 10})->scale().x, 10.0F) << "the third has not started";
+    wait(0.5);
+    EXPECT_TRUE(starHasLanded(result, 3));
+    for (const int star : {4, 5})
+        EXPECT_EQ(findChild(result, {9, 7 + star})->opacity(), 0) << star;
+    EXPECT_EQ(std::ranges::count(sounds, "UISound/xingjistar"), 3);
+    EXPECT_TRUE(hasText("13000/18000"));
+}
+
+TEST_F(DungeonJourney, ACardBeyondTheStripAnswersOnlyOnceItIsPagedIn) {
+    // A fourth hall begins the strip's second page, whose first card lies partly beyond the strip's right edge.
+    dungeons().passedMask = 0b111;
+    enterWorldAfter({"INSERT INTO InstanceInfo (\"index\", mapFileName, Title, Icon, DakID, monsterHead) VALUES "
+                     "(3, 's9', '星门·四阵', 'instance_gate1', 504, 'yelang')"});
+    openInstances();
+    // Beyond the strip but within the window's frame, so that the touch stays with the window. The strip clips
+    // touches as it clips pictures, and the card's own check of the strip's rectangle stands behind that.
+    const Rect beyondStrip{757, 0, 26, 480};
+    const Rect reachable = getNodeRect(cardButton(3, kTagJoin)).intersection(beyondStrip);
+    ASSERT_FALSE(reachable.empty()) << "the button reaches out of the strip";
+    tap(reachable.center());
+    wait(0.5);
+    expectNoRequest<NET_SIC_posthouse>();
+
+    press("onNextpageBtn");
+    wait(1);
+    tap(cardButton(3, kTagJoin));
+    EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 504);
+}
+
+TEST_F(DungeonJourney, PractiseAStallOrATradeKeepThePlayerFromTheHalls) {
+    dungeons().passedMask = 1;
+    enterWorld();
+    openInstances();
+    AutoActionMgr::getInstance()->Set_Auto_Action(true);
+    ASSERT_TRUE(AutoActionMgr::getInstance()->isAutoAction());
+    for (const auto& [state, refusal] : {std::pair{kAttrPractice, 2101}, std::pair{kAttrStall, 2102}}) {
+        localPlayer()->setAttribute(state, 1);
+        tap(cardButton(0, kTagJoin));
+        waitText(uiText(refusal));
+        EXPECT_FALSE(AutoActionMgr::getInstance()->isAutoAction()) << "travel ends automatic play first";
+        waitTextGone(uiText(refusal));
+        // The sweep is refused alike.
+        tap(cardButton(0, kTagSweep));
+        waitText(uiText(refusal));
+        expectNoRequest<NET_SIC_posthouse>();
+        expectNoRequest<NET_SIC_instance_saodang>();
+        localPlayer()->setAttribute(state, 0);
+        waitTextGone(uiText(refusal));
+    }
+    // A trade under way is given up instead, and the player asks again.
+    localPlayer()->setAttribute(kAttrTrading, 1);
+    tap(cardButton(0, kTagJoin));
+    EXPECT_EQ(expectRequestBytes("NET_SIC_exchange_cancel"), LiteralBytes("NET_SIC_exchange_cancel", 8).bytes());
+    expectNoRequest<NET_SIC_posthouse>();
 }
 
 TEST_F(DungeonJourney, APassedInstanceIsSweptAndOneNotPassedIsRefused) {
@@ -196,6 +345,45 @@ TEST_F(DungeonJourney, TheDungeonListCarriesThePlayerThereByPosthouse) {
     expectNoRequest<NET_SIC_posthouse>();
 }
 
+TEST_F(DungeonJourney, TheDaysEntriesCountTheVipsAndTheServersExtraOnes) {
+    // VIP level 4 gives two more entries a day than the three of everyone.
+    server().feature<RechargeAnswers>().setTotalRecharged(role().id, 2000);
+    enterWorld();
+    NET_SIS_role_day_claer counters{};
+    counters.counters.set(kDayDungeonEntries, 1);
+    send(counters);
+    // Event flag 3: the server gives everyone two more today.
+    send(LiteralBytes("NET_SIS_Get_Yun_Data", 32).at(20, 2));
+    openDungeonList();
+    EXPECT_EQ(entriesShown(), "1/5+2");
+
+    send(LiteralBytes("NET_SIS_Get_Yun_Data", 32).at(20, 0));
+    press("onDowBtn");
+    waitText("冰魄窟终年寒气逼人");
+    EXPECT_EQ(entriesShown(), "1/5");
+
+    // The ice cavern has three rewards: cells 19 to 21 show them, and the frames after them are hidden.
+    const Node* list = getUiNode(kUiDuplicate);
+    std::vector<ItemTypeId> shown;
+    for (int cell = 19; cell <= 25; ++cell) {
+        const auto* reward = dynamic_cast<const ItemNode*>(findChild(list, {cell}));
+        ASSERT_NE(reward, nullptr) << cell;
+        if (reward->isBlaank())
+            shown.push_back(reward->getDataId());
+        EXPECT_EQ(findChild(list, {cell - 7})->isVisible(), cell <= 21) << cell;
+    }
+    EXPECT_EQ(shown, (std::vector<ItemTypeId>{1100004, 1400104, 3000105}));
+}
+
+TEST_F(DungeonJourney, APosthouseRefusalIsToldAndItsOtherAnswersAreNot) {
+    enterWorld();
+    send(NET_SIS_posthouse{.result = 7});
+    wait(0.5);
+    EXPECT_FALSE(hasText(uiText(2132)));
+    send(NET_SIS_posthouse{.result = kPosthouseRefused});
+    waitText(uiText(2132));
+}
+
 TEST_F(DungeonJourney, ARewardOfTheListOpensItsTipOnATapButNotAtTheEndOfADrag) {
     enterWorld();
     openDungeonList();
@@ -230,6 +418,25 @@ TEST_F(DungeonJourney, AChestShowsItsDropsAndATouchOnThemGoesForIt) {
     EXPECT_NE(RoleManager::getInstance()->getSelectedRoleId(), chest->id);
     tap(panel->toWorldSpace({93, 46}));
     waitUntil([&] { return RoleManager::getInstance()->getSelectedRoleId() == chest->id; }, "the chest chosen");
+}
+
+TEST_F(DungeonJourney, AChestOfTwoDropsHidesItsThirdPlace) {
+    enterWorld();
+    travelTo(kIceCavern, {640, 330});
+    waitText("五级红宝石");
+    EXPECT_TRUE(hasText("祝福油"));
+    const SampleRole* chest = world().findByType(kIceChest);
+    ASSERT_NE(chest, nullptr);
+    const Role* role = RoleManager::getInstance()->findRole(chest->id);
+    ASSERT_NE(role, nullptr);
+    const Node* panel = role->getNode()->childByTag(5);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->zOrder(), 5);
+    // Placeholders 0 to 2, names 3 to 5 and cells 7 to 9: the third of each is hidden.
+    for (const int tag : {0, 1, 3, 4, 7, 8})
+        EXPECT_TRUE(panel->childByTag(tag)->isVisible()) << tag;
+    for (const int tag : {2, 5, 9})
+        EXPECT_FALSE(panel->childByTag(tag)->isVisible()) << tag;
 }
 
 TEST_F(DungeonJourney, AChangeOfMapBeforeTheResultCancelsItsCountdown) {
@@ -321,6 +528,10 @@ TEST_F(DungeonJourney, ThePassedHallsAndTheNextAreOpenWithTheirGuardsAndBestRewa
     // The first hall's best reward is a sword, which opens the equipment tip.
     tap(cardButton(0, 3));
     waitText("赤霄剑");
+
+    // Passing the third hall while the window is open marks it at once.
+    dungeons().setPassed(0b111);
+    waitUntil([] { return cardButton(2, kTagPassed)->isVisible(); }, "the third hall passed");
 }
 
 TEST_F(DungeonJourney, TheCarouselShrinksTheDungeonsWithTheirDistanceFromTheChosenOne) {

@@ -1,7 +1,11 @@
 #include "app/hud/Hud.h"
+#include "app/hud/HuoDingNode.h"
 #include "app/hud/MiniMapUi.h"
+#include "app/roles/RoleListAnswers.h"
 #include "controls/Button.h"
 #include "foundation/text/StringMgr.h"
+#include "items/SampleInventory.h"
+#include "items/inventory/PackageManager.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
 #include "quests/ladder/LadderAnswers.h"
@@ -12,9 +16,11 @@
 #include "quests/ladder/LadderUi.h"
 #include "quests/ladder/LadderUiLayer.h"
 #include "quests/ladder/PVPCountUiNode.h"
+#include "social/friends/FriendAnswers.h"
 #include "social/team/TeamAnswers.h"
 #include "social/team/TeamMgr.h"
 #include "text/BitmapLabel.h"
+#include "text/RichLabel.h"
 #include "ui/layout/ChildLookup.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/windows/UiMgr.h"
@@ -22,6 +28,9 @@
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -31,7 +40,11 @@ constexpr MapNumber kTrioArena{159};
 constexpr RoleId kPartnerCrane = 101; // 云中鹤, level 36
 constexpr RoleId kPartnerCoins = 111; // 钱多多, level 32
 constexpr RoleId kYoungPartner = 102; // 月如霜, level 28
+constexpr RoleId kOfflineFriend = 900;
+constexpr ItemTypeId kPotion = 1100001;
 constexpr int kMiniMapCounterTag = 10;
+constexpr int kVersusZOrder = 170;
+constexpr int kResultZOrder = 10005;
 using Scores = std::pair<std::string, std::string>;
 
 class LadderJourney : public WorldJourney {
@@ -80,6 +93,21 @@ protected:
         return nullptr;
     }
 
+    /// The activity buttons beside the mini map, among them the mall's, whose place the fight's counter takes.
+    static const Node* activityRow() {
+        const std::function<const Node*(const Node*)> find = [&find](const Node* node) -> const Node* {
+            if (dynamic_cast<const HuoDingNode*>(node))
+                return node;
+            for (const Ref<Node>& child : node->children()) {
+                if (const Node* found = find(child.get()))
+                    return found;
+            }
+            return nullptr;
+        };
+        const MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi();
+        return miniMap ? find(miniMap) : nullptr;
+    }
+
     static PVPCountUiNode* counter() {
         MiniMapUi* miniMap = Hud::getInstance()->getMiniMapUi();
         return miniMap ? dynamic_cast<PVPCountUiNode*>(miniMap->childByTag(kMiniMapCounterTag)) : nullptr;
@@ -110,24 +138,37 @@ TEST_F(LadderJourney, AOneOnOneMatchEndsOnTheResultScreenBeforeTheWayHome) {
 
     waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
     EXPECT_EQ(LadderQueueUiLayer::get_ui()->vsType(), LadderMgr::kOneOnOne);
+    EXPECT_EQ(LadderQueueUiLayer::get_ui()->zOrder(), kVersusZOrder);
     waitText("独孤剑");
     EXPECT_EQ(versusScores(), Scores("1000", "1015"));
     waitForFight(kSoloArena);
     EXPECT_EQ(World::getInstance()->getCurBattleMode(), kBattleAll);
     EXPECT_EQ(std::ranges::count(sounds, "UISound/countdown"), LadderQueueUiLayer::kCountdownSeconds);
 
+    // During the fight the window applies for nothing.
+    openLadder();
+    waitText("对战中");
+    for (const int button : {100, 101, 102})
+        EXPECT_FALSE(childOf<engine::Button>(LadderUi::layer(), button)->isEnabled()) << button;
+    press("onCloseBtn");
+    waitTextGone("天梯积分");
+
     world().kill(LadderAnswers::kSoloRival, playerId());
     waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
+    EXPECT_EQ(findResultScreen()->zOrder(), kResultZOrder);
     waitText("1015(+15)");
     EXPECT_TRUE(hasText("1005(-10)"));
     EXPECT_FALSE(ladder().isVsBattle());
     expectHeldWayHome();
+    EXPECT_THAT(sounds, testing::Contains("UISound/win"));
     EXPECT_EQ(ladder().ownScore, 1015);
     EXPECT_EQ(World::getInstance()->getCurBattleMode(), kBattlePeace);
 }
 
 TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     enterWorld();
+    ASSERT_TRUE(activityRow());
+    const Vec2 activityRowHome = activityRow()->position();
     formParty(LadderAnswers::kMatchedPartners);
     openLadder();
     waitText("沈星河");
@@ -147,6 +188,19 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     EXPECT_EQ(versusScores(), Scores("2980", "3045"));
     waitForFight(kTrioArena);
     ASSERT_TRUE(counter());
+    // The counter stands where the mall button was, and shows the time that the arena gave the fight.
+    EXPECT_NE(activityRow()->position(), activityRowHome);
+    waitText(uiText(122));
+    EXPECT_TRUE(hasText("0:2"));
+    const auto* timeLabel = childOf<engine::RichLabel>(counter(), 3);
+    ASSERT_TRUE(timeLabel);
+    for (const auto& [minutes, seconds, shown, colour] :
+         {std::tuple(0, 45, ">0:45<", "#FF0000"), std::tuple(2, 10, ">2:10<", "#FFFF00"),
+          std::tuple(3, 0, ">3:00<", "#00FF00")}) {
+        counter()->set_Time_left(minutes, seconds);
+        EXPECT_THAT(timeLabel->markup(), testing::AllOf(testing::HasSubstr(shown), testing::HasSubstr(colour)))
+            << shown;
+    }
 
     world().kill(LadderAnswers::kTrioRivals[0], playerId());
     waitUntil([] { return counter()->ownKills() == 1; }, "a kill of ours");
@@ -187,6 +241,8 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     world().kill(LadderAnswers::kTrioRivals[2], playerId());
     waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
     EXPECT_FALSE(counter());
+    // Nor does the row come back over the result screen, which hides the heads-up display.
+    EXPECT_NE(activityRow()->position(), activityRowHome);
     // The partners, whom the server left out, lose twenty.
     waitText("1015(+15)");
     EXPECT_TRUE(hasText("970(-20)"));
@@ -199,6 +255,89 @@ TEST_F(LadderJourney, AThreeOnThreeMatchCountsTheKillsAndRevivesTheFallen) {
     EXPECT_EQ(ownBadge->position().x, findChild(result, {0})->position().x - 20);
     EXPECT_EQ(otherBadge->position().x, findChild(result, {5})->position().x + 20);
     expectHeldWayHome();
+    waitUntil([&] { return activityRow()->position() == activityRowHome; }, "the activity buttons");
+}
+
+TEST_F(LadderJourney, TheVersusScreenNeedsAWholeSideAndGivesWayToAnEarlyResult) {
+    enterWorld();
+    openLadder();
+    press("onDanRenPiPeBtn");
+    waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
+
+    // A result that comes before the countdown has ended takes the versus screen away at once.
+    send(NET_SIS_1v1_score_result{.won = 0, .ownScore = 990, .opponentScore = 1030, .matchesToday = 1});
+    waitUntil([] { return LadderSettlemenUiLayer::isopen(); }, "the result screen");
+    EXPECT_FALSE(LadderQueueUiLayer::isopen());
+    EXPECT_FALSE(LadderQueueUiLayer::get_ui());
+    EXPECT_LT(std::ranges::count(sounds, "UISound/countdown"), LadderQueueUiLayer::kCountdownSeconds);
+    waitUntil([this] { return std::ranges::count(sounds, "UISound/loss") == 1; }, "the sound of a defeat");
+    press("onCloseBtn");
+    waitUntil([] { return !LadderSettlemenUiLayer::isopen(); }, "the result screen to close");
+
+    // Three on three with only one on each side: no frames, and no countdown after the entry.
+    ladder().fighters = {
+        {.roleId = playerId(), .score = 1000, .classType = 1, .sex = 1, .name = "剑无尘"},
+        {.roleId = LadderAnswers::kSoloRival, .score = 1000, .classType = 1, .sex = 1, .name = "独孤剑"}};
+    const Ref<LadderQueueUiLayer> versus = LadderQueueUiLayer::openUi();
+    ASSERT_TRUE(versus);
+    versus->set_LadderVSType(LadderMgr::kThreeOnThree);
+    UiMgr::getCurScene()->addChild(versus, kVersusZOrder, LadderQueueUiLayer::kTag);
+    versus->runAnim();
+    EXPECT_EQ(versus->vsType(), -1);
+    for (int frame = 0; frame < 6; ++frame)
+        EXPECT_FALSE(childOf(versus.get(), frame)->isVisible()) << frame;
+    wait(LadderQueueUiLayer::kCountdownSeconds + 2);
+    EXPECT_TRUE(LadderQueueUiLayer::isopen());
+    EXPECT_EQ(versus->countdown(), LadderQueueUiLayer::kCountdownSeconds);
+    versus->removeFromParent();
+    ladder().fighters.clear();
+}
+
+TEST_F(LadderJourney, TheFriendsOnlineAreListedTheHighestLevelFirstAndInvitedFromTheirRows) {
+    // Ten friends online and one who is not.
+    const std::vector<RoleId> leaving{TeamAnswers::kStandingLeader, 301, 302, 303, 304, 305, 306};
+    std::set<RoleId>& friends = server().feature<FriendAnswers>().relations[RoleListAnswers::kFirstRoleId].friends;
+    friends = {kYoungPartner, kPartnerCrane, kOfflineFriend, kPartnerCoins};
+    friends.insert(leaving.begin(), leaving.end());
+    world().addName(kOfflineFriend, "过客");
+    enterWorld();
+    openLadder();
+    waitText("钱多多");
+    EXPECT_FALSE(hasText("过客"));
+    const auto* list = childOf<LadderFriendUiNode>(LadderUi::layer(), 0);
+    ASSERT_TRUE(list && list->container());
+    const Node* rows = list->container();
+    const auto heightOf = [rows](RoleId id) {
+        const Node* row = rows->childByTag(static_cast<int>(id));
+        return row ? row->position().y : -1;
+    };
+    const auto expectListedFromTheTop = [&] {
+        const std::vector<LadderFriend>& listed = list->listed();
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(heightOf(listed.front().roleId) + LadderFriendItem::kRowHeight, rows->contentSize().height);
+        for (size_t place = 1; place < listed.size(); ++place) {
+            EXPECT_GE(listed[place - 1].level, listed[place].level) << place;
+            EXPECT_EQ(heightOf(listed[place].roleId), heightOf(listed[place - 1].roleId) - LadderFriendItem::kRowHeight)
+                << place;
+        }
+    };
+    ASSERT_EQ(list->listed().size(), 10U);
+    expectListedFromTheTop();
+    // Ten rows are taller than the view, and the list scrolls.
+    EXPECT_EQ(rows->contentSize().height, 10 * LadderFriendItem::kRowHeight);
+    EXPECT_GT(rows->contentSize().height, list->contentSize().height);
+
+    // Friends who log out leave the list; three rows fill less than the view, which keeps its height.
+    for (const RoleId id : leaving)
+        send(NET_SIS_logout_to_friend{.roleId = id});
+    waitUntil([list] { return list->listed().size() == 3; }, "the friends who stay");
+    expectListedFromTheTop();
+    EXPECT_GT(heightOf(kPartnerCrane), heightOf(kPartnerCoins));
+    EXPECT_GT(heightOf(kPartnerCoins), heightOf(kYoungPartner));
+    EXPECT_EQ(rows->contentSize().height, list->contentSize().height);
+
+    tap(childOf(rows->childByTag(static_cast<int>(kPartnerCoins)), 2));
+    EXPECT_EQ(expectRequest<NET_SIC_invite_join_team>().inviteeId, kPartnerCoins);
 }
 
 TEST_F(LadderJourney, TheExchangeSellsForScore) {
@@ -227,15 +366,29 @@ TEST_F(LadderJourney, TheExchangeSellsForScore) {
     EXPECT_EQ(expectRequestBytes("NET_SIC_Buy_PVP_item"),
               LiteralBytes("NET_SIC_Buy_PVP_item", 9).at<uint8_t>(8, 1).bytes());
     waitText(uiText(161));
+
+    // A bag that the client sees full asks for nothing.
+    SampleInventory& bag = server().feature<SampleInventory>();
+    while (bag.give(bag.makeItem(kPotion), ObtainReason::Silent)) {
+    }
+    waitUntil([] { return PackageManager::getInstance()->getBlankCount(EICT_Bag) == 0; }, "a full bag");
+    waitTextGone(uiText(161));
+    tap(buyButton(1));
+    waitText(uiText(161));
+    expectNoRequest<NET_SIC_Buy_PVP_item>();
 }
 
 TEST_F(LadderJourney, RefusalsComeBeforeAnyRequest) {
     enterWorld();
     openLadder();
+    // A challenge goes out only from the queue.
+    const auto challengeEnabled = [] { return childOf<engine::Button>(LadderUi::layer(), 102)->isEnabled(); };
+    EXPECT_FALSE(challengeEnabled());
 
     // One queue at a time.
     press("onDanRenPiPeBtn");
     waitText("取消匹配");
+    EXPECT_TRUE(challengeEnabled());
     press("onZuDuiPiPeBtn");
     waitText("请先取消匹配");
     expectNoRequest<NET_SIC_3V3_apply>();
@@ -272,6 +425,31 @@ TEST_F(LadderJourney, APartyTooLargeOrOfOtherLevelsIsTurnedAway) {
     EXPECT_FALSE(ladder().queued);
 }
 
+TEST_F(LadderJourney, AMemberWhoDoesNotLeadMayOnlyLeaveTheParty) {
+    enterWorld();
+    server().feature<TeamAnswers>().join(kPartnerCrane, playerId());
+    waitUntil([] { return TeamMgr::getInstance()->members().size() == 1; }, "the party");
+    openLadder();
+    const LadderUiLayer* shown = LadderUi::layer();
+    waitUntil([shown] { return shown->partySize() == 2; }, "both portraits");
+    const auto buttonOf = [shown](int tag) { return childOf<engine::Button>(shown, tag); };
+    EXPECT_FALSE(buttonOf(100)->isEnabled());
+    EXPECT_TRUE(buttonOf(101)->isEnabled());
+
+    const LadderTeamNode* own = shown->partyNode(0);
+    const LadderTeamNode* leader = shown->partyNode(1);
+    EXPECT_EQ(own->roleId(), playerId());
+    EXPECT_EQ(leader->roleId(), kPartnerCrane);
+    const auto* leave = childOf<engine::Button>(own, 2);
+    EXPECT_TRUE(leave->isVisible() && leave->isEnabled());
+    EXPECT_EQ(leave->title(), "退出");
+    EXPECT_FALSE(childOf(leader, 2)->isVisible());
+    // Two portraits stand at half and at one and a half of a portrait's width.
+    const float width = own->contentSize().width;
+    EXPECT_EQ(own->position().x, width / 2);
+    EXPECT_EQ(leader->position().x, width * 3 / 2);
+}
+
 TEST_F(LadderJourney, AChallengeGoesOutOnceInFiveSecondsAndReachesTheChat) {
     enterWorld();
     openLadder();
@@ -295,6 +473,13 @@ TEST_F(LadderJourney, OnlyPlayersAboveLevelFifteenHearChallenges) {
     waitUntil([] { return localPlayer()->getLevel() == 16; }, "the next level");
     send(NET_SIS_Fight_whtih_me{.callerId = 101, .kind = kChallengeTrio, .result = 0});
     waitText("3v3专业黑");
+
+    // Another player's challenge is taken up from its link: the ladder window opens and the player applies.
+    forgetRequests();
+    press("onChatBtnPressed");
+    tapText("3v3专业黑<尔等敢应战否！>");
+    waitText("天梯积分");
+    expectRequest<NET_SIC_3V3_apply>();
 }
 
 TEST_F(LadderJourney, TheManagerReadsItsMessagesAtTheirOffsets) {

@@ -1,16 +1,22 @@
 #include "controls/Button.h"
 #include "controls/Control.h"
 #include "driver/Screen.h"
+#include "foundation/text/StringMgr.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/GoodsJourney.h"
 #include "quests/activities/ActivityHooks.h"
 #include "render/SpriteFrameCache.h"
+#include "social/chat/ChatMessages.h"
+#include "social/chat/ChatTexts.h"
+#include "social/chat/ChatUi.h"
+#include "social/chat/ChatUiLayer.h"
 #include "trade/mall/MallAnswers.h"
 #include "trade/mall/MallMgr.h"
 #include "trade/mall/StoreUi.h"
 #include "trade/shop/BuySetUi.h"
 #include "ui/text/MarkupLabel.h"
+#include "world/WorldEventMessages.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -466,6 +472,38 @@ TEST_F(MallJourney, EachEntryAsksForTheGoodsOnceAndFilesThemAnew) {
     EXPECT_EQ(server().requestBytes<NET_SIC_mall_get>().size(), 2U);
     waitUntil([] { return mall().GetSheetItemsByIndex(0)->size() == kFirstSheetGoods; }, "the goods again");
     EXPECT_EQ(mall().GetSheetItemsByIndex(MallMgr::kHotSheet)->size(), 6U);
+}
+
+// Other windows lead to the mall: the spending rewards' button, the box of the offline experience when the diamonds
+// are short, and the chat's box when the loudspeaker is missing.
+TEST_F(MallJourney, OtherWindowsLeadToTheMall) {
+    enterWorld();
+    openWindow(kUiConsumption);
+    press("onCostBtnPressed");
+    waitUntil(StoreUi::isOpen, "the mall from the spending rewards");
+    EXPECT_FALSE(isUiOpen(kUiConsumption));
+    press("onCloseBtnPressed");
+
+    inventory().changeMoney(Currency::Diamonds, -495);
+    send(NET_SIS_leave_exp_clueon{.exp = 800, .key = 3});
+    waitUntil([] { return localPlayer()->leaveExp == 800; }, "the offline experience");
+    openWindow(kUiOffLineExp);
+    press("onDoubleBackBtnPressed");
+    tapText("确定");
+    press("okBtnPressed");
+    waitUntil(StoreUi::isOpen, "the mall from the offline experience");
+    expectNoRequest("NET_SIC_pickup_leave_exp");
+    press("onCloseBtnPressed");
+
+    press("onChatBtnPressed");
+    press("onQuanqiutongBtnPressed");
+    tap(findChild(ChatUi::layer(), {0}));
+    type("喂");
+    press("onSendBtnPressed");
+    waitText(uiText(kTextNoLoudspeakerItem));
+    press("okBtnPressed");
+    waitUntil(StoreUi::isOpen, "the mall from the chat");
+    expectNoRequest<NET_SIC_role_char>();
 }
 
 } // namespace

@@ -221,7 +221,7 @@ TEST_F(MapJourney, FogLiftsAroundThePlayerOnAMapThatHasIt) {
 
 TEST_F(MapJourney, TheMapKnowsItsEdgesAreasAndFreeNeighbours) {
     enterWorld();
-    for (const Vec2& outside : {Vec2(-1, 700), Vec2(2048, 700), Vec2(700, 1536)})
+    for (const Vec2& outside : {Vec2(-1, 700), Vec2(2048, 700), Vec2(700, 1984)})
         EXPECT_TRUE(maps().isBlock(outside) && maps().isAlpha(outside));
     EXPECT_EQ(maps().checkRoleArea(world().player().id), 2);
     EXPECT_EQ(maps().checkRoleArea(kNoId), 1);

@@ -169,7 +169,7 @@ TEST_F(RomanceJourney, EachProposalBoxAnswersItsOwnProposerAndTheSpouseIsKeptWit
 TEST_F(RomanceJourney, TheCouplesRewardNeedsTheWifesRedLip) {
     meetBride();
     social().GetQbjjReward();
-    expectTip("只有夫妻才能领取情比金坚奖");
+    expectTip(uiText(2172));
     marry();
     social().GetQbjjReward();
     expectTip("妻子需要拥有红唇印记");
@@ -177,7 +177,7 @@ TEST_F(RomanceJourney, TheCouplesRewardNeedsTheWifesRedLip) {
     dynamic_cast<Player*>(RoleManager::getInstance()->findRole(kBride))->setRedLip(true);
     social().GetQbjjReward();
     expectWords("NET_SIC_get_qbjj_reward", {});
-    expectTip("成功领取情比金坚奖");
+    expectTip("奖励领取成功");
     sendWords("NET_SIS_get_qbjj_reward", {54});
     expectTip(uiText(2177));
 

@@ -2,8 +2,12 @@
 
 #include "driver/Driver.h"
 #include "foundation/text/TextUtil.h"
+#include "foundation/time/Clock.h"
 #include "scene/Director.h"
 #include "text/TextScan.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleManager.h"
+#include "world/roles/states/LocalPlayerStates.h"
 
 #include <fstream>
 #include <iostream>
@@ -15,6 +19,10 @@ using engine::kBlanks;
 using engine::trimmed;
 
 constexpr double kBytesPerMebibyte = 1 << 20;
+constexpr int kHoursADay = 24;
+constexpr int kMinutesAnHour = 60;
+/// A walk ends on the middle of the tile that holds its goal.
+constexpr float kArrivalDistance = 32;
 
 /// Empty unless the text is all numbers.
 std::vector<float> numbersIn(std::string_view text) {
@@ -89,6 +97,8 @@ private:
             {"type", Takes::Text, [](Script& s, Given given) { s.typeEscaped(given.text); }},
             {"back", Takes::Nothing, [](Script& s, Given) { s.back(); }},
             {"open", Takes::Numbers, [](Script& s, Given given) { s.openTagged(given.text); }, 1},
+            {"clock", Takes::Text, [](Script& s, Given given) { s.setTimeOfDay(given.text); }},
+            {"walk", Takes::Numbers, [](Script& s, Given given) { s.walkTo(given.point(0)); }, 2},
             {"texts", Takes::Nothing, [](Script& s, Given) { s.printTexts(); }},
             {"shot", Takes::Text, [](Script& s, Given given) { s.shot(given.text); }},
             {"stats", Takes::Nothing, [](Script& s, Given) { s.printStats(); }},
@@ -140,6 +150,42 @@ private:
             openWindow(*tag);
         else
             fail("a tag is a whole number", {});
+    }
+
+    /// Moves the calendar clock to that time of the same day; the server's time follows it.
+    void setTimeOfDay(std::string_view text) {
+        const size_t colon = text.find(':');
+        const std::optional<int> hours =
+            colon == text.npos ? std::nullopt : engine::parseInteger(text.substr(0, colon));
+        const std::optional<int> minutes = hours ? engine::parseInteger(text.substr(colon + 1)) : std::nullopt;
+        if (!minutes || *hours < 0 || *hours >= kHoursADay || *minutes < 0 || *minutes >= kMinutesAnHour) {
+            fail("a time of day is HH:MM", {});
+            return;
+        }
+        std::tm moment = Clock::localTime();
+        moment.tm_hour = *hours;
+        moment.tm_min = *minutes;
+        moment.tm_sec = 0;
+        moment.tm_isdst = -1;
+        Clock::setUnixTime(std::mktime(&moment));
+        step();
+    }
+
+    /// The player walks to a point of the current map, as a tap there would send it, and stands there.
+    void walkTo(Vec2 point) {
+        LocalPlayer* player = localPlayer();
+        if (!player) {
+            fail("there is no player to walk", {});
+            return;
+        }
+        player->runPathTo(point);
+        waitUntil(
+            [point] {
+                const LocalPlayer* walker = localPlayer();
+                return walker && glm::distance(walker->getPosition(), point) < kArrivalDistance &&
+                       walker->isInState(LocalPlayerStateStand::getInstance());
+            },
+            "the player to arrive");
     }
 
     void typeEscaped(const std::string& text) { type(replaceAll(replaceAll(text, "\\n", "\n"), "\\b", "\b")); }

@@ -266,7 +266,8 @@ PVPCountUiNode* MiniMapUi::battleCounter() const {
 void MiniMapUi::showLadderCountUi(bool show) {
     if (!show) {
         removeChildByTag(kTagBattleCounter);
-        showShangChengBtn(true);
+        // The result screen that ends the fight hides the heads-up display, which brings the row back when it closes.
+        showShangChengBtn(mainShown_);
     } else if (!battleCounter()) {
         if (const Ref<PVPCountUiNode> counter = PVPCountUiNode::openUi())
             addChild(counter, 0, kTagBattleCounter);

@@ -3,6 +3,7 @@
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
 #include "ui/WindowKit.h"
+#include "ui/layout/UiResourceMgr.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -20,12 +21,21 @@ constexpr auto kDropEffect = "zidongshifang";
 } // namespace
 
 Ref<Node> BossDropUiNode::createWidthData(const BossDrops& drops, RoleId roleId) {
-    const auto panel = loadLayout<BossDropUiNode>("bossdropui");
-    if (!panel)
+    engine::SheetSet sheets;
+    const Ref<Node> root = readUiFromCCBI("bossdropui", loadersOf<BossDropUiNode>(), &sheets);
+    const Ref<BossDropUiNode> panel = dynamic_cast<BossDropUiNode*>(root.get());
+    if (!root || !ensure(panel))
         return nullptr;
+    panel->setUsedSheets(sheets);
     panel->setAnchor(kAnchor);
     panel->setData(drops, roleId);
     return panel;
+}
+
+void BossDropUiNode::setUsedSheets(const engine::SheetSet& sheets) {
+    // The read holds them as well, until the panel goes; this hold is the panel's own, and ends with it too.
+    usedSheets_ = sheets;
+    UiResourceMgr::getInstance()->retainWhileAlive(*this, sheets);
 }
 
 void BossDropUiNode::initUi() {

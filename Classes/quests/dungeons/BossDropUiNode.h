@@ -4,6 +4,7 @@
 #include "foundation/EngineNames.h"
 #include "foundation/GameTypes.h"
 #include "input/TouchDelegate.h"
+#include "layout/LayoutReader.h"
 #include "quests/dungeons/InstanceMgr.h"
 #include "ui/layout/UiNode.h"
 
@@ -14,6 +15,9 @@ public:
     static Ref<Node> createWidthData(const BossDrops& drops, RoleId roleId);
 
     void setData(const BossDrops& drops, RoleId roleId);
+    /// Holds the sprite sheets of the panel's layout for as long as the panel lives.
+    void setUsedSheets(const engine::SheetSet& sheets);
+    const engine::SheetSet& usedSheets() const { return usedSheets_; }
     RoleId roleId() const { return roleId_; }
 
     void onEnter() override;
@@ -24,5 +28,6 @@ private:
     void initUi();
 
     RoleId roleId_ = kNoId;
+    engine::SheetSet usedSheets_;
     bool cellsMade_ = false;
 };

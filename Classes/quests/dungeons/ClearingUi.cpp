@@ -9,6 +9,8 @@
 #include "ui/widgets/ProgressBar.h"
 #include "ui/windows/PopupFrame.h"
 
+#include <algorithm>
+
 using namespace dungeon_texts;
 
 namespace {
@@ -87,7 +89,8 @@ public:
         elapsed_ += seconds;
         if (elapsed_ <= 0)
             return;
-        const float share = elapsed_ * kFillPerSecond;
+        // The last frame may pass the four seconds: the bars stop at the score itself, not beyond it.
+        const float share = std::min(elapsed_, kFillSeconds) * kFillPerSecond;
         // A level without a row of bonuses has a maximum of 0, which the bar shows empty.
         scoreBar_.setProgress(static_cast<int>(static_cast<float>(data_.score) * share), data_.maxScore);
         vipBar_.setProgress(static_cast<int>(static_cast<float>(data_.vipBonus) * share), data_.maxVipBonus);

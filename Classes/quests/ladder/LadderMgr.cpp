@@ -37,7 +37,8 @@ constexpr int kResultZOrder = 10005;
 constexpr float kChallengeInterval = 5;
 /// A result that lacks a fighter's new score costs that fighter so much, down to nothing.
 constexpr int kMissingScorePenalty = 20;
-/// Those below this level, unless the server has marked them, hear nobody's challenge.
+/// Those at this level or below hear nobody's challenge, unless their attribute 114 is above 0. A role keeps only 45
+/// attributes, so that one reads 0 and the level alone decides.
 constexpr int kChallengeHearingLevel = 15;
 constexpr auto kAttrHearsChallenges = static_cast<eRoleAttribute>(114);
 constexpr size_t kSoloNameBytes = 512;

@@ -350,7 +350,7 @@ void StoreUiLayer::updatayiban() {
             const auto count = static_cast<float>(pages_.size());
             fresh->setPosition({view.width * (count - 1), 0});
             container->addChild(fresh);
-            container->setContentSize({view.width * count, view.height});
+            container->setContentSize({page.width * count, page.height});
         }
         if (const Ref<StoreItemNode> cell = StoreItemNode::getItem(goods)) {
             pages_.back()->addItme(cell);

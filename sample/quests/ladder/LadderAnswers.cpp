@@ -3,6 +3,7 @@
 #include "foundation/db/Query.h"
 #include "foundation/net/InitialState.h"
 #include "items/SampleInventory.h"
+#include "quests/dungeons/InstanceMessages.h"
 #include "quests/ladder/LadderMgr.h"
 #include "social/team/TeamAnswers.h"
 #include "world/SampleWorld.h"
@@ -138,11 +139,11 @@ void LadderAnswers::startSolo() {
     world().setHp(kSoloRival, rival->maxHp);
     world().teleport(kSoloArena, kSoloStart);
     const LadderFighterRecord record = recordOf(kSoloRival, score + kWinGain);
-    startClock();
     send(MessageWriter(
              NET_SIS_1v1_get_info{
                  .roleId = record.roleId, .score = record.score, .classType = record.classType, .sex = record.sex})
              .appendTerminatedUtf16(record.name.str()));
+    startClock();
 }
 
 void LadderAnswers::startTrio() {
@@ -170,11 +171,13 @@ void LadderAnswers::startTrio() {
         if (place < ownSide_.size())
             records.push_back(recordOf(ownSide_[place], ownSide_[place] == playerId() ? score : score - kLossCost));
     }
-    startClock();
     send(MessageWriter(NET_SIS_3v3_get_info{}).appendList(records));
+    startClock();
 }
 
 void LadderAnswers::startClock() {
+    // The arena counts down as a dungeon does, and the client shows the time left beside its map.
+    send(NET_SIS_enter_instance{.timeLimit = static_cast<uint32_t>(kFightSeconds), .result = 0});
     server().after(kFightSeconds, [this, round = queueRound_] {
         if (round == queueRound_ && fighting)
             finish(isAhead());

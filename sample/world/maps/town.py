@@ -1,4 +1,5 @@
-"""m2, the town: a square with shops around it, a market, a lotus pond and the road east."""
+"""m2, the town: a square with shops around it, a market, a lotus pond, the road east, and beyond the north wall the
+hill where the bonfire party is held."""
 
 from assets.draw.shapes import blob, curve, ellipse, rect
 from kit.palette import BLUE, JADE, RED
@@ -6,10 +7,12 @@ from scenery import buildings, nature
 from scenery.buildings import AMBER, GLAZE, house
 from scenery.maps import Map
 
-town = Map("m2", 64, 48, seed=2)
+town = Map("m2", 64, 62, seed=2)
 town.keep_clear((1024, 704), (1024, 900), (800, 800), (1248, 800), (560, 800), (1776, 780), (800, 600), (1248, 600),
                 (1024, 400))
 town.keep_clear((1776, 704))
+# The bonfire burns inside the rectangle of map points in which the activity buttons appear during the party.
+town.keep_clear((1664, 1330), (1664, 1470), (1880, 1660), radius=90)
 town.trigger("m1", 1936, 704)
 town.area(2, 672, 512, 704, 416)
 
@@ -18,6 +21,7 @@ town.road(curve((1024, 380), (1010, 250), (860, 220), (700, 300), (300, 300), (1
 town.road(curve((1024, 380), (1100, 250), (1400, 270), (1640, 330), (1700, 660)), 70)
 town.road(curve((1760, 704), (1900, 704), (2100, 690)), 130)
 town.road(ellipse(1450, 440, 230, 110))
+town.road(curve((1700, 740), (1705, 1000), (1680, 1250), (1664, 1450), (1760, 1600), (1880, 1660)), 56)
 town.pave(rect(160, 632, 1660, 150, 20) + rect(688, 528, 672, 380, 60) + rect(936, 330, 176, 660, 16)
           + rect(490, 760, 140, 100) + rect(1430, 760, 140, 100))
 town.medallion(1024, 704, 140)
@@ -27,7 +31,8 @@ town.grass()
 town.flowers()
 town.bridge(504, 288, 264)
 
-town.add(buildings.wall(), *((x, 1400) for x in range(128, 2048, 256)))
+town.add(buildings.wall(), *((x, 1400) for x in range(128, 2048, 256) if x != 1664))
+town.add(buildings.archway("后山"), (1664, 1400))
 town.add(house("桃源阁", AMBER, bays=5, storeys=2), (1024, 980))
 town.add(house("杂货铺", GLAZE), (752, 912))
 town.add(house("钱庄", GLAZE), (1296, 912))
@@ -45,7 +50,8 @@ town.add(buildings.fence(), (1880, 810), (2008, 810), (1880, 590), (2008, 590))
 town.add(nature.willow(1), (290, 540), (690, 440), (710, 130))
 town.add(nature.tree(7, nature.BLOSSOM), (1190, 400), (800, 1150), (1770, 900))
 town.add(nature.tree(8, nature.BLOSSOM), (1260, 1160), (1780, 440), (120, 560))
-town.torches((1830, 790), (1830, 620))
+town.torches((1830, 790), (1830, 620), (1960, 1730))
+town.add(buildings.supplies(), (2010, 1640), (1840, 1800))
 
 trees = [
     nature.tree(seed, colors) for seed, colors in enumerate((nature.LEAFY, nature.LEAFY, nature.DEEP, nature.BLOSSOM))

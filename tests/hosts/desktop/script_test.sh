@@ -29,7 +29,9 @@ touch "$work/a-file"
 for failing in 'jump 1|no such command' 'wait -1|time cannot run backwards' 'drag 1 1 2|wrong arguments' \
     'drag 900 1 2 2|the point is outside' 'drag 1 1 2 2 -1|time cannot run backwards' 'open x|wrong arguments' \
     'open 99999|the window 99999 did not open' "shot $work/a-file/a.png|cannot write" 'type abc|gave up waiting for a field' \
-    'press noSuchSelector|gave up waiting for an enabled button' 'tap-text 没有|gave up' 'texts 1|wrong arguments'; do
+    'press noSuchSelector|gave up waiting for an enabled button' 'tap-text 没有|gave up' 'texts 1|wrong arguments' \
+    'clock 24:00|a time of day is HH:MM' 'clock 8|a time of day is HH:MM' 'walk 1|wrong arguments' \
+    'walk 100 100|there is no player to walk'; do
     expect 1 "^-:1: ${failing%%|*}: ${failing#*|}" "${failing%%|*}" --script -
 done
 # The login button is enabled a moment after the fields are filled in: press waits for it.
