@@ -1,4 +1,5 @@
-// The stand-in server's new-player line: a role that was not created in this run has played it already.
+// The stand-in server's new-player line: a role that was not created in this run has played it already, but for the
+// quests that the mini map's buttons wait for, which it never sees.
 #include "foundation/db/Query.h"
 #include "quests/log/QuestAnswers.h"
 #include "server/Answers.h"
@@ -11,12 +12,21 @@ public:
     explicit GuideAnswers(StandInServer& server) : Answers(server) {
         SampleWorld& world = feature<SampleWorld>();
         world.entered.connect([this, &world] {
-            if (!world.player().newcomer)
-                finishTheLine(feature<QuestAnswers>().progress[world.player().id]);
+            QuestAnswers::Progress& progress = feature<QuestAnswers>().progress[world.player().id];
+            if (world.player().newcomer) {
+                progress.finished.insert(kGate);
+                return;
+            }
+            finishTheLine(progress);
+            if (!progress.finished.contains(kGate))
+                progress.open.try_emplace(kGate, 0);
         });
     }
 
 private:
+    /// A quest that never shows, which the end of the line waits for besides the quest before.
+    static constexpr QuestId kGate = 1002;
+
     static void finishTheLine(QuestAnswers::Progress& progress) {
         for (const Row& row : Query("SELECT qid FROM QuestInfo WHERE sampleGuide = 1")) {
             const auto qid = static_cast<QuestId>(row.integer(0));
