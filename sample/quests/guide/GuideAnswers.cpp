@@ -15,6 +15,9 @@ public:
             QuestAnswers::Progress& progress = feature<QuestAnswers>().progress[world.player().id];
             if (world.player().newcomer) {
                 progress.finished.insert(kGate);
+                // What the line's first fights need, beside the town's square; others never meet them.
+                world.spawn(kYoungBoar, kYoungBoarPlace, kSampleTown);
+                world.spawn(kPracticeChest, kPracticeChestPlace, kSampleTown);
                 return;
             }
             finishTheLine(progress);
@@ -26,6 +29,10 @@ public:
 private:
     /// A quest that never shows, which the end of the line waits for besides the quest before.
     static constexpr QuestId kGate = 1002;
+    static constexpr uint32_t kYoungBoar = 2000050;
+    static constexpr Vec2 kYoungBoarPlace{1280, 620};
+    static constexpr uint32_t kPracticeChest = 1000120;
+    static constexpr Vec2 kPracticeChestPlace{800, 640};
 
     static void finishTheLine(QuestAnswers::Progress& progress) {
         for (const Row& row : Query("SELECT qid FROM QuestInfo WHERE sampleGuide = 1")) {
