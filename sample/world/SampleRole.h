@@ -42,6 +42,8 @@ struct SampleRole {
     uint32_t guildId = kNoId;
     uint32_t teamId = kNoId;
     uint32_t stateBits = 0;
+    /// Made on the role screen of this run: it plays the new-player quest line, which every other role has behind it.
+    bool newcomer = false;
 
     // Creatures only.
     /// The row of "CreatureInfo".

@@ -1,6 +1,7 @@
 // The darkened screen of the new-player guide: four bands around a hole that is clamped into the covered area.
 #include "engine/support/EngineTest.h"
 #include "quests/guide/ScreenMaskNode.h"
+#include "render/ColorLayer.h"
 
 namespace {
 
@@ -58,7 +59,14 @@ TEST_F(GuideOverlayTest, TheBandsSurroundTheHoleClampedIntoTheArea) {
 }
 
 TEST_F(GuideOverlayTest, AMaskOverPartOfTheScreenDarkensOnlyThatPart) {
-    addImage("Art/UI/player_guide_mask.png", engine::Image(320, 160));
+    // Clear on the left, where the hole's part of the picture is, and dark on the right.
+    engine::Image picture(320, 160);
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 160; x < 320; ++x)
+            picture.row(y)[static_cast<size_t>(x)] = {0, 0, 0, 255};
+    }
+    addImage("Art/UI/player_guide_mask.png", picture);
+    show(engine::ColorLayer::create({255, 255, 255, 255}, {800, 480}));
     const Ref<ScreenMaskNode> mask = ScreenMaskNode::create();
     ASSERT_TRUE(mask);
     show(mask);
@@ -69,6 +77,9 @@ TEST_F(GuideOverlayTest, AMaskOverPartOfTheScreenDarkensOnlyThatPart) {
     EXPECT_EQ(bands.right, Rect(550, 0, 250, 480));
     EXPECT_EQ(bands.hole, Rect(500, 100, 50, 50));
     EXPECT_FALSE(mask->isChanged());
+    EXPECT_THAT(colorAt({200, 240}), IsColor({255, 255, 255})) << "outside the area";
+    EXPECT_THAT(colorAt({450, 240}), IsColor({0, 0, 0})) << "a band";
+    EXPECT_THAT(colorAt({525, 125}), IsColor({255, 255, 255})) << "the hole";
 }
 
 } // namespace

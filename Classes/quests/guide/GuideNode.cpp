@@ -142,5 +142,8 @@ void GuideNode::setlabelHide() {
 }
 
 bool GuideNode::ccTouchBegan(const engine::Touch& touch) {
-    return !is_rectPos(touch.location);
+    // A hidden overlay points at nothing, so it holds nothing back either.
+    if (!isVisible())
+        return false;
+    return !is_rectPos(toNodeSpace(touch.location));
 }

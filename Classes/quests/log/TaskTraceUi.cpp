@@ -197,6 +197,8 @@ void TaskTraceUi::ccTouchEnded(const Touch& touch) {
 
 void TaskTraceUi::tapQuests(const Touch& touch) {
     if (const TaskTraceItem* line = quests_.onTouch(touch)) {
+        // The player takes the way of the row: the guide lets go first, so that a step the travel starts stays.
+        NewPlayerGuider::getInstance()->stopGuide();
         QuestMgr::getInstance()->onQuestTraceSelect(line->questId());
         playSound(kSoundConfirm);
     }

@@ -127,22 +127,26 @@ void UiMgr::closeOldByArea(eUiArea area) {
 }
 
 void UiMgr::closeUi(eWroldChildTag tag) {
-    if (!isOpen(tag) || !findController(tag))
+    // A window that is on its way out, closed again by what its closing set off, is left to the close under way.
+    if (!isOpen(tag) || !findController(tag) || closing_.contains(tag))
         return;
     // The window may be closing itself, from outside any frame or event.
     const engine::DispatchScope scope;
+    closing_.insert(tag);
     uiHost().onWindowClosing();
     if (Node* node = getUiNode(tag))
         node->removeFromParent();
     removeOpendUi(tag);
     vacateAreas(tag);
+    closing_.erase(tag);
     uiHost().onWindowClosed(tag);
 }
 
 void UiMgr::closeAllOpendUi() {
     for (const eWroldChildTag tag : std::vector(opened_))
         closeUi(tag);
-    ensure(opened_.empty());
+    // Only windows whose close led here, from a callback of their own closing, may still be on the way out.
+    ensure(std::ranges::all_of(opened_, [this](eWroldChildTag open) { return closing_.contains(open); }));
     uiHost().onAllWindowsClosed();
     NumKeypad::getInstance()->close();
     // Several boxes may carry the tag, and each of them is meant to go.

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -88,6 +89,8 @@ private:
     std::map<eWroldChildTag, std::unique_ptr<UiInterface>> controllers_;
     std::map<eWroldChildTag, UiLink> links_;
     std::vector<eWroldChildTag> opened_;
+    /// The windows whose close is under way.
+    std::set<eWroldChildTag> closing_;
     std::array<eWroldChildTag, kExclusiveAreas> areaHolders_{kUiNone, kUiNone, kUiNone};
     bool residentShown_ = false;
     bool worldGestureEnabled_ = true;

@@ -104,7 +104,9 @@ void RoleListAnswers::onCreate(const NET_SIC_create_role& request) {
     const std::string name = request.name.str();
     if (isNameTaken(name))
         return send(NET_SIS_create_role{.result = kRoleErrorNameTaken});
-    send(MessageWriter(NET_SIS_create_role{}).append(summaryOf(addRole(name, request.roleClass, request.sex))));
+    PlayerState& role = addRole(name, request.roleClass, request.sex);
+    role.newcomer = true;
+    send(MessageWriter(NET_SIS_create_role{}).append(summaryOf(role)));
 }
 
 void RoleListAnswers::onDelete(const NET_SIC_delete_role& request) {

@@ -21,8 +21,9 @@ INSERT INTO SkillData (ID, skillName, "Desc", ICON, ICON2, lv, Passive)
 SELECT ID + level - 1, skillName, "Desc", 'skill_' || ID, ICON2, level, 1
 FROM SamplePassive, SkillLevels WHERE level = 1 OR ID < 6000000;
 
--- What is announced when a skill is opened.
-INSERT INTO String
+-- What is announced when a skill is opened. The new-player guide's hints hold 60003 to 60005, the numbers of the
+-- class passives' announcements, and keep them.
+INSERT OR IGNORE INTO String
 SELECT ID / 100, '领悟了新技能：' || CASE count(DISTINCT skillName) WHEN 1 THEN skillName ELSE '奥义' END
 FROM SkillData WHERE ID > 1000000 AND ID < 2000000 OR ID BETWEEN 6000000 AND 6999999 GROUP BY ID / 100;
 

@@ -5,6 +5,8 @@
 #include "world/roles/RoleManager.h"
 #include "world/roles/RoleMessages.h"
 
+#include <map>
+
 namespace {
 
 constexpr ItemTypeId kRaiseItem = 1400004;
@@ -20,6 +22,13 @@ struct Raise {
 constexpr std::array<Raise, 4> kRaises{
     {{kRaiseItem, 1, 0, 60}, {kRaiseItem, 10, 0, 600}, {0, 0, 10, 60}, {0, 0, 100, 600}}};
 
+/// The cloak of the role that the account starts with, and that of a role made in this run.
+struct Cloak {
+    int level = 7;
+    int exp = 120;
+};
+constexpr Cloak kNewCloak{.level = 1, .exp = 0};
+
 class MountAnswers : public Answers {
 public:
     explicit MountAnswers(StandInServer& server) : Answers(server), inventory_(feature<SampleInventory>()) {
@@ -27,23 +36,27 @@ public:
     }
 
 private:
-    void onRideData(const NET_SIC_get_raid_att&) { send(NET_SIS_get_raid_att{.level = level_, .exp = exp_}); }
+    void onRideData(const NET_SIC_get_raid_att&) {
+        send(NET_SIS_get_raid_att{.level = cloak().level, .exp = cloak().exp});
+    }
 
     void onRaise(const NET_SIC_tog_ride& request) {
-        if (request.kind >= kRaises.size() || level_ >= RoleManager::kMaxRideLevel)
+        Cloak& worn = cloak();
+        if (request.kind >= kRaises.size() || worn.level >= RoleManager::kMaxRideLevel)
             return send(NET_SIS_tog_ride{.result = kFailed});
         const Raise& raise = kRaises[request.kind];
         const bool paid = raise.items > 0 ? inventory_.take(raise.item, raise.items)
                                           : inventory_.changeMoney(Currency::Diamonds, -raise.diamonds);
         if (!paid)
             return send(NET_SIS_tog_ride{.result = kFailed});
-        exp_ += raise.exp;
+        worn.exp += raise.exp;
         // The table counts levels from 0: level L needs the experience of row L - 1.
-        for (int need = needed(); level_ < RoleManager::kMaxRideLevel && exp_ >= need; need = needed()) {
-            exp_ -= need;
-            ++level_;
+        for (int need = needed(worn); worn.level < RoleManager::kMaxRideLevel && worn.exp >= need;
+             need = needed(worn)) {
+            worn.exp -= need;
+            ++worn.level;
         }
-        send(NET_SIS_tog_ride{.value = level_, .count = raise.exp});
+        send(NET_SIS_tog_ride{.value = worn.level, .count = raise.exp});
         onRideData({});
     }
 
@@ -51,22 +64,26 @@ private:
         const RoleId id = feature<SampleWorld>().player().id;
         if (!inventory_.at(EICT_Equipment, ItemCell{kEquipMount}))
             return send(NET_SIS_begin_ride{.roleId = id, .result = NET_SIS_begin_ride::kRefused});
-        send(NET_SIS_begin_ride{.level = level_, .roleId = id});
+        send(NET_SIS_begin_ride{.level = cloak().level, .roleId = id});
     }
 
     void onDismount(const NET_SIC_cancel_ride&) {
         send(NET_SIS_cancel_ride{.roleId = feature<SampleWorld>().player().id});
     }
 
-    int needed() const {
-        Query query("SELECT exp FROM PifengData WHERE level = ?1", level_ - 1);
+    Cloak& cloak() {
+        const PlayerState& player = feature<SampleWorld>().player();
+        return cloaks_.try_emplace(player.id, player.newcomer ? kNewCloak : Cloak{}).first->second;
+    }
+
+    static int needed(const Cloak& worn) {
+        Query query("SELECT exp FROM PifengData WHERE level = ?1", worn.level - 1);
         const Row* row = query.next();
         return row ? std::max(1, row->integer(0)) : INT32_MAX;
     }
 
     SampleInventory& inventory_;
-    int level_ = 7;
-    int exp_ = 120;
+    std::map<RoleId, Cloak> cloaks_;
 };
 
 const RegisterAnswers<MountAnswers> registration;
