@@ -2,12 +2,12 @@
 #include "journeys/ItemsJourney.h"
 
 #include "combat/skills/SkillMessages.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/popups/ImmediateEquipUi.h"
 #include "items/tips/EquipTipRows.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/GongfaTip.h"
 #include "items/tips/ItemTip.h"
+#include "items/tips/TipOpening.h"
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"

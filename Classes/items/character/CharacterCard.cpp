@@ -1,10 +1,8 @@
 #include "items/character/CharacterCard.h"
 
-#include "foundation/text/StringMgr.h"
 #include "items/cells/ItemNode.h"
 #include "items/model/ItemRecords.h"
 #include "render/Sprite.h"
-#include "ui/text/CommonTexts.h"
 #include "world/animation/RunAnimation.h"
 #include "world/roles/RoleTypes.h"
 
@@ -26,15 +24,7 @@ constexpr Portraits kPortraits[] = {
     {"roleattr_photo_cike_w", "roleattr_photo_cikenv"},
 };
 
-bool isClass(int roleClass) {
-    return roleClass >= kClassWarrior && roleClass <= kClassAssassin;
-}
-
 } // namespace
-
-std::string classText(int roleClass) {
-    return isClass(roleClass) ? uiText(kTextBeforeClassNames + roleClass) : std::string();
-}
 
 void showFigure(Sprite* picture, int sex) {
     if (picture)
@@ -42,7 +32,7 @@ void showFigure(Sprite* picture, int sex) {
 }
 
 void showPortrait(Sprite* portrait, int roleClass, int sex, bool reborn) {
-    if (!portrait || !isClass(roleClass))
+    if (!portrait || !isRoleClass(roleClass))
         return;
     const Portraits& frames = kPortraits[roleClass - kClassWarrior];
     if (!portrait->setFrameName(sex == kSexMale ? frames.male : frames.female))

@@ -11,9 +11,6 @@ inline constexpr float kWornQualityBoxScale = 1.15F;
 /// The colour of a reborn player's values.
 inline constexpr Color kRebornColor{0, 154, 218};
 
-/// Empty for what is no class.
-std::string classText(int roleClass);
-
 /// Each skips a null node.
 void showFigure(Sprite* picture, int sex);
 /// A reborn player's portrait gets an effect, once. An unknown class changes nothing.

@@ -1,12 +1,13 @@
 #include "items/character/RoleLookUi.h"
 
 #include "foundation/text/StringMgr.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/character/CharacterCard.h"
 #include "items/inspect/RemoteRoleStateMgr.h"
+#include "items/tips/TipOpening.h"
 #include "ui/WindowKit.h"
 #include "ui/text/CommonTexts.h"
+#include "world/roles/ClassNames.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include "items/forging/ForgingGuide.h"
 
 #include "foundation/text/StringMgr.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/forging/ForgingTexts.h"
 #include "items/inventory/ForgingMessages.h"
 #include "items/tips/EquipTipData.h"
+#include "items/tips/TipOpening.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/CheckButton.h"
 

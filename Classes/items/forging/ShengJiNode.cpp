@@ -1,10 +1,10 @@
 #include "items/forging/ShengJiNode.h"
 #include "items/forging/ForgingGuide.h"
 
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/forging/ForgingTexts.h"
 #include "items/tips/EquipTipUi.h"
+#include "items/tips/TipOpening.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"

@@ -2,7 +2,6 @@
 
 #include "foundation/text/StringMgr.h"
 #include "items/cells/ItemNode.h"
-#include "items/character/CharacterCard.h"
 #include "items/goods/StallGoodsInfo.h"
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipRows.h"
@@ -12,6 +11,7 @@
 #include "ui/WindowKit.h"
 #include "ui/helpers/Quality.h"
 #include "ui/text/CommonTexts.h"
+#include "world/roles/ClassNames.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 

@@ -8,7 +8,7 @@
 class EquipTipUiLayer;
 struct tagStallGoodsInfo;
 
-/// Call open(), setBtnState() and one showUi(), in that order. items/cells/ItemDisplay.h does all three.
+/// Call open(), setBtnState() and one showUi(), in that order. items/tips/TipOpening.h does all three.
 class EquipTipUi : public WorldDialog<kUiEquipTip, EquipTipUiLayer>, public SmeltQuestion {
 public:
     static EquipTipUi* getInstance() { return &singleton<EquipTipUi>(); }

@@ -15,7 +15,7 @@ struct ItemTipData {
     int price = 0;
 };
 
-/// Call open(), setBtnShowState() and one showUi(), in that order. items/cells/ItemDisplay.h does all three.
+/// Call open(), setBtnShowState() and one showUi(), in that order. items/tips/TipOpening.h does all three.
 class ItemTip : public WorldDialog<kUiItemTip, ItemTipLayer>, public SmeltQuestion {
 public:
     static ItemTip* getInstace() { return &singleton<ItemTip>(); }

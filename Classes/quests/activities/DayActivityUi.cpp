@@ -2,8 +2,8 @@
 
 #include "combat/autoplay/AutoActionMgr.h"
 #include "foundation/text/StringMgr.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
+#include "items/tips/TipOpening.h"
 #include "quests/activities/ActivityMgr.h"
 #include "quests/activities/ActivityTexts.h"
 #include "quests/dungeons/InstanceMgr.h"

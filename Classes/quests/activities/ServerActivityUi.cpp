@@ -1,9 +1,9 @@
 #include "quests/activities/ServerActivityUi.h"
 
 #include "foundation/text/StringMgr.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/model/ItemRecords.h"
+#include "items/tips/TipOpening.h"
 #include "quests/activities/ActivityTexts.h"
 #include "quests/rewards/RewardMgr.h"
 #include "ui/WindowKit.h"

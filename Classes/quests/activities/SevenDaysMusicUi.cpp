@@ -1,7 +1,7 @@
 #include "quests/activities/SevenDaysMusicUi.h"
 
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
+#include "items/tips/TipOpening.h"
 #include "quests/activities/ActivityYunMgr.h"
 #include "render/SpriteFrameCache.h"
 #include "ui/WindowKit.h"

@@ -2,9 +2,9 @@
 
 #include "foundation/text/StringMgr.h"
 #include "foundation/text/TextUtil.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
+#include "items/tips/TipOpening.h"
 #include "quests/dungeons/DungeonHooks.h"
 #include "quests/dungeons/DungeonTexts.h"
 #include "quests/dungeons/DuplicateUiLayer.h"

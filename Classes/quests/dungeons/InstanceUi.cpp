@@ -1,9 +1,9 @@
 #include "quests/dungeons/InstanceUi.h"
 
 #include "input/TouchDelegate.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
+#include "items/tips/TipOpening.h"
 #include "quests/dungeons/InstanceMgr.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "ui/WindowKit.h"

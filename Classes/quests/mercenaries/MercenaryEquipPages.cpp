@@ -3,6 +3,7 @@
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
 #include "items/model/Item.h"
+#include "items/tips/TipOpening.h"
 #include "quests/mercenaries/MercenaryAttUiLayer.h"
 #include "quests/mercenaries/MercenaryMge.h"
 #include "quests/mercenaries/MercenaryTexts.h"

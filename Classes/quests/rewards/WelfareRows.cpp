@@ -1,7 +1,7 @@
 #include "quests/rewards/WelfareRows.h"
 
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
+#include "items/tips/TipOpening.h"
 #include "quests/rewards/RewardTexts.h"
 #include "render/NineSliceSprite.h"
 #include "render/Sprite.h"

@@ -1,8 +1,8 @@
 #include "quests/talk/NPCShopNode.h"
 
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
+#include "items/tips/TipOpening.h"
 #include "trade/shop/ShopMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/dialogs/NumKeypad.h"

@@ -1,8 +1,8 @@
 #include "quests/talk/NPCTaskNode.h"
 
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/model/ItemRecords.h"
+#include "items/tips/TipOpening.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/log/QuestMgr.h"
 #include "quests/talk/TalkTexts.h"

@@ -5,9 +5,6 @@
 
 namespace rank_texts {
 
-/// The class names follow this number: 8, 9 and 10 for the classes 1 to 3.
-inline constexpr int kClassNamesBefore = 7;
-
 inline constexpr auto kLoading = "加载中...";
 inline constexpr auto kNone = "无";
 inline constexpr auto kNotListed = "未上榜";

@@ -9,6 +9,7 @@
 #include "ui/WindowKit.h"
 #include "ui/lists/ListItemBok.h"
 #include "ui/windows/PopupFrame.h"
+#include "world/roles/ClassNames.h"
 #include "world/roles/RoleTypes.h"
 
 #include <array>
@@ -46,10 +47,6 @@ constexpr std::array<const char*, kRankTabCount> kTitleFrames{"rankui_zuiqiang",
 
 RankMgr& ranks() {
     return *RankMgr::getInstance();
-}
-
-std::string classText(int classType) {
-    return classType >= kClassWarrior && classType <= kClassAssassin ? uiText(classType + kClassNamesBefore) : "";
 }
 
 std::string orLoading(const std::string& name) {

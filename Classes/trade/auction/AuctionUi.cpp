@@ -5,6 +5,7 @@
 #include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
+#include "items/tips/TipOpening.h"
 #include "text/RichLabel.h"
 #include "trade/auction/AuctionMgr.h"
 #include "trade/auction/AuctionTexts.h"

@@ -1,9 +1,9 @@
 #include "trade/exchange/ExchangeUi.h"
 
 #include "foundation/text/StringMgr.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
+#include "items/tips/TipOpening.h"
 #include "quests/activities/ActivityYunMgr.h"
 #include "trade/exchange/ExchangeMgr.h"
 #include "trade/exchange/ExchangeTexts.h"

@@ -1,6 +1,6 @@
 #include "trade/player/TradeUi.h"
 
-#include "items/cells/ItemDisplay.h"
+#include "items/tips/TipOpening.h"
 #include "trade/player/ExchangeBusinessMgr.h"
 #include "trade/player/TradeUiFrame.h"
 #include "ui/WindowKit.h"

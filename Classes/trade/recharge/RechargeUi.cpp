@@ -1,10 +1,10 @@
 #include "trade/recharge/RechargeUi.h"
 
 #include "controls/Button.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
 #include "items/model/ItemRecords.h"
+#include "items/tips/TipOpening.h"
 #include "trade/recharge/ChargeInfo.h"
 #include "trade/recharge/RewardCells.h"
 #include "ui/WindowKit.h"

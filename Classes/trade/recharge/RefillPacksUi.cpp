@@ -1,7 +1,7 @@
 #include "trade/recharge/RefillPacksUi.h"
 
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
+#include "items/tips/TipOpening.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"

@@ -1,8 +1,8 @@
 #include "trade/recharge/ShouChongUi.h"
 
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/model/ItemRecords.h"
+#include "items/tips/TipOpening.h"
 #include "trade/recharge/ChargeInfo.h"
 #include "trade/recharge/RewardCells.h"
 #include "ui/WindowKit.h"

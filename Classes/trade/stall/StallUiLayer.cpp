@@ -1,9 +1,9 @@
 #include "trade/stall/StallUiLayer.h"
 
 #include "controls/ScrollView.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/inventory/PackageManager.h"
+#include "items/tips/TipOpening.h"
 #include "social/chat/ChatUi.h"
 #include "trade/shop/BuySetUi.h"
 #include "trade/stall/StallMgr.h"

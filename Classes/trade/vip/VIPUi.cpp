@@ -1,8 +1,8 @@
 #include "trade/vip/VIPUi.h"
 
 #include "foundation/text/StringMgr.h"
-#include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
+#include "items/tips/TipOpening.h"
 #include "text/RichLabel.h"
 #include "trade/vip/VIPMgr.h"
 #include "trade/vip/VipTexts.h"
