@@ -48,7 +48,8 @@ void SampleWorld::giveExp(int gain) {
 }
 
 void SampleWorld::setLevel(int level) {
-    const int gained = std::max(0, level - std::exchange(player_.level, level));
+    const int before = std::exchange(player_.level, level);
+    const int gained = std::max(0, level - before);
     player_.maxHp += gained * kHpPerLevel;
     player_.maxMp += gained * kMpPerLevel;
     send(NET_SIS_change_role_level{.roleId = player_.id, .level = level});
@@ -58,6 +59,8 @@ void SampleWorld::setLevel(int level) {
         setHp(player_.id, player_.maxHp);
         setMp(player_.id, player_.maxMp);
     }
+    if (gained > 0)
+        levelled.emit(before, level);
 }
 
 void SampleWorld::sendOwnValue(OwnValue type, int value) {

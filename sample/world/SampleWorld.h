@@ -89,6 +89,8 @@ public:
     c_signal<void> mapShown;
     /// With the victim and the killer's id.
     c_signal<void, const SampleRole&, RoleId> killed;
+    /// When the player has risen in level, with the levels before and after.
+    c_signal<void, int, int> levelled;
 
     /// A test that wants everyone to stay in place, and nobody to attack or recover unasked, clears this.
     bool wandering = true;

@@ -11,6 +11,9 @@
 #include "quests/dungeons/DungeonAnswers.h"
 #include "quests/dungeons/InstanceMgr.h"
 #include "quests/dungeons/PosthouseMessages.h"
+#include "quests/ladder/LadderAnswers.h"
+#include "quests/ladder/LadderMgr.h"
+#include "quests/ladder/LadderQueueUiLayer.h"
 #include "render/ProgressTimer.h"
 #include "trade/player/TradeMessages.h"
 #include "trade/recharge/RechargeAnswers.h"
@@ -34,6 +37,7 @@ constexpr MapNumber kSecondHall{6};
 constexpr MapNumber kThirdHall{7};
 constexpr MapNumber kCave{4};
 constexpr MapNumber kIceCavern{8};
+constexpr MapNumber kSoloArena{158};
 constexpr uint32_t kWolfGuard = 2000021;
 constexpr uint32_t kCaveChest = 2000031;
 constexpr uint32_t kIceChest = 2000030;
@@ -451,6 +455,27 @@ TEST_F(DungeonJourney, AChangeOfMapBeforeTheResultCancelsItsCountdown) {
     EXPECT_FALSE(hasText(uiText(kCountdownSuffix)));
 }
 
+TEST_F(DungeonJourney, ALadderFightKeepsItsClockThroughAChangeOfMapAndItsEndStopsItAtOnce) {
+    enterWorld();
+    openWindow(kUiLadder);
+    waitText("天梯积分");
+    press("onDanRenPiPeBtn");
+    waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
+    waitUntil([] { return !LadderQueueUiLayer::isopen(); }, "the fight");
+    ASSERT_TRUE(LadderMgr::getInstance()->isVsBattle());
+    EXPECT_TRUE(manager().isTimeLimitRunning()) << "the arena gives the fight a time";
+
+    // The arena is no dungeon, but a change of map during the fight, as a revival makes, keeps the clock.
+    travelTo(kSoloArena, {320, 384});
+    EXPECT_TRUE(manager().isTimeLimitRunning());
+
+    // After the fight the way home waits for the result screen, but the clock stops as soon as it is announced.
+    world().kill(LadderAnswers::kSoloRival, world().player().id);
+    waitUntil([] { return LadderMgr::getInstance()->hasHeldMapChange(); }, "the held way home");
+    EXPECT_TRUE(isOnMap(kSoloArena));
+    EXPECT_FALSE(manager().isTimeLimitRunning());
+}
+
 TEST_F(DungeonJourney, ACompletionOfAMapThatIsNoInstanceShowsNothing) {
     enterWorld();
     send(NET_SIS_instance_complete{.usedSeconds = 90, .mapId = world().idOfMap(kCave)});
@@ -506,6 +531,34 @@ TEST_F(DungeonJourney, ARefusalToEnterIsToldOnceAfterEveryListOfRoles) {
     EXPECT_FALSE(manager().isTimeLimitRunning());
 }
 
+TEST_F(DungeonJourney, EveryRefusalToEnterOrSweepHasItsText) {
+    enterWorld();
+    for (const auto& [result, text] : std::initializer_list<std::pair<uint32_t, int>>{{13, 2103},
+                                                                                      {14, 238},
+                                                                                      {15, 238},
+                                                                                      {17, 239},
+                                                                                      {29, 240},
+                                                                                      {35, 241},
+                                                                                      {36, 2054},
+                                                                                      {100, 242},
+                                                                                      {101, 243},
+                                                                                      {102, 244},
+                                                                                      {110, 2295},
+                                                                                      {111, 2302},
+                                                                                      {112, 2302}}) {
+        send(NET_SIS_enter_instance{.timeLimit = 0, .result = result});
+        waitText(uiText(text));
+        waitTextGone(uiText(text));
+    }
+    for (const auto& [result, text] : {std::pair{SweepResult::NoEntries, 2206}, {SweepResult::AlreadySweeping, 2207}}) {
+        send(NET_SIS_instance_saodang{.index = 0, .result = result});
+        waitText(uiText(text));
+        waitTextGone(uiText(text));
+    }
+    EXPECT_FALSE(manager().isTimeLimitRunning()) << "a refusal starts no clock";
+    EXPECT_EQ(manager().getSweepIndex(), -1);
+}
+
 TEST_F(DungeonJourney, ThePassedHallsAndTheNextAreOpenWithTheirGuardsAndBestReward) {
     dungeons().passedMask = 0b11;
     enterWorld();
@@ -549,6 +602,21 @@ TEST_F(DungeonJourney, TheCarouselShrinksTheDungeonsWithTheirDistanceFromTheChos
         EXPECT_FLOAT_EQ(picture->scale().x, static_cast<float>(orders[entry] + 3) / 5) << entry;
     }
     EXPECT_FLOAT_EQ(carousel->childByTag(2)->position().x, carousel->contentSize().width / 2);
+}
+
+TEST_F(DungeonJourney, BothWindowsLeadToTheVipPrivileges) {
+    enterWorld();
+    const auto leadsToVip = [this](const char* selector, eWroldChildTag window) {
+        press(selector);
+        waitUntil([] { return UiMgr::getInstance()->isOpen(kUiVip); }, "the VIP window");
+        EXPECT_FALSE(UiMgr::getInstance()->isOpen(window)) << selector;
+        UiMgr::getInstance()->closeUi(kUiVip);
+        waitUntil([] { return !UiMgr::getInstance()->isOpen(kUiVip); }, "the VIP window closed");
+    };
+    openInstances();
+    leadsToVip("onGetVIP", kUiInstance);
+    openDungeonList();
+    leadsToVip("onVipBtn", kUiDuplicate);
 }
 
 TEST_F(DungeonJourney, AnEmptyDungeonListOpensWithNothingChosen) {

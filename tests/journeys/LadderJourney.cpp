@@ -8,6 +8,8 @@
 #include "items/inventory/PackageManager.h"
 #include "journeys/LiteralBytes.h"
 #include "journeys/WorldJourney.h"
+#include "quests/dungeons/InstanceMessages.h"
+#include "quests/dungeons/InstanceMgr.h"
 #include "quests/ladder/LadderAnswers.h"
 #include "quests/ladder/LadderLists.h"
 #include "quests/ladder/LadderMgr.h"
@@ -28,6 +30,8 @@
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
+
+#include <fmt/format.h>
 
 #include <set>
 #include <vector>
@@ -293,6 +297,25 @@ TEST_F(LadderJourney, TheVersusScreenNeedsAWholeSideAndGivesWayToAnEarlyResult) 
     ladder().fighters.clear();
 }
 
+TEST_F(LadderJourney, TheLastSecondsTickUnlessTheCounterCameUpAmongThem) {
+    enterWorld();
+    // A counter that comes up with a whole minute left still ticks through the last six seconds; one that comes up
+    // with three left ticks only for those that it sees go.
+    for (const auto& [limit, ticks] : {std::pair(61U, 6), std::pair(4U, 3)}) {
+        send(NET_SIS_enter_instance{.timeLimit = limit, .result = 0});
+        const InstanceMgr* dungeons = InstanceMgr::getInstance();
+        waitUntil([&] { return dungeons->secondsLeft() < static_cast<float>(limit); }, "the fight's time");
+        const int secondsLeft = static_cast<int>(dungeons->secondsLeft());
+        ASSERT_EQ(secondsLeft, static_cast<int>(limit) - 1);
+        const Ref<PVPCountUiNode> counter = PVPCountUiNode::openUi();
+        ASSERT_TRUE(counter);
+        const auto before = std::ranges::count(sounds, "UISound/countdown");
+        for (int second = std::min(secondsLeft, 5); second >= 0; --second)
+            counter->set_Time_left(0, second);
+        EXPECT_EQ(std::ranges::count(sounds, "UISound/countdown") - before, ticks) << limit;
+    }
+}
+
 TEST_F(LadderJourney, TheFriendsOnlineAreListedTheHighestLevelFirstAndInvitedFromTheirRows) {
     // Ten friends online and one who is not.
     const std::vector<RoleId> leaving{TeamAnswers::kStandingLeader, 301, 302, 303, 304, 305, 306};
@@ -375,6 +398,9 @@ TEST_F(LadderJourney, TheExchangeSellsForScore) {
     waitTextGone(uiText(161));
     tap(buyButton(1));
     waitText(uiText(161));
+    // Nor is a row asked for that the request's byte cannot name.
+    ladder().on_Buy_PVP_item(-1);
+    ladder().on_Buy_PVP_item(256);
     expectNoRequest<NET_SIC_Buy_PVP_item>();
 }
 
@@ -395,6 +421,17 @@ TEST_F(LadderJourney, RefusalsComeBeforeAnyRequest) {
     press("onDanRenPiPeBtn");
     EXPECT_EQ(expectRequestBytes("NET_SIC_1v1_leave_queue"), LiteralBytes("NET_SIC_1v1_leave_queue", 8).bytes());
     waitTextGone("取消匹配");
+
+    // The same from the other queue, whose button reads as the way out of it.
+    forgetRequests();
+    press("onZuDuiPiPeBtn");
+    waitText("取消匹配");
+    EXPECT_EQ(childOf<engine::Button>(LadderUi::layer(), 100)->title(), "取消匹配");
+    press("onZuDuiPiPeBtn");
+    EXPECT_EQ(expectRequestBytes("NET_SIC_3v3_leave_queue"), LiteralBytes("NET_SIC_3v3_leave_queue", 8).bytes());
+    waitTextGone("取消匹配");
+    EXPECT_FALSE(ladder().queued);
+    EXPECT_EQ(ladder().vsType, LadderMgr::kNoMatch);
 
     // The day's matches are spent.
     arena().matchesToday = LadderMgr::kDailyMatches;
@@ -510,6 +547,25 @@ TEST_F(LadderJourney, TheManagerReadsItsMessagesAtTheirOffsets) {
     // Without a held change, changes of map work as before.
     EXPECT_FALSE(ladder().isHoldingMapChange());
     travelTo(MapNumber{1}, {272, 704});
+
+    // A three-on-three result lists six pairs from +12 and the count at +60. A fighter whom it leaves out loses twenty,
+    // but falls no lower than nothing.
+    const auto fighter = [](RoleId id, int score) {
+        return ladderRoleDate{.roleId = id, .score = score, .classType = 2, .sex = 0, .name = fmt::format("F{}", id)};
+    };
+    const std::array<RoleId, 6> ids{playerId(), 305, 306, 301, 302, 303};
+    ladder().fighters = {fighter(ids[0], 1000), fighter(ids[1], 15),   fighter(ids[2], 1000),
+                         fighter(ids[3], 1000), fighter(ids[4], 1000), fighter(ids[5], 1000)};
+    LiteralBytes result("NET_SIS_3v3_result", 64);
+    result.at<uint32_t>(8, 1).at<int32_t>(60, 9);
+    for (const size_t pair : std::initializer_list<size_t>{0, 2, 3, 4, 5})
+        result.at<uint32_t>(12 + 8 * pair, ids[pair]).at<int32_t>(16 + 8 * pair, pair == 0 ? 1015 : 990);
+    result.at<uint32_t>(12 + 8, kNoId);
+    send(result);
+    waitText("0(-15)");
+    EXPECT_TRUE(hasText("1015(+15)") && hasText("990(-10)"));
+    EXPECT_EQ(ladder().ownScore, 1015);
+    EXPECT_TRUE(ladder().fighters.empty() && ladder().results.empty());
 }
 
 TEST_F(LadderJourney, AnExchangeRowThatTheLayoutLacksIsLeftOut) {

@@ -169,7 +169,7 @@ TEST_F(RomanceJourney, EachProposalBoxAnswersItsOwnProposerAndTheSpouseIsKeptWit
 TEST_F(RomanceJourney, TheCouplesRewardNeedsTheWifesRedLip) {
     meetBride();
     social().GetQbjjReward();
-    expectTip("只有夫妻才能领取情比金坚奖");
+    expectTip(uiText(2172));
     marry();
     social().GetQbjjReward();
     expectTip("妻子需要拥有红唇印记");

@@ -174,6 +174,17 @@ TEST_F(WelfareJourney, LevelGiftsShowTheirRewardsBesideTheirLevels) {
     waitText("九转金丹");
 }
 
+TEST_F(WelfareJourney, ALevelGiftComesWhenItsLevelIsReached) {
+    constexpr ItemTypeId kMightyLifePotion = 1100016; // the first of the forty's rewards
+    enterWorld();
+    const int potions = owned(kMightyLifePotion);
+    world().setLevel(39);
+    wait(1);
+    EXPECT_EQ(owned(kMightyLifePotion), potions);
+    world().setLevel(40);
+    waitUntil([&] { return owned(kMightyLifePotion) == potions + 10; }, "the gift of level 40");
+}
+
 TEST_F(WelfareJourney, DaysWithoutGiftsAndGiftsWithoutLabelsAreLeftOut) {
     rewards().active.points = 100;
     enterWorldAfter(

@@ -77,7 +77,8 @@ Ref<ActiveUiItme> ActiveUiItme::create(const xHuoYueProto& gift, float width) {
     const Ref<engine::RichLabel> need =
         engine::RichLabel::create(quib::getHLStr_S2(kPointsNeeded, kNeedCaptionSize, kRowTextColor) +
                                   quib::getHLStr_S2(std::to_string(gift.index), kNeedSize, kRowTextColor));
-    need->setAnchor(engine::kAnchorMiddleLeft);
+    // It stands on its place, so that it keeps clear of the reward below.
+    need->setAnchor(engine::kAnchorBottomLeft);
     need->setScale(kRowTextScale);
     need->setPosition({kLabelInset, kHeight - kLabelFromTop});
     row->addChild(need);

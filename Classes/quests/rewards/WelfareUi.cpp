@@ -197,7 +197,8 @@ Ref<RegistrationWItem> RegistrationWItem::create(int day, float width) {
     const Ref<MarkupLabel> label = MarkupLabel::create(replaceStr(kSignInDay, kPlaceholder, day), kRowTextSize);
     label->setColor(kRowText);
     label->setScale(kRowTextScale);
-    label->setAnchor(engine::kAnchorMiddleLeft);
+    // It stands on its place, so that it keeps clear of the rewards below.
+    label->setAnchor(engine::kAnchorBottomLeft);
     label->setPosition({kLabelInset, kHeight - kLabelFromTop});
     row->addChild(label);
 

@@ -116,6 +116,9 @@ private:
     }
 };
 
+/// What builds a row's node from its layout, as loadLayout() gives it.
+using ConsumptionUiItemLoader = quibClassloader<ConsumptionUiItemFrame>;
+
 /// One row of the list; not itself a node, it owns the row's node while the window shows it.
 class ConsumptionUiItem {
 public:

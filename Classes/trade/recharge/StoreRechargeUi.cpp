@@ -174,6 +174,9 @@ private:
     engine::RichLabel* label_ = nullptr;
 };
 
+/// What builds a pack from its layout, as loadLayout() gives it.
+using StoreRechargeUiItemLoader = UiNodeLoader<StoreRechargeUiItemFrame>;
+
 class StoreRechargeUiLayer : public UiLayer {
 public:
     void onNodeLoaded() override {
@@ -186,13 +189,13 @@ public:
             view_->setContainer(make<Node>());
             area->addChild(view_);
         }
-        for (int index = 0; index < static_cast<int>(kPacks.size()); ++index) {
+        // The list keeps only packs that the container holds.
+        for (int index = 0; view_ && index < static_cast<int>(kPacks.size()); ++index) {
             const Ref<StoreRechargeUiItemFrame> pack = StoreRechargeUiItemFrame::createItem();
             if (!pack)
                 continue;
             pack->set_data(index);
-            if (view_)
-                view_->container()->addChild(pack, 0, index);
+            view_->container()->addChild(pack, 0, index);
             pack->set_index(index);
             packs_.push_back(pack.get());
         }

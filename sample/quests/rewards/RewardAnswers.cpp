@@ -16,6 +16,7 @@ const RegisterAnswers<RewardAnswers> registration;
 
 constexpr int kSignInPairs = 3;
 constexpr int kOnlinePairs = 3;
+constexpr int kLevelPairs = 4;
 /// The day of the contests of a new server, and the player's ranks in them yesterday.
 constexpr int32_t kServerActivityDay = 3;
 constexpr std::array<int32_t, kServerActivityRanks> kRanks{5, 12, 0, 3, 0, 8, 20};
@@ -35,6 +36,7 @@ constexpr int32_t kActiveTaken = 2;
 RewardAnswers::RewardAnswers(StandInServer& server) : Answers(server) {
     // Only once a map is shown does the client listen for the event's day.
     feature<SampleWorld>().mapShown.connect([this] { send(sevenDays); });
+    feature<SampleWorld>().levelled.connect([this](int before, int after) { giveLevelGifts(before, after); });
     answer(&RewardAnswers::onRewardData, &RewardAnswers::onBeginGiftTime, &RewardAnswers::onOnlineGift,
            &RewardAnswers::onSignIn, &RewardAnswers::onSerial, &RewardAnswers::onServerActivity,
            &RewardAnswers::onActiveInfo, &RewardAnswers::onActiveGift, &RewardAnswers::onActiveDone,
@@ -83,6 +85,14 @@ bool RewardAnswers::giveRow(const std::string& sql, int key, int pairs, const ch
             inventory.give(item, number, ObtainReason::Silent);
     }
     return true;
+}
+
+void RewardAnswers::giveLevelGifts(int before, int after) {
+    std::vector<int> reached;
+    for (const Row& row : Query("SELECT lvl FROM LvlGift WHERE lvl > ?1 AND lvl <= ?2 ORDER BY lvl", before, after))
+        reached.push_back(row.integer("lvl"));
+    for (const int level : reached)
+        giveRow("SELECT * FROM LvlGift WHERE lvl = ?1", level, kLevelPairs, "num");
 }
 
 void RewardAnswers::onRewardData(const NET_SIC_get_reward_data&) {

@@ -1,5 +1,6 @@
 // Rewards and welfare on the stand-in server: the online gifts and their clock, the daily sign-in, gift codes,
-// vitality points with their gifts and tasks, offline experience and the contests of a new server.
+// vitality points with their gifts and tasks, offline experience, the contests of a new server, and the level gifts,
+// which come by themselves as the levels are reached.
 #pragma once
 
 #include "quests/activities/ActivityMessages.h"
@@ -60,6 +61,7 @@ private:
     void onLeaveExp(const NET_SIC_get_leave_exp& request);
     void onPickupLeaveExp(const NET_SIC_pickup_leave_exp& request);
 
+    void giveLevelGifts(int before, int after);
     uint32_t giftTime(int gift) const;
     bool giveRow(const std::string& sql, int key, int pairs, const char* count);
 };
