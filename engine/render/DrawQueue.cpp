@@ -69,12 +69,13 @@ void pointAttributesAt(size_t quad) {
 /// The white pixel that plain quads are drawn with lies in the shared pages, so that a plain quad between pictures of
 /// the pages does not switch textures. It stays for the process; its padding is white too, so filtering keeps it white.
 const TexturePages::Place& whitePixel() {
-    static const TexturePages::Place place = [] {
+    // Never destroyed, as the pages are not: no texture may go after the GL context.
+    static const TexturePages::Place& place = *new TexturePages::Place([] {
         TexturePages::Place placed = TexturePages::shared().add(Image(1, 1, ColorRGBA()));
         if (!ensure(placed.page))
             placed = {Texture::create(1, 1, ColorRGBA()), {0, 0, 1, 1}};
         return placed;
-    }();
+    }());
     return place;
 }
 

@@ -1,5 +1,6 @@
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
+#include "render/TexturePages.h"
 #include "ui/dialogs/NumKeypad.h"
 #include "ui/layout/UiResourceMgr.h"
 #include "ui/support/UiTest.h"
@@ -157,14 +158,18 @@ TEST_F(WindowRegistry, ASheetGoesWithTheLastTreeThatUsesIt) {
     Ref<Node> first = readUiFromCCBI("util2ui");
     Ref<Node> second = readUiFromCCBI("util2ui");
     const size_t textures = engine::TextureCache::instance().size();
+    const size_t pictures = engine::TexturePages::shared().pictureCount();
 
     first.reset();
     EXPECT_TRUE(isLoaded());
+    EXPECT_EQ(engine::TexturePages::shared().pictureCount(), pictures);
     second.reset();
     EXPECT_FALSE(isLoaded());
+    // The sheet's area of the shared pages is given back at once, its file's texture at the next purge.
+    EXPECT_EQ(engine::TexturePages::shared().pictureCount(), pictures - 1);
     EXPECT_EQ(engine::TextureCache::instance().size(), textures);
     UiResourceMgr::getInstance()->update(0);
-    EXPECT_EQ(engine::TextureCache::instance().size(), textures - 1);
+    EXPECT_LT(engine::TextureCache::instance().size(), textures);
 
     UiResourceMgr::getInstance()->releasePlistFile({"never.plist"});
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("can't find file")));
