@@ -11,7 +11,7 @@ bool SpriteFrameCache::addSheet(const std::string& plistPath) {
     std::optional<SpriteSheet> sheet = readSpriteSheet(plistPath);
     if (!sheet)
         return false;
-    releaseLeftSheets();
+    purgeUnused();
     const TexturePages::Place place = moveIntoPages(*sheet);
     frames_.insert(sheet->begin(), sheet->end());
     sheets_[plistPath] = {std::move(*sheet), place};
@@ -43,7 +43,7 @@ TexturePages::Place SpriteFrameCache::moveIntoPages(Frames& frames) {
     return place;
 }
 
-void SpriteFrameCache::releaseLeftSheets() {
+void SpriteFrameCache::purgeUnused() {
     std::erase_if(leaving_, [](const Sheet& sheet) {
         const bool shown =
             std::ranges::any_of(sheet.frames, [](const auto& entry) { return entry.second->referenceCount() > 1; });
@@ -68,7 +68,7 @@ void SpriteFrameCache::removeSheet(const std::string& plistPath) {
     }
     if (removed.mapped().place.page)
         leaving_.push_back(std::move(removed.mapped()));
-    releaseLeftSheets();
+    purgeUnused();
 }
 
 SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
@@ -95,7 +95,7 @@ void SpriteFrameCache::clear() {
             leaving_.push_back(std::move(sheet));
     }
     sheets_.clear();
-    releaseLeftSheets();
+    purgeUnused();
 }
 
 SpriteFrame* SpriteFrameCache::findInSheets(const std::string& name) const {

@@ -29,6 +29,8 @@ public:
 
     void add(const std::string& name, SpriteFrame* frame);
     void clear();
+    /// Gives back the areas of the pages that removed sheets hold and that no sprite shows any more.
+    void purgeUnused();
 
     /// Larger sheets are mostly pages of the designers, shown one window at a time: in the pages they would leave them
     /// tall after they go, so they keep textures of their own.
@@ -45,8 +47,6 @@ private:
 
     SpriteFrame* findInSheets(const std::string& name) const;
     static TexturePages::Place moveIntoPages(Frames& frames);
-    /// Gives back the areas of removed sheets whose frames nothing shows any more.
-    void releaseLeftSheets();
 
     Frames frames_;
     std::unordered_map<std::string, Sheet> sheets_;

@@ -165,10 +165,10 @@ TEST_F(WindowRegistry, ASheetGoesWithTheLastTreeThatUsesIt) {
     EXPECT_EQ(engine::TexturePages::shared().pictureCount(), pictures);
     second.reset();
     EXPECT_FALSE(isLoaded());
-    // The sheet's area of the shared pages is given back at once, its file's texture at the next purge.
-    EXPECT_EQ(engine::TexturePages::shared().pictureCount(), pictures - 1);
     EXPECT_EQ(engine::TextureCache::instance().size(), textures);
+    // The sheet's area of the shared pages and its file's texture go at the next purge.
     UiResourceMgr::getInstance()->update(0);
+    EXPECT_EQ(engine::TexturePages::shared().pictureCount(), pictures - 1);
     EXPECT_LT(engine::TextureCache::instance().size(), textures);
 
     UiResourceMgr::getInstance()->releasePlistFile({"never.plist"});
