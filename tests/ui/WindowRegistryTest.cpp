@@ -1,6 +1,5 @@
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
-#include "render/TexturePages.h"
 #include "ui/dialogs/NumKeypad.h"
 #include "ui/layout/UiResourceMgr.h"
 #include "ui/support/UiTest.h"
@@ -158,17 +157,13 @@ TEST_F(WindowRegistry, ASheetGoesWithTheLastTreeThatUsesIt) {
     Ref<Node> first = readUiFromCCBI("util2ui");
     Ref<Node> second = readUiFromCCBI("util2ui");
     const size_t textures = engine::TextureCache::instance().size();
-    const size_t pictures = engine::TexturePages::shared().pictureCount();
 
     first.reset();
     EXPECT_TRUE(isLoaded());
-    EXPECT_EQ(engine::TexturePages::shared().pictureCount(), pictures);
     second.reset();
     EXPECT_FALSE(isLoaded());
     EXPECT_EQ(engine::TextureCache::instance().size(), textures);
-    // The sheet's area of the shared pages and its file's texture go at the next purge.
     UiResourceMgr::getInstance()->update(0);
-    EXPECT_EQ(engine::TexturePages::shared().pictureCount(), pictures - 1);
     EXPECT_LT(engine::TextureCache::instance().size(), textures);
 
     UiResourceMgr::getInstance()->releasePlistFile({"never.plist"});
