@@ -66,7 +66,7 @@
 #include "world/map/MapManager.h"
 #include "world/map/mapCrossEffect.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 namespace {

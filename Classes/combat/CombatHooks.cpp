@@ -9,6 +9,7 @@
 #include "combat/effects/BossSkillManager.h"
 #include "combat/effects/MagicShield.h"
 #include "combat/effects/SkillAnimManager.h"
+#include "combat/skills/SkillHooks.h"
 #include "combat/skills/SkillManager.h"
 #include "items/inventory/PackageHooks.h"
 #include "ui/UiConstants.h"
@@ -55,11 +56,20 @@ void fillCombatHooks(HookConnections& connections) {
         return settings && !settings->isAuraShow;
     });
 
+    SkillHooks& skills = skillHooks();
+    skills.isSkillStoped.fill([](uint32_t skillId, RoleId roleId) {
+        return SkillAnimManager::getInstance()->isSkillStoped(skillId, roleId);
+    });
+    skills.isAutoAction.fill([] { return AutoActionMgr::getInstance()->isAutoAction(); });
+    connections.push_back(skills.barSkillsChanged.connect([] { notifyUi(&ShortCutUi::initSkillId); }));
+    connections.push_back(skills.bookSkillsChanged.connect([] { notifyUi(&SkillUi::updateData); }));
+
     connections.push_back(roles.mpChanged.connect([](int mp) { notifyUi(&ShortCutUi::updateMP_Enabled, mp); }));
 
     PackageHooks& package = packageHooks();
     connections.push_back(package.medicineChanged.connect([] { notifyUi(&ShortCutUi::updateMedicineAndRandtran); }));
     connections.push_back(package.usedItemChanged.connect([] { notifyUi(&ShortCutUi::updateUsedItem); }));
+    connections.push_back(package.itemUsed.connect([](ItemSerial serial) { notifyUi(&ShortCutUi::useItem, serial); }));
     connections.push_back(package.skillMaterialsChanged.connect([] { notifyUi(&SkillUi::updateDataText); }));
 
     WorldFeatureHooks& world = worldFeatureHooks();

@@ -9,12 +9,12 @@
 #include "items/inspect/InspectHooks.h"
 #include "items/inventory/PackageHooks.h"
 #include "items/inventory/PackageManager.h"
-#include "items/popups/EquipmentEffctUi.h"
 #include "items/popups/ImmediateEquipUi.h"
 #include "items/warehouse/StoreMgr.h"
 #include "scene/Director.h"
 #include "ui/windows/UiMgr.h"
 #include "world/WorldFeatureHooks.h"
+#include "world/effects/EquipmentEffctUi.h"
 #include "world/ground/GroundHooks.h"
 #include "world/roles/RoleHooks.h"
 
@@ -54,6 +54,7 @@ void fillItemsHooks(HookConnections& connections) {
         ImmediateEquipUi::getInstance()->setData(serial);
     });
 
+    connections.push_back(package.roleMoneyChanged.connect([] { notifyUi(&RoleUi::updateMoney); }));
     connections.push_back(package.bagChanged.connect([] { Package::getInstance()->updateData(); }));
     connections.push_back(package.storageChanged.connect([] { Storage::getInstance()->updateData(); }));
     connections.push_back(package.cooldownChanged.connect([](ItemTypeId typeId, float share) {

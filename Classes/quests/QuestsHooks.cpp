@@ -25,6 +25,9 @@
 #include "quests/rewards/WelfareUi.h"
 #include "quests/talk/NPCScriptMgr.h"
 #include "quests/talk/NPCTalkUi.h"
+#include "social/team/TeamHooks.h"
+#include "trade/shop/ShopHooks.h"
+#include "trade/shop/ShopTypes.h"
 #include "trade/vip/VIPMgr.h"
 #include "ui/windows/UiMgr.h"
 #include "world/WorldFeatureHooks.h"
@@ -134,6 +137,39 @@ void fillQuestsHooks(HookConnections& connections) {
     CharacterHooks& character = characterHooks();
     character.getTitles.fill([] { return &Attres::getInstance()->getTitles(); });
     character.getTitleProto.fill([](int titleId) { return Attres::getInstance()->getTitleProto(titleId); });
+
+    QuestLogHooks::Talk& talk = questLogHooks().talk;
+    talk.open.fill([] { NPCTalkUi::open(); });
+    talk.setData.fill([](const NpcTaskNodeData& quest) { NPCTalkUi::setData(quest); });
+    talk.doAppendItem.fill(
+        [](uint32_t npcTypeId, RoleId npcRoleId) { NPCScriptMgr::getInstance()->doAppendItem(npcTypeId, npcRoleId); });
+
+    ShopHooks& shop = shopHooks();
+    shop.open.fill([] { NPCTalkUi::open(); });
+    shop.setData.fill([](const NpcShopData& goods) { NPCTalkUi::setData(goods); });
+
+    // The trace's team tab, while there is a trace.
+    TeamHooks::Trace& trace = teamHooks().trace;
+    trace.addGroupMember.fill([](RoleId roleId) {
+        if (TaskTraceUi* tracker = questLogHooks().tracker())
+            tracker->addGroupMember(roleId);
+    });
+    trace.modifyMemberData.fill([](const tagTeammateData* member) {
+        if (TaskTraceUi* tracker = questLogHooks().tracker())
+            tracker->modifyMemberData(member);
+    });
+    trace.removeGroupMember.fill([](RoleId roleId) {
+        if (TaskTraceUi* tracker = questLogHooks().tracker())
+            tracker->removeGroupMember(roleId);
+    });
+    trace.removeAllMember.fill([] {
+        if (TaskTraceUi* tracker = questLogHooks().tracker())
+            tracker->removeAllMember();
+    });
+    trace.updateGroupList.fill([] {
+        if (TaskTraceUi* tracker = questLogHooks().tracker())
+            tracker->updateGroupList();
+    });
 
     MapHooks& map = mapHooks();
     map.stopAutoQuest.fill([] { QuestMgr::getInstance()->stopAutoQuest(); });

@@ -5,11 +5,14 @@
 #include "items/inventory/PackageHooks.h"
 #include "items/tips/TipHooks.h"
 #include "quests/ladder/LadderHooks.h"
+#include "quests/log/QuestLogHooks.h"
 #include "social/chat/ChatMgr.h"
 #include "social/chat/ChatUi.h"
 #include "social/friends/SocialMgr.h"
+#include "social/guild/GuildHooks.h"
 #include "social/guild/GuildMgr.h"
 #include "social/profile/RoleInfoUi.h"
+#include "social/team/TeamHooks.h"
 #include "social/team/TeamMgr.h"
 #include "ui/windows/UiMgr.h"
 #include "world/WorldFeatureHooks.h"
@@ -76,6 +79,16 @@ void fillSocialHooks(HookConnections& connections) {
 
     connections.push_back(
         inspectHooks().roleInfoShown.connect([](RoleId id) { notifyUi(&RoleInfoUi::updateData, id); }));
+
+    TeamHooks& team = teamHooks();
+    team.sendMessageTo.fill(
+        [](RoleId roleId, const std::string& name) { notifyUi(&ChatUi::sendMessageTo, roleId, name); });
+    team.onAddFriend.fill([](RoleId id) { SocialMgr::getInstance()->onAddFriend(id); });
+    GuildHooks& guild = guildHooks();
+    guild.showSystemLine.fill([](const std::string& text) { ChatMgr::getInstance()->showSystemLine(text); });
+    guild.sendMessageTo.fill(
+        [](RoleId roleId, const std::string& name) { notifyUi(&ChatUi::sendMessageTo, roleId, name); });
+    questLogHooks().resetShowState.fill([] { notifyUi(&ChatUi::resetShowState); });
 
     autoPlayHooks().teamId.fill([] { return TeamMgr::getInstance()->teamId(); });
 

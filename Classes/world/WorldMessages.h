@@ -47,12 +47,6 @@ struct [[gnu::packed]] NET_SIS_hit_target : s_net_cmd {
 };
 static_assert(sizeof(NET_SIS_hit_target) == 16);
 
-struct [[gnu::packed]] NET_SIC_role_map_trigger : s_net_cmd {
-    int32_t trigger;
-    Padding<4> unused;
-};
-static_assert(sizeof(NET_SIC_role_map_trigger) == 16);
-
 struct [[gnu::packed]] NET_SIS_goto_new_map : s_net_cmd {
     MapId mapId;
     WirePoint position;

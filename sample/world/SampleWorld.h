@@ -9,6 +9,7 @@
 #include "world/SampleTerrain.h"
 #include "world/WorldEventMessages.h"
 #include "world/WorldMessages.h"
+#include "world/map/MapMessages.h"
 #include "world/roles/names/NameMessages.h"
 
 #include <map>

@@ -4,7 +4,7 @@
 #include "journeys/GoodsJourney.h"
 #include "trade/auction/AuctionMgr.h"
 #include "trade/auction/AuctionUi.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "social/friends/RemoteRolePosMessages.h"
 #include "social/friends/RemoteRolePosMgr.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using ContactJourney = SocialJourney;
 

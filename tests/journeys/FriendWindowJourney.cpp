@@ -10,7 +10,7 @@
 #include "ui/lists/PagedScrollView.h"
 #include "ui/text/MarkupLabel.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "social/guild/GuildZhanui.h"
 #include "world/World.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include "ui/layout/ChildLookup.h"
 #include "ui/widgets/CheckButton.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
 #include "world/roles/RoleMessages.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ui/layout/ChildLookup.h"
 #include "world/WorldEventMessages.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

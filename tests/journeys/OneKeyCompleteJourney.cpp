@@ -9,7 +9,7 @@
 #include "quests/rewards/RewardAnswers.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

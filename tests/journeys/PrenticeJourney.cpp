@@ -5,7 +5,7 @@
 #include "social/prentice/PrenticeAnswers.h"
 #include "social/team/TeamAnswers.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using testing::ElementsAre;
 

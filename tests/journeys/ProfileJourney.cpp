@@ -8,7 +8,7 @@
 #include "social/friends/SonghuaUi.h"
 #include "social/profile/RoleInfoUi.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

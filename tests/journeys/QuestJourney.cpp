@@ -15,7 +15,7 @@
 #include "world/World.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <gmock/gmock.h>
 

@@ -6,7 +6,7 @@
 #include "quests/rewards/RewardUi.h"
 #include "ui/windows/UiMgr.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

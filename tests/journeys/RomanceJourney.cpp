@@ -10,7 +10,7 @@
 #include "ui/dialogs/InLoveUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/NpcTalkNodeData.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

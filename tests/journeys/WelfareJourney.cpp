@@ -12,7 +12,7 @@
 #include "quests/rewards/WelfareUi.h"
 #include "ui/layout/ChildLookup.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

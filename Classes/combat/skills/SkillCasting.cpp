@@ -1,6 +1,4 @@
 // Which skill is cast next, the request for it, and the cool-downs that follow.
-#include "combat/autoplay/AutoActionMgr.h"
-#include "combat/effects/SkillAnimManager.h"
 #include "combat/skills/SkillHooks.h"
 #include "combat/skills/SkillManager.h"
 #include "foundation/net/TcpClient.h"
@@ -39,8 +37,7 @@ eSkillQueryState stateOf(const SkillDataEx& skill) {
 }
 
 bool isStillInEffect(const SkillData& row) {
-    return row.EffectType == kEffectLasting &&
-           !SkillAnimManager::getInstance()->isSkillStoped(row.ID, localPlayer()->getId());
+    return row.EffectType == kEffectLasting && !skillHooks().isSkillStoped(row.ID, localPlayer()->getId());
 }
 
 } // namespace
@@ -58,7 +55,7 @@ eSkillQueryState SkillManager::canSkillRun(const SkillDataEx& skill, float mana,
         return OutOfRange;
     if (row.SkillTarget == kSkillOnEnemy && (!target || target->isDead()))
         return NoTarget;
-    if (row.SkillTarget == kSkillOnSelf && AutoActionMgr::getInstance()->isAutoAction() && distance > kSelfCastReach)
+    if (row.SkillTarget == kSkillOnSelf && skillHooks().isAutoAction() && distance > kSelfCastReach)
         return OutOfRange;
     if (skill.cdLeft > 0)
         return NotNow;

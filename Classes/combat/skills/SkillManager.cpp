@@ -1,18 +1,16 @@
 // The rows, the player's entries and the server's changes to them. SkillCasting.cpp chooses and requests skills.
 #include "combat/skills/SkillManager.h"
 
-#include "combat/bar/ShortCutUi.h"
-#include "combat/book/SkillUi.h"
 #include "combat/skills/SkillHooks.h"
 #include "foundation/db/Query.h"
 #include "foundation/net/InitialState.h"
 #include "foundation/text/StringMgr.h"
 #include "foundation/time/Clock.h"
-#include "items/popups/EquipmentEffctUi.h"
 #include "scene/Director.h"
 #include "ui/text/TextHelpers.h"
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
+#include "world/effects/EquipmentEffctUi.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
@@ -203,14 +201,14 @@ unsigned SkillManager::onRoleInitSkill(const NET_SIS_get_role_init_state_skill& 
         return 0;
     for (const WireListedSkill& entry : list)
         learn(entry.skill);
-    notifyUi(&ShortCutUi::initSkillId);
+    skillHooks().barSkillsChanged.emit();
     return 0;
 }
 
 unsigned SkillManager::onAddSkill(const NET_SIS_add_skill& msg) {
     learn(msg.skill);
-    notifyUi(&SkillUi::updateData);
-    notifyUi(&ShortCutUi::initSkillId);
+    skillHooks().bookSkillsChanged.emit();
+    skillHooks().barSkillsChanged.emit();
     showTipText(static_cast<int>(msg.skill.baseId));
     return 0;
 }
@@ -228,7 +226,7 @@ unsigned SkillManager::onSkillUpdate(const NET_SIS_update_skill& msg) {
         if (ensure(isSkillExist(newId)))
             announceNewLevel(getSkillData(newId));
     }
-    notifyUi(&SkillUi::updateData);
+    skillHooks().bookSkillsChanged.emit();
     return 0;
 }
 

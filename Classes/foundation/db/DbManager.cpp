@@ -1,9 +1,7 @@
 #include "foundation/db/DbManager.h"
 
 #include "foundation/db/CipherVfs.h"
-#include "foundation/text/TextUtil.h"
 
-#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <thread>
@@ -72,13 +70,11 @@ Database copyIntoMemory(Database file, const std::string& path, const std::share
     file.reset();
     if (!attachOrigin(memory, path))
         return nullptr;
-    // Only the tables that the copy has: SQLite's statistics are not among them.
-    executeForEach(
-        memory,
-        "SELECT name FROM origin.sqlite_master WHERE type='table' AND name IN (SELECT name FROM main.sqlite_master)",
-        memory, [](const std::string& table) {
-            return fmt::format(R"(INSERT INTO main."{0}" SELECT * FROM origin."{0}")", replaceAll(table, "\"", "\"\""));
-        });
+    // Only the tables that the copy has: SQLite's statistics are not among them. "%w" doubles the quotes of a name.
+    executeForEach(memory,
+                   R"(SELECT printf('INSERT INTO main."%w" SELECT * FROM origin."%w"', name, name))"
+                   " FROM origin.sqlite_master WHERE type='table' AND name IN (SELECT name FROM main.sqlite_master)",
+                   memory, [](const std::string& sql) { return sql; });
     return memory;
 }
 

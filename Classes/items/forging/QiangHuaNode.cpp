@@ -5,6 +5,7 @@
 #include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/forging/ForgingTexts.h"
+#include "items/inventory/ForgingMessages.h"
 #include "items/tips/EquipTipData.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/CheckButton.h"

@@ -3,6 +3,7 @@
 #include "items/cells/ItemDisplay.h"
 #include "items/cells/ItemNode.h"
 #include "items/forging/SelectItemUiLayer.h"
+#include "items/inventory/ForgingMessages.h"
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"

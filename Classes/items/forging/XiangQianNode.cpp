@@ -3,9 +3,9 @@
 
 #include "items/cells/ItemNode.h"
 #include "items/forging/ForgingTexts.h"
-#include "items/popups/EquipmentEffctUi.h"
 #include "ui/WindowKit.h"
 #include "ui/widgets/TouchWidgets.h"
+#include "world/effects/EquipmentEffctUi.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 
 #include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
-#include "items/popups/EquipmentEffctUi.h"
 #include "scene/Director.h"
 #include "ui/UiSounds.h"
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
+#include "world/effects/EquipmentEffctUi.h"
 
 using namespace inventory_texts;
 

@@ -44,6 +44,8 @@ struct PackageHooks {
     /// The skill bar's potions and the item it used, and the skill window's shared materials.
     c_signal<void> medicineChanged;
     c_signal<void> usedItemChanged;
+    /// The server's answer that an item was used.
+    c_signal<void, ItemSerial> itemUsed;
     c_signal<void> skillMaterialsChanged;
     c_signal<void> mercenaryChanged;
     c_signal<void> mountChanged;
@@ -51,6 +53,7 @@ struct PackageHooks {
     c_signal<void> loudspeakerOpened;
 
     // The windows that show the purses, the recharged total and the spending.
+    c_signal<void> roleMoneyChanged;
     c_signal<void> storeMoneyChanged;
     c_signal<void> storeExploitsChanged;
     c_signal<void> auctionMoneyChanged;

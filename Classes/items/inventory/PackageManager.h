@@ -5,7 +5,6 @@
 
 #include "foundation/EngineNames.h"
 #include "foundation/net/MessageHandlers.h"
-#include "items/inventory/ForgingMessages.h"
 #include "items/inventory/ItemContainer.h"
 #include "items/model/ItemTypes.h"
 

@@ -2,7 +2,6 @@
 #include "items/inventory/PackageHandlers.h"
 
 #include "foundation/text/StringMgr.h"
-#include "items/character/RoleUi.h"
 #include "items/inventory/ForgingWindow.h"
 #include "items/inventory/InventoryTexts.h"
 #include "items/inventory/PackageHooks.h"
@@ -44,7 +43,7 @@ void reportChange(int textId, int64_t change) {
 }
 
 void refreshGoldWindows() {
-    notifyUi(&RoleUi::updateMoney);
+    packageHooks().roleMoneyChanged.emit();
     packageHooks().storeMoneyChanged.emit();
     packageHooks().auctionMoneyChanged.emit();
     packageHooks().mountChanged.emit();
@@ -61,7 +60,7 @@ void PackageManager::setTotalChargeYuanBao(int64_t total) {
 
 void PackageManager::setShikongEng(int64_t energy) {
     shikongEng_ = energy;
-    notifyUi(&RoleUi::updateMoney);
+    packageHooks().roleMoneyChanged.emit();
 }
 
 bool PackageManager::get_isShangBeiChongZhi() const {
@@ -132,7 +131,7 @@ unsigned PackageHandlers::onMoneyChange(const NET_SIS_bag_silver& msg) {
     }
     silver_ = msg.silver;
 
-    notifyUi(&RoleUi::updateMoney);
+    packageHooks().roleMoneyChanged.emit();
     packageHooks().auctionMoneyChanged.emit();
     packageHooks().mountChanged.emit();
     packageHooks().talkMoneyChanged.emit();

@@ -1,7 +1,6 @@
 // Using and discarding items, and their cool-downs.
 #include "items/inventory/PackageHandlers.h"
 
-#include "combat/bar/ShortCutUi.h"
 #include "combat/skills/SkillManager.h"
 #include "foundation/text/StringMgr.h"
 #include "items/inventory/ForgingWindow.h"
@@ -210,7 +209,7 @@ unsigned PackageHandlers::onItemUsed(const NET_SIS_use_item& msg) {
     } else {
         if (RoleManager::getInstance()->isLocal(msg.userId) && isCDItem(msg.typeId))
             startCooldowns(msg.typeId);
-        notifyUi(&ShortCutUi::useItem, +msg.serial);
+        packageHooks().itemUsed.emit(+msg.serial);
         showSpecialInfoByUseItem(msg.typeId, msg.userId);
     }
     refreshPortraitHint();

@@ -6,7 +6,7 @@
 #include "ui/WindowKit.h"
 #include "ui/widgets/ClippingNode.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "ui/WindowKit.h"
 #include "ui/lists/VerticalList.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <fmt/printf.h>
 

@@ -4,11 +4,11 @@
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/log/QuestLogHooks.h"
 #include "quests/log/QuestLogTexts.h"
-#include "quests/talk/NPCTalkUi.h"
 #include "ui/tips/Tips.h"
 #include "world/World.h"
 #include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/NpcTalkNodeData.h"
 #include "world/roles/RoleRegistry.h"
 
 #include <ranges>
@@ -172,7 +172,7 @@ void QuestMgr::doNPCScript(uint32_t npcTypeId, RoleId npcRoleId, NpcTalkNodeData
 }
 
 void QuestMgr::onSelect(QuestId qid) {
-    NPCTalkUi::setData(NpcTaskNodeData{npcTypeId_, npcRoleId_, qid});
+    questLogHooks().talk.setData(NpcTaskNodeData{npcTypeId_, npcRoleId_, qid});
 }
 
 void QuestMgr::acceptQuest(QuestId qid) {

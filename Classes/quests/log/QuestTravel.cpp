@@ -5,14 +5,13 @@
 #include "quests/dungeons/PosthouseMessages.h"
 #include "quests/guide/NewPlayerGuider.h"
 #include "quests/ladder/LadderMgr.h"
+#include "quests/log/QuestLogHooks.h"
 #include "quests/log/QuestLogTexts.h"
 #include "quests/log/QuestMgr.h"
-#include "quests/talk/NPCScriptMgr.h"
-#include "quests/talk/NPCTalkUi.h"
-#include "social/chat/ChatUi.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
+#include "ui/windows/UiMgr.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
@@ -142,7 +141,7 @@ void QuestMgr::onPathFinished() {
 void QuestMgr::arriveAtMonsters() {
     if (autoQuest_ == kAutoPlayLesson) {
         UiMgr::getInstance()->closeAllOpendUi();
-        notifyUi(&ChatUi::resetShowState);
+        questLogHooks().resetShowState();
         NewPlayerGuider::getInstance()->onAutoAction();
     } else if (autoQuest_ != kManualFight) {
         AutoActionMgr::getInstance()->BeginOrEnd();
@@ -157,11 +156,11 @@ void QuestMgr::arriveAtRole(const Role& role, int use) {
     if (use == kUseOperate) {
         localPlayer()->attackTo(role.getId(), false);
     } else if (use == kUseTalk && getQuestState(autoQuest_) == QuestState::InProgress) {
-        NPCScriptMgr::getInstance()->doAppendItem(role.getTypeId(), role.getId());
+        questLogHooks().talk.doAppendItem(role.getTypeId(), role.getId());
     } else if (use == kUseTalk) {
         npcRoleId_ = role.getId();
         npcTypeId_ = role.getTypeId();
-        NPCTalkUi::open();
+        questLogHooks().talk.open();
         onSelect(autoQuest_);
     }
     NewPlayerGuider::getInstance()->onQuestFindpathEnd(autoQuest_);

@@ -11,7 +11,7 @@
 #include "ui/tips/Tips.h"
 #include "world/map/MapManager.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <fmt/format.h>
 

@@ -7,7 +7,7 @@
 #include "ui/WindowKit.h"
 #include "ui/widgets/TouchWidgets.h"
 #include "ui/windows/PopupFrame.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

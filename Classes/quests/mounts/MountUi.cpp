@@ -15,7 +15,7 @@
 #include "ui/widgets/CheckButton.h"
 #include "ui/widgets/TouchWidgets.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace mount_texts;
 

@@ -11,7 +11,7 @@
 #include "ui/widgets/DrawNode.h"
 #include "ui/windows/UiBackground.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace reward_texts;
 

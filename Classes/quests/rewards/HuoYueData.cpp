@@ -5,7 +5,7 @@
 #include "trade/vip/VIPMgr.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

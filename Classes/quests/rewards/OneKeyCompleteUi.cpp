@@ -6,7 +6,7 @@
 #include "quests/rewards/RewardTexts.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 using namespace reward_texts;
 

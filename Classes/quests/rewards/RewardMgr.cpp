@@ -9,7 +9,7 @@
 #include "world/World.h"
 #include "world/display/HudHooks.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <fmt/printf.h>
 

@@ -5,7 +5,7 @@
 #include "ui/WindowKit.h"
 #include "world/animation/RunAnimation.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ui/text/MarkupTextField.h"
 #include "ui/windows/PopupFrame.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <fmt/format.h>
 #include <fmt/printf.h>

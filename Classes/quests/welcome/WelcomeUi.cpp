@@ -10,7 +10,7 @@
 #include "world/map/MapHooks.h"
 #include "world/map/mapCrossEffect.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 namespace {
 

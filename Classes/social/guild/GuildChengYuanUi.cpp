@@ -3,15 +3,15 @@
 #include "foundation/text/StringMgr.h"
 #include "items/character/RoleLookUi.h"
 #include "items/inspect/RemoteRoleStateMgr.h"
-#include "social/chat/ChatUi.h"
 #include "social/friends/RemoteRolePosMgr.h"
 #include "social/friends/SocialMgr.h"
+#include "social/guild/GuildHooks.h"
 #include "social/guild/GuildMgr.h"
 #include "social/guild/GuildTexts.h"
 #include "social/team/TeamMgr.h"
 #include "ui/WindowKit.h"
 #include "ui/windows/UiBackground.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 
@@ -257,7 +257,7 @@ void GuildChengYuanUiNode::onSiLiaoBtn() {
         return;
     const GuildMemberInfo member = selected_->data();
     UiBackground::close();
-    notifyUi(&ChatUi::sendMessageTo, member.roleId, member.name);
+    guildHooks().sendMessageTo(member.roleId, member.name);
 }
 
 void GuildChengYuanUiNode::onAddFrendBtn() {

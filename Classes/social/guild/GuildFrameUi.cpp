@@ -11,7 +11,7 @@
 #include "ui/WindowKit.h"
 #include "ui/widgets/TouchWidgets.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <array>
 

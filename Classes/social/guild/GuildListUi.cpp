@@ -8,7 +8,7 @@
 #include "ui/WindowKit.h"
 #include "ui/text/MarkupTextField.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 #include <array>

@@ -3,9 +3,9 @@
 
 #include "foundation/base/Lists.h"
 #include "foundation/net/InitialState.h"
-#include "social/chat/ChatMgr.h"
 #include "social/friends/SocialMgr.h"
 #include "social/guild/GuildFrameUi.h"
+#include "social/guild/GuildHooks.h"
 #include "social/guild/GuildTexts.h"
 #include "ui/tips/Tips.h"
 #include "ui/windows/UiMgr.h"
@@ -51,7 +51,7 @@ void announcePost(const GuildMemberInfo& member, EGuildMemberPos oldPosition) {
                                  ? fmt::format(kAppointed, who, post)
                                  : fmt::format(kPostRemoved, who, GuildMgr::getPosStrByIndex(oldPosition));
     showTip(text);
-    ChatMgr::getInstance()->showSystemLine(text);
+    guildHooks().showSystemLine(text);
 }
 
 } // namespace
@@ -162,6 +162,6 @@ unsigned GuildMgr::onGuildNewPlayerJoinToAll(const NET_SIS_guild_join_broad& msg
     }
     if (runsGuild(getLocalPlayerInfo().position))
         social->onAddFriend(msg.roleId);
-    ChatMgr::getInstance()->showSystemLine(fmt::format(kJoined, readGuildText(tail)));
+    guildHooks().showSystemLine(fmt::format(kJoined, readGuildText(tail)));
     return 0;
 }

@@ -8,7 +8,7 @@
 #include "ui/tips/CodeTips.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 #include "world/roles/names/NameMgr2.h"
 
 namespace {

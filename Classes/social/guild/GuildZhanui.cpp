@@ -7,7 +7,7 @@
 #include "text/RichLabel.h"
 #include "ui/WindowKit.h"
 #include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleManager.h"
+#include "world/roles/RoleRegistry.h"
 
 #include <algorithm>
 #include <array>

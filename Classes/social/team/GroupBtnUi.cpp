@@ -2,8 +2,7 @@
 
 #include "items/character/RoleLookUi.h"
 #include "items/inspect/RemoteRoleStateMgr.h"
-#include "social/chat/ChatUi.h"
-#include "social/friends/SocialMgr.h"
+#include "social/team/TeamHooks.h"
 #include "social/team/TeamMgr.h"
 #include "social/team/TeamTexts.h"
 #include "ui/WindowKit.h"
@@ -35,7 +34,7 @@ bool isSomeoneElse(RoleId id) {
 
 void befriend(RoleId id) {
     if (isSomeoneElse(id))
-        SocialMgr::getInstance()->onAddFriend(id);
+        teamHooks().onAddFriend(id);
 }
 
 void leave(RoleId) {
@@ -54,7 +53,7 @@ void handOver(RoleId id) {
 
 void whisper(RoleId id) {
     if (std::string name; isSomeoneElse(id) && NameMgr2::getInstance()->queryName(id, name))
-        notifyUi(&ChatUi::sendMessageTo, id, name);
+        teamHooks().sendMessageTo(id, name);
 }
 
 void inspect(RoleId id) {

@@ -1,8 +1,7 @@
 #include "social/team/TeamViews.h"
 
 #include "quests/ladder/LadderUi.h"
-#include "quests/log/QuestLogHooks.h"
-#include "quests/log/TaskTraceUi.h"
+#include "social/team/TeamHooks.h"
 #include "social/team/TeamMgr.h"
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
@@ -11,46 +10,40 @@ namespace team_views {
 
 namespace {
 
-TaskTraceUi* tracker() {
-    return questLogHooks().tracker();
+TeamHooks::Trace& tracker() {
+    return teamHooks().trace;
 }
 
 } // namespace
 
 void add(const tagTeammateData& member) {
-    if (tracker() && !member.name.empty()) {
-        tracker()->addGroupMember(member.roleId);
-        tracker()->updateGroupList();
+    if (!member.name.empty()) {
+        tracker().addGroupMember(member.roleId);
+        tracker().updateGroupList();
     }
     notifyUi(&LadderUi::addLadderTeamMemder, member.roleId);
     notifyUi(&LadderUi::updateTeamMemderList);
 }
 
 void remove(RoleId roleId) {
-    if (tracker()) {
-        tracker()->removeGroupMember(roleId);
-        tracker()->updateGroupList();
-    }
+    tracker().removeGroupMember(roleId);
+    tracker().updateGroupList();
     notifyUi(&LadderUi::dleLadderTeamMemder, roleId);
     notifyUi(&LadderUi::updateTeamMemderList);
 }
 
 void clear() {
-    if (tracker()) {
-        tracker()->removeAllMember();
-        tracker()->updateGroupList();
-    }
+    tracker().removeAllMember();
+    tracker().updateGroupList();
     notifyUi(&LadderUi::removeAllTeamMender);
 }
 
 void refill(const tagTeammateData& member) {
-    if (tracker())
-        tracker()->modifyMemberData(&member);
+    tracker().modifyMemberData(&member);
 }
 
 void reorder() {
-    if (tracker())
-        tracker()->updateGroupList();
+    tracker().updateGroupList();
 }
 
 } // namespace team_views

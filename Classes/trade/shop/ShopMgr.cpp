@@ -2,12 +2,13 @@
 
 #include "foundation/db/Query.h"
 #include "items/inventory/PackageManager.h"
-#include "quests/talk/NPCTalkUi.h"
+#include "trade/shop/ShopHooks.h"
 #include "trade/shop/ShopTexts.h"
 #include "ui/dialogs/MessageBoxUi.h"
 #include "ui/text/CommonTexts.h"
 #include "ui/tips/Tips.h"
 #include "world/roles/LocalPlayer.h"
+#include "world/roles/NpcTalkNodeData.h"
 #include "world/roles/RoleRegistry.h"
 
 using namespace shop_texts;
@@ -77,8 +78,8 @@ void ShopMgr::onSelect(uint32_t shopId) {
     if (!isFreeToShop())
         return;
     const ShopRecord* shop = get_shop_data(shopId);
-    NPCTalkUi::open();
-    NPCTalkUi::setData(NpcShopData{npcTypeId_, npcRoleId_, shop ? *shop : ShopRecord()});
+    shopHooks().open();
+    shopHooks().setData(NpcShopData{npcTypeId_, npcRoleId_, shop ? *shop : ShopRecord()});
 }
 
 void ShopMgr::buyItem(const tagShopItemProto* goods, int16_t count) {

@@ -83,6 +83,23 @@ TEST(Database, TheMemoryCopyHoldsEveryTableOfAFileWithCountersAndStatistics) {
     EXPECT_EQ(row->integer(0), 2);
 }
 
+TEST(Database, TheMemoryCopyTakesTablesWhoseNamesHoldQuotes) {
+    TestPlatform platform;
+    const std::string path = platform.addWritable("quoted.db", "");
+    ASSERT_TRUE(database().create_a_connection(path, ""));
+    for (const char* sql : {R"(CREATE TABLE "say ""hi""" (name TEXT))", R"(INSERT INTO "say ""hi""" VALUES ('q'))"}) {
+        Query statement(sql);
+        statement.next();
+        ASSERT_FALSE(statement.failed()) << sql;
+    }
+    ASSERT_TRUE(database().create_a_connection(path, "", true));
+    std::remove(path.c_str());
+    Query copied(R"(SELECT name FROM main."say ""hi""")");
+    const Row* row = copied.next();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(0), "q");
+}
+
 TEST(Database, AWrongKeyOrABadFileGivesSilentlyFailedQueries) {
     const LogCapture log;
     TestPlatform platform;

@@ -1,4 +1,4 @@
-#include "items/popups/EquipmentEffctUi.h"
+#include "world/effects/EquipmentEffctUi.h"
 
 #include "actions/Actions.h"
 #include "render/Sprite.h"

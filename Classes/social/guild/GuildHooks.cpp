@@ -1,0 +1,6 @@
+#include "social/guild/GuildHooks.h"
+
+GuildHooks& guildHooks() {
+    static GuildHooks hooks;
+    return hooks;
+}

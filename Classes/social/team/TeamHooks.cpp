@@ -1,0 +1,6 @@
+#include "social/team/TeamHooks.h"
+
+TeamHooks& teamHooks() {
+    static TeamHooks hooks;
+    return hooks;
+}

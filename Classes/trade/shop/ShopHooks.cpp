@@ -1,0 +1,6 @@
+#include "trade/shop/ShopHooks.h"
+
+ShopHooks& shopHooks() {
+    static ShopHooks hooks;
+    return hooks;
+}
