@@ -76,11 +76,6 @@ Image Texture::copyPixels(const PixelRect& rect) {
     return copy;
 }
 
-void Texture::releaseDecodedPixels() {
-    if (!image_.encoded_.empty())
-        image_.pixels_ = Bytes();
-}
-
 void Texture::extend(int pixelHeight) {
     if (pixelHeight <= this->pixelHeight())
         return;

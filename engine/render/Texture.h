@@ -48,8 +48,6 @@ public:
     void updateUnused(int x, int y, const Image& patch);
     /// A copy of the pixels under `rect`, which must lie inside the texture.
     Image copyPixels(const PixelRect& rect);
-    /// Keeps only the encoded file, when there is one, until the pixels are needed again.
-    void releaseDecodedPixels();
     /// Adds transparent rows at the bottom. Rectangles in points keep their pixels; texture coordinates change, so
     /// what is waiting to be drawn is drawn first.
     void extend(int pixelHeight);

@@ -59,16 +59,15 @@ TexturePages::Place TexturePages::add(const Image& picture, std::optional<float>
     return {chosen->texture, {space->x + padding_, space->y + padding_, picture.width(), picture.height()}};
 }
 
-Ref<SpriteFrame> TexturePages::addFrame(SpriteFrame& frame, std::optional<float> density) {
+Ref<SpriteFrame> TexturePages::addFrame(SpriteFrame& frame) {
     Texture& texture = *frame.texture();
-    const float pixelsPerPoint = texture.density();
+    const float density = texture.density();
     const Rect& rect = frame.rect();
-    const PixelRect pixels{static_cast<int>(std::lround(rect.x * pixelsPerPoint)),
-                           static_cast<int>(std::lround(rect.y * pixelsPerPoint)),
-                           static_cast<int>(std::lround(rect.width * pixelsPerPoint)),
-                           static_cast<int>(std::lround(rect.height * pixelsPerPoint))};
+    const PixelRect pixels{
+        static_cast<int>(std::lround(rect.x * density)), static_cast<int>(std::lround(rect.y * density)),
+        static_cast<int>(std::lround(rect.width * density)), static_cast<int>(std::lround(rect.height * density))};
     Image picture = texture.copyPixels(pixels);
-    const Place place = add(picture, density);
+    const Place place = add(picture, std::optional<float>());
     if (!place.page)
         return nullptr;
     const float pageDensity = place.page->density();

@@ -32,10 +32,9 @@ public:
     /// The picture's density is the one that it was decoded with unless one is given.
     Place add(const Image& picture) { return add(picture, picture.density()); }
     Place add(const Image& picture, float density) { return add(picture, std::optional(density)); }
-    /// A frame of the same picture, size and offset, whose pixels are copied into the pages, into a page of `density`
-    /// or, when none is given, of any density; null when they do not fit. The area stays taken for as long as the
-    /// pages live.
-    Ref<SpriteFrame> addFrame(SpriteFrame& frame, std::optional<float> density = std::nullopt);
+    /// A frame of the same picture, size and offset, whose pixels are copied into the pages, into a page of any
+    /// density; null when they do not fit. The area stays taken for as long as the pages live.
+    Ref<SpriteFrame> addFrame(SpriteFrame& frame);
     void remove(const Place& place);
 
     size_t pageCount() const { return pages_.size(); }

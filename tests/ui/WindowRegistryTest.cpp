@@ -164,7 +164,7 @@ TEST_F(WindowRegistry, ASheetGoesWithTheLastTreeThatUsesIt) {
     EXPECT_FALSE(isLoaded());
     EXPECT_EQ(engine::TextureCache::instance().size(), textures);
     UiResourceMgr::getInstance()->update(0);
-    EXPECT_LT(engine::TextureCache::instance().size(), textures);
+    EXPECT_EQ(engine::TextureCache::instance().size(), textures - 1);
 
     UiResourceMgr::getInstance()->releasePlistFile({"never.plist"});
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("can't find file")));

@@ -1,12 +1,9 @@
 #include "engine/render/Pictures.h"
 #include "engine/support/EngineTest.h"
 #include "platform/FileUtils.h"
-#include "render/ColorLayer.h"
 #include "render/NineSliceSprite.h"
-#include "render/Renderer.h"
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
-#include "render/TexturePages.h"
 
 #include <SDL_image.h>
 
@@ -96,9 +93,7 @@ TEST_F(ResourceTest, ADenseSheetIsMeasuredInPointsAndDrawnSharp) {
                                            "<key>offset</key><string>-4 6</string>"),
                             "<key>texture</key><string>pictures.png</string><key>density</key><real>2</real>"));
     ASSERT_TRUE(frames.addSheet("ui/main.plist"));
-    // The sheet's picture lies somewhere in the shared pages; "panel" is the whole of it.
-    const Vec2 origin = frames.find("panel")->rect().origin();
-    EXPECT_EQ(frames.find("trimmed")->rect(), (Rect{origin.x + 10, origin.y, 10, 5}));
+    EXPECT_EQ(frames.find("trimmed")->rect(), (Rect{10, 0, 10, 5}));
     EXPECT_EQ(frames.find("trimmed")->size(), (Size{30, 20}));
     EXPECT_EQ(frames.find("trimmed")->offset(), Vec2(-2, 3));
     EXPECT_EQ(NineSliceSprite::createWithFrameName("panel")->insets(), (Insets{1, 2, 3, 4}));
@@ -114,58 +109,26 @@ TEST_F(ResourceTest, ADenseSheetIsMeasuredInPointsAndDrawnSharp) {
     EXPECT_EQ(textures.load("ui/pictures.png")->size(), (Size{20, 20}));
 }
 
-TEST_F(ResourceTest, ARemovedSheetLivesOnInItsSpritesAndGivesBackItsAreaAfterThem) {
-    TexturePages& pages = TexturePages::shared();
-    const size_t before = pages.pictureCount();
+TEST_F(ResourceTest, ARemovedSheetLivesOnInItsSpritesAndIsPurgedAfterThem) {
     for (const std::string name : {"a", "b"}) {
         addImage(name + ".png", quartersImage(8));
         platform.addAsset(name + ".plist", sheet(frameEntry(name, "0 0 4 4") + frameEntry("shared", "0 0 8 8")));
         ASSERT_TRUE(frames.addSheet(name + ".plist"));
     }
-    EXPECT_EQ(pages.pictureCount(), before + 2);
+    textures.add("alias", textures.find("a.png"));
     Ref<Sprite> sprite = Sprite::createWithFrameName("a");
     frames.removeSheet("a.plist");
     frames.removeSheet("a.plist");
     EXPECT_FALSE(frames.find("a"));
-    EXPECT_TRUE(frames.find("shared"));
+    EXPECT_EQ(frames.find("shared")->texture(), textures.find("b.png"));
+
     EXPECT_FALSE(sprite->setFrameName("a"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("frame a")));
-
-    // A sheet that arrives meanwhile cannot take the area that the sprite still shows.
-    addImage("c.png", Image(8, 8, withAlpha(kBlue, kOpaque)));
-    platform.addAsset("c.plist", sheet(frameEntry("c", "0 0 8 8")));
-    ASSERT_TRUE(frames.addSheet("c.plist"));
-    show(sprite, {10, 10});
-    render();
-    EXPECT_EQ(colorAt({9, 11}), kRed);
-    EXPECT_EQ(pages.pictureCount(), before + 3);
-
-    sprite->removeFromParent();
-    sprite.reset();
-    frames.removeSheet("c.plist");
-    EXPECT_EQ(pages.pictureCount(), before + 1);
-    frames.clear();
-    EXPECT_EQ(pages.pictureCount(), before);
-    // The files' own textures are held only by the cache.
     textures.purgeUnused();
-    EXPECT_EQ(textures.size(), 0);
-}
-
-TEST_F(ResourceTest, SheetsAndPlainQuadsShareADrawCallInThePages) {
-    addImage("one.png", quartersImage(8));
-    addImage("two.png", quartersImage(8));
-    platform.addAsset("one.plist", sheet(frameEntry("red", "0 0 4 4")));
-    platform.addAsset("two.plist", sheet(frameEntry("yellow", "4 4 4 4")));
-    ASSERT_TRUE(frames.addSheet("one.plist"));
-    ASSERT_TRUE(frames.addSheet("two.plist"));
-    show(Sprite::createWithFrameName("red"), {10, 10});
-    show(ColorLayer::create(withAlpha(kGreen, kOpaque), {4, 4}), {9, 9});
-    show(Sprite::createWithFrameName("yellow"), {12, 12});
-    render();
-    EXPECT_EQ(Renderer::instance().stats().drawCalls, 1);
-    EXPECT_EQ(colorAt({8.5F, 8.5F}), kRed);
-    EXPECT_EQ(colorAt({9.5F, 9.5F}), kGreen);
-    EXPECT_EQ(colorAt({13.5F, 13.5F}), kYellow);
+    EXPECT_EQ(sprite->texture(), textures.find("a.png"));
+    sprite.reset();
+    textures.purgeUnused();
+    EXPECT_EQ(textures.size(), 1);
 }
 
 TEST_F(ResourceTest, ABadSheetGivesOneLineWithItsNameAndAddsNoFrame) {

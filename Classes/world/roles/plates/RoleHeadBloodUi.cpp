@@ -27,9 +27,6 @@ std::string coloredText(Color color, std::string_view text) {
                        MarkupLabel::convertLessSign(text));
 }
 
-/// The figures' sheets and the glyphs of the names are drawn a pixel to a point; the interface sheet is denser.
-constexpr float kFigureDensity = 1;
-
 /// The plate's copy of a frame of the interface sheet, in the pages that the figures and their names are drawn
 /// from, so that a crowd of plates between figures does not switch textures. The copies stay for the process: there
 /// are only a handful of them.
@@ -41,7 +38,7 @@ SpriteFrame* sharedFrame(SpriteFrame* frame) {
     const auto found = std::ranges::find(copies, frame, [](const auto& pair) { return pair.first.get(); });
     if (found != copies.end())
         return found->second;
-    const Ref<SpriteFrame> copy = engine::TexturePages::shared().addFrame(*frame, kFigureDensity);
+    const Ref<SpriteFrame> copy = engine::TexturePages::shared().addFrame(*frame);
     return copies.emplace_back(frame, copy ? copy : Ref<SpriteFrame>(frame)).second;
 }
 
