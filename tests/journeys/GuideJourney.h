@@ -7,12 +7,15 @@
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/autoplay/HookSetUi.h"
 #include "combat/bar/ShortCutUi.h"
+#include "combat/book/SkillUi.h"
 #include "foundation/text/StringMgr.h"
 #include "items/bag/Package.h"
 #include "items/forging/StrengthenUi.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
+#include "journeys/LiteralBytes.h"
 #include "journeys/QuestJourney.h"
+#include "quests/dungeons/PosthouseMessages.h"
 #include "quests/guide/GuideHooks.h"
 #include "quests/guide/GuideNode.h"
 #include "quests/guide/NewPlayerGuider.h"
@@ -22,6 +25,7 @@
 #include "quests/talk/NPCTalkUi.h"
 #include "quests/welcome/WelcomeUi.h"
 #include "scene/Director.h"
+#include "trade/mail/MailMessages.h"
 #include "ui/dragdrop/DropDragDelegate.h"
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiBackground.h"
@@ -133,8 +137,56 @@ protected:
 
     void openForgingAtTheStrengtheningLesson();
 
-    // The lessons after forging.
+    // The lessons after forging: mail, dungeon, lucky draw, star gate, guild, ladder and the skill's level. Each
+    // play…Lesson() starts where its quest's step has begun and ends where the step ends.
+
+    /// Follows the finger from the quest's row to the village chief's button, which takes the quest or hands it in.
+    void followGuideToChief(uint16_t questId, std::string_view buttonHint);
+    /// The mini map's mail button, the first mail, its attachments, and back to the quest's row.
+    void playMailLesson();
+    /// The mini map's group, its dungeon button and the dungeon list's challenge, which carries the player there.
+    void playDungeonLesson();
+    /// The group, the lucky draw's button and its free draw; the step lasts until the window closes.
+    void playLuckyDrawLesson();
+    /// The group, the star gate's button and the first card's join button, which carries the player there.
+    void playStarGateLesson();
+    /// The portrait, and the frame's guild tab, whose window ends the step.
+    void playGuildLesson();
+    /// The group, the ladder's button and the single match.
+    void playLadderLesson();
+    /// After quest 1031: the portrait, the frame's skill tab and the skill window's level-up button.
+    void playSkillLessonAfterTheLastQuest();
+    /// Hands a quest in at the village chief after its lesson, where the finger points at the button of a guide quest.
+    void handInAfterTheLesson(uint16_t questId);
+
+    /// The button of the mini map's group, once the group has been shown through the finger's hole.
+    void showGroupThroughTheHole(int step, std::string_view showHint);
 };
+
+inline void GuideJourney::followGuideToChief(uint16_t questId, std::string_view buttonHint) {
+    expectPointer(kGuideTrace, traceRow(questId), "点击任务，自动前往");
+    tapHole();
+    waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+    expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), buttonHint);
+    tapHole();
+}
+
+inline void GuideJourney::playMailLesson() {
+    constexpr uint16_t kMailQuest = 119;
+    expectPointer(kGuideMail, hudHooks().miniMap.getMailBtnPos(), "有新邮件，点开看看");
+    expectOutsideTouchesSwallowed();
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiMail); }, "the mail window");
+    expectPointer(kGuideMail, guideHooks().getItemRect(0), "选中这封邮件");
+    tapHole();
+    expectRequest<NET_SIC_read_mail>();
+    expectPointer(kGuideMail, guideHooks().getAcceptBtnRect(), "领取邮件里的附件");
+    tapHole();
+    expectRequest<NET_SIC_accept_accessory_mail>();
+    // The attachments taken, the window closes and the quest's row waits.
+    expectPointer(kGuideTrace, traceRow(kMailQuest), "点击任务，自动前往");
+    EXPECT_FALSE(UiMgr::isOpen(kUiMail));
+}
 
 /// Takes the strengthening lesson up to the forging window, where the finger shows the drag from the picker.
 inline void GuideJourney::openForgingAtTheStrengtheningLesson() {
@@ -149,4 +201,109 @@ inline void GuideJourney::openForgingAtTheStrengtheningLesson() {
     expectPointer(kGuideConsolidate, frameTab(7), "打开锻造");
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiStrengthen); }, "the forging window");
+}
+
+inline void GuideJourney::handInAfterTheLesson(uint16_t questId) {
+    tapPart(QuestMgr::getInstance()->getQuestDetailData(questId).title + "(");
+    waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+    if (guide().isQuestNeedGuide(questId))
+        expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), "点这里完成任务");
+    tapText("完成任务");
+    expectRequest<NET_SIC_complete_quest>();
+}
+
+inline void GuideJourney::showGroupThroughTheHole(int step, std::string_view showHint) {
+    expectPointer(step, groupShowButton(), showHint);
+    expectOutsideTouchesSwallowed();
+    tapHole();
+    waitUntil([] { return hudHooks().miniMap.isBtnGroupShow(); }, "the mini map's group");
+}
+
+inline void GuideJourney::playDungeonLesson() {
+    constexpr int kDungeonButton = 13;
+    showGroupThroughTheHole(kGuideFuben, "展开更多功能");
+    expectPointer(kGuideFuben, groupButton(kDungeonButton), "打开副本");
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiDuplicate); }, "the dungeon list");
+    expectPointer(kGuideFuben, guideHooks().getTiaozhanBtnRect(), "点击挑战");
+    tapHole();
+    // The challenge ends the step, and the posthouse carries the player to the cave.
+    EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 601);
+    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the dungeon's step to end");
+    waitUntil([] { return !UiMgr::isOpen(kUiDuplicate); }, "the dungeon list to close");
+    EXPECT_FALSE(guide().overlay()->parent());
+}
+
+inline void GuideJourney::playLuckyDrawLesson() {
+    constexpr int kLuckyDrawButton = 14;
+    showGroupThroughTheHole(kGuideLuckyDraw, "展开更多功能");
+    expectPointer(kGuideLuckyDraw, groupButton(kLuckyDrawButton), "打开命运之轮");
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiTianming); }, "the lucky draw");
+    expectPointer(kGuideLuckyDraw, guideHooks().getFreeBtnPos(), "免费转一次");
+    tapHole();
+    EXPECT_EQ(expectRequestBytes("NET_SIC_get_lottery"), LiteralBytes("NET_SIC_get_lottery", 9).bytes());
+    // The finger goes, but the step lasts while the wheel turns.
+    waitUntil([] { return !guide().overlay()->parent(); }, "the finger to go");
+    EXPECT_EQ(guide().currentStep(), kGuideLuckyDraw);
+    waitText("您获得物品");
+    press("onCloseBtn");
+    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the lucky draw's step to end");
+}
+
+inline void GuideJourney::playStarGateLesson() {
+    constexpr int kStarGateButton = 16;
+    showGroupThroughTheHole(kGuideStarGate, "");
+    expectPointer(kGuideStarGate, groupButton(kStarGateButton), "打开星级之门");
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiInstance); }, "the instance window");
+    expectPointer(kGuideStarGate, guideHooks().getJoinBtnRect(0), "选择第一道星门");
+    tapHole();
+    EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 501);
+    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the star gate's step to end");
+    EXPECT_FALSE(guide().overlay()->parent());
+}
+
+inline void GuideJourney::playGuildLesson() {
+    constexpr int kGuildTab = 5;
+    expectPointer(kGuideGuild, roleHead(), "");
+    expectOutsideTouchesSwallowed();
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiBackground); }, "the frame");
+    expectPointer(kGuideGuild, frameTab(kGuildTab), "打开帮会");
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiGuild); }, "the guild window");
+    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the guild's step to end");
+    EXPECT_FALSE(guide().overlay()->parent());
+}
+
+inline void GuideJourney::playLadderLesson() {
+    constexpr int kLadderButton = 15;
+    showGroupThroughTheHole(kGuideLadder, "展开更多功能");
+    expectPointer(kGuideLadder, groupButton(kLadderButton), "打开天梯");
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiLadder); }, "the ladder window");
+    expectPointer(kGuideLadder, guideHooks().getDanRenPiPeBtnRect(), "单人匹配");
+    tapHole();
+    EXPECT_EQ(expectRequestBytes("NET_SIC_1v1_apply"), LiteralBytes("NET_SIC_1v1_apply", 8).bytes());
+    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the ladder's step to end");
+    EXPECT_FALSE(guide().overlay()->parent());
+}
+
+inline void GuideJourney::playSkillLessonAfterTheLastQuest() {
+    constexpr int kSkillTab = 4;
+    expectPointer(kGuideSkillLevelUp, roleHead(), "");
+    expectOutsideTouchesSwallowed();
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiBackground); }, "the frame");
+    expectPointer(kGuideSkillLevelUp, frameTab(kSkillTab), "打开技能");
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiSkill); }, "the skill window");
+    expectPointer(kGuideSkillLevelUp, UiMgr::getInstance()->getUi<SkillUi>()->getLevelUpBtnPos(), "提升技能等级");
+    tapHole();
+    // At this step the button asks no question before the request.
+    expectRequestBytes("NET_SIC_level_up_skill");
+    waitText("升到了2级");
+    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the skill's step to end");
+    EXPECT_FALSE(guide().overlay()->parent());
 }
