@@ -161,10 +161,24 @@ protected:
 
     /// The button of the mini map's group, once the group has been shown through the finger's hole.
     void showGroupThroughTheHole(int step, std::string_view showHint);
+
+    enum class HintSide { Left, Right };
+    /// The hint ends 50 points left of the hole's centre, or begins 50 points right of it.
+    static void expectHintBesideTheHole(HintSide side);
 };
+
+inline void GuideJourney::expectHintBesideTheHole(HintSide side) {
+    constexpr float kHintDistance = 50;
+    const GuideNode* overlay = guide().overlay();
+    const Vec2 centre = overlay->hole1().center();
+    const bool left = side == HintSide::Left;
+    EXPECT_EQ(overlay->hint()->position(), centre + Vec2(left ? -kHintDistance : kHintDistance, 0));
+    EXPECT_EQ(overlay->hint()->anchor(), Vec2(left ? 1 : 0, 0.5F));
+}
 
 inline void GuideJourney::followGuideToChief(uint16_t questId, std::string_view buttonHint) {
     expectPointer(kGuideTrace, traceRow(questId), "点击任务，自动前往");
+    expectHintBesideTheHole(HintSide::Right);
     tapHole();
     waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
     expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), buttonHint);
@@ -174,13 +188,16 @@ inline void GuideJourney::followGuideToChief(uint16_t questId, std::string_view 
 inline void GuideJourney::playMailLesson() {
     constexpr uint16_t kMailQuest = 119;
     expectPointer(kGuideMail, hudHooks().miniMap.getMailBtnPos(), "有新邮件，点开看看");
+    expectHintBesideTheHole(HintSide::Left);
     expectOutsideTouchesSwallowed();
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiMail); }, "the mail window");
     expectPointer(kGuideMail, guideHooks().getItemRect(0), "选中这封邮件");
+    expectHintBesideTheHole(HintSide::Right);
     tapHole();
     expectRequest<NET_SIC_read_mail>();
     expectPointer(kGuideMail, guideHooks().getAcceptBtnRect(), "领取邮件里的附件");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     expectRequest<NET_SIC_accept_accessory_mail>();
     // The attachments taken, the window closes and the quest's row waits.
@@ -214,6 +231,8 @@ inline void GuideJourney::handInAfterTheLesson(uint16_t questId) {
 
 inline void GuideJourney::showGroupThroughTheHole(int step, std::string_view showHint) {
     expectPointer(step, groupShowButton(), showHint);
+    if (!showHint.empty())
+        expectHintBesideTheHole(HintSide::Left);
     expectOutsideTouchesSwallowed();
     tapHole();
     waitUntil([] { return hudHooks().miniMap.isBtnGroupShow(); }, "the mini map's group");
@@ -223,9 +242,11 @@ inline void GuideJourney::playDungeonLesson() {
     constexpr int kDungeonButton = 13;
     showGroupThroughTheHole(kGuideFuben, "展开更多功能");
     expectPointer(kGuideFuben, groupButton(kDungeonButton), "打开副本");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiDuplicate); }, "the dungeon list");
     expectPointer(kGuideFuben, guideHooks().getTiaozhanBtnRect(), "点击挑战");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     // The challenge ends the step, and the posthouse carries the player to the cave.
     EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 601);
@@ -238,9 +259,11 @@ inline void GuideJourney::playLuckyDrawLesson() {
     constexpr int kLuckyDrawButton = 14;
     showGroupThroughTheHole(kGuideLuckyDraw, "展开更多功能");
     expectPointer(kGuideLuckyDraw, groupButton(kLuckyDrawButton), "打开命运之轮");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiTianming); }, "the lucky draw");
     expectPointer(kGuideLuckyDraw, guideHooks().getFreeBtnPos(), "免费转一次");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     EXPECT_EQ(expectRequestBytes("NET_SIC_get_lottery"), LiteralBytes("NET_SIC_get_lottery", 9).bytes());
     // The finger goes, but the step lasts while the wheel turns.
@@ -255,9 +278,11 @@ inline void GuideJourney::playStarGateLesson() {
     constexpr int kStarGateButton = 16;
     showGroupThroughTheHole(kGuideStarGate, "");
     expectPointer(kGuideStarGate, groupButton(kStarGateButton), "打开星级之门");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiInstance); }, "the instance window");
     expectPointer(kGuideStarGate, guideHooks().getJoinBtnRect(0), "选择第一道星门");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 501);
     waitUntil([] { return guide().currentStep() == kGuideNone; }, "the star gate's step to end");
@@ -271,6 +296,7 @@ inline void GuideJourney::playGuildLesson() {
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiBackground); }, "the frame");
     expectPointer(kGuideGuild, frameTab(kGuildTab), "打开帮会");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiGuild); }, "the guild window");
     waitUntil([] { return guide().currentStep() == kGuideNone; }, "the guild's step to end");
@@ -281,9 +307,11 @@ inline void GuideJourney::playLadderLesson() {
     constexpr int kLadderButton = 15;
     showGroupThroughTheHole(kGuideLadder, "展开更多功能");
     expectPointer(kGuideLadder, groupButton(kLadderButton), "打开天梯");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiLadder); }, "the ladder window");
     expectPointer(kGuideLadder, guideHooks().getDanRenPiPeBtnRect(), "单人匹配");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     EXPECT_EQ(expectRequestBytes("NET_SIC_1v1_apply"), LiteralBytes("NET_SIC_1v1_apply", 8).bytes());
     waitUntil([] { return guide().currentStep() == kGuideNone; }, "the ladder's step to end");
@@ -297,9 +325,11 @@ inline void GuideJourney::playSkillLessonAfterTheLastQuest() {
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiBackground); }, "the frame");
     expectPointer(kGuideSkillLevelUp, frameTab(kSkillTab), "打开技能");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiSkill); }, "the skill window");
     expectPointer(kGuideSkillLevelUp, UiMgr::getInstance()->getUi<SkillUi>()->getLevelUpBtnPos(), "提升技能等级");
+    expectHintBesideTheHole(HintSide::Left);
     tapHole();
     // At this step the button asks no question before the request.
     expectRequestBytes("NET_SIC_level_up_skill");
