@@ -11,6 +11,7 @@
 #include "foundation/text/StringMgr.h"
 #include "items/bag/Package.h"
 #include "items/forging/StrengthenUi.h"
+#include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/LiteralBytes.h"
@@ -190,6 +191,10 @@ inline void GuideJourney::playMailLesson() {
     expectPointer(kGuideMail, hudHooks().miniMap.getMailBtnPos(), "有新邮件，点开看看");
     expectHintBesideTheHole(HintSide::Left);
     expectOutsideTouchesSwallowed();
+    constexpr ItemTypeId kAttachedPotion = 1100013;
+    constexpr int kAttachedPotions = 10;
+    const auto potions = [] { return PackageManager::getInstance()->getItemNumber(EICT_Bag, kAttachedPotion); };
+    const int potionsBefore = potions();
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiMail); }, "the mail window");
     expectPointer(kGuideMail, guideHooks().getItemRect(0), "选中这封邮件");
@@ -200,6 +205,8 @@ inline void GuideJourney::playMailLesson() {
     expectHintBesideTheHole(HintSide::Left);
     tapHole();
     expectRequest<NET_SIC_accept_accessory_mail>();
+    // The first mail's ten potions come into the bag.
+    waitUntil([&] { return potions() == potionsBefore + kAttachedPotions; }, "the attachments");
     // The attachments taken, the window closes and the quest's row waits.
     expectPointer(kGuideTrace, traceRow(kMailQuest), "点击任务，自动前往");
     EXPECT_FALSE(UiMgr::isOpen(kUiMail));
