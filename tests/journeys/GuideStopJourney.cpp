@@ -2,7 +2,6 @@
 // overlay is gone and the cells, the heads-up display's buttons and the map take every touch again.
 #include "items/inventory/ItemMessages.h"
 #include "journeys/GuideJourney.h"
-#include "world/roles/RoleMessages.h"
 
 namespace {
 
@@ -189,11 +188,9 @@ public:
         EXPECT_FALSE(DropDragDelegate::getInstance()->clickEnabled) << "the step holds taps on cells";
     }
 
-    void portraitOfTheSecondIdentifying() { expectPointer(kGuideIdentifyAgain, roleHead(), ""); }
-
     void startSecondIdentifying() {
         followGuideToChief(124, "点这里接受任务");
-        portraitOfTheSecondIdentifying();
+        expectPointer(kGuideIdentifyAgain, roleHead(), "");
     }
 
     void dragToTheUpgradeSlot() {
