@@ -141,6 +141,12 @@ protected:
     // The lessons after forging: mail, dungeon, lucky draw, star gate, guild, ladder and the skill's level. Each
     // play…Lesson() starts where its quest's step has begun and ends where the step ends.
 
+    // The buttons of the mini map's group that the lessons open.
+    static constexpr int kDungeonButton = 13;
+    static constexpr int kLuckyDrawButton = 14;
+    static constexpr int kLadderButton = 15;
+    static constexpr int kStarGateButton = 16;
+
     /// Follows the finger from the quest's row to the village chief's button, which takes the quest or hands it in.
     void followGuideToChief(uint16_t questId, std::string_view buttonHint);
     /// The mini map's mail button, the first mail, its attachments, and back to the quest's row.
@@ -162,6 +168,13 @@ protected:
 
     /// The button of the mini map's group, once the group has been shown through the finger's hole.
     void showGroupThroughTheHole(int step, std::string_view showHint);
+    /// Shows the group through the hole, then opens the window of one of its buttons through the next.
+    void openFromTheGroup(int step, std::string_view showHint, int button, std::string_view buttonHint,
+                          eWroldChildTag window);
+    /// A pointer whose hint ends left of its hole, as most of the later steps place it.
+    void expectPointerHintedLeft(int step, const Rect& hole, std::string_view hint);
+    /// The step is over and the overlay has left the screen.
+    void expectStepEnded(const char* what);
 
     enum class HintSide { Left, Right };
     /// The hint ends 50 points left of the hole's centre, or begins 50 points right of it.
@@ -188,8 +201,7 @@ inline void GuideJourney::followGuideToChief(uint16_t questId, std::string_view 
 
 inline void GuideJourney::playMailLesson() {
     constexpr uint16_t kMailQuest = 119;
-    expectPointer(kGuideMail, hudHooks().miniMap.getMailBtnPos(), "有新邮件，点开看看");
-    expectHintBesideTheHole(HintSide::Left);
+    expectPointerHintedLeft(kGuideMail, hudHooks().miniMap.getMailBtnPos(), "有新邮件，点开看看");
     expectOutsideTouchesSwallowed();
     constexpr ItemTypeId kAttachedPotion = 1100013;
     constexpr int kAttachedPotions = 10;
@@ -201,8 +213,7 @@ inline void GuideJourney::playMailLesson() {
     expectHintBesideTheHole(HintSide::Right);
     tapHole();
     expectRequest<NET_SIC_read_mail>();
-    expectPointer(kGuideMail, guideHooks().getAcceptBtnRect(), "领取邮件里的附件");
-    expectHintBesideTheHole(HintSide::Left);
+    expectPointerHintedLeft(kGuideMail, guideHooks().getAcceptBtnRect(), "领取邮件里的附件");
     tapHole();
     expectRequest<NET_SIC_accept_accessory_mail>();
     // The first mail's ten potions come into the bag.
@@ -237,40 +248,46 @@ inline void GuideJourney::handInAfterTheLesson(uint16_t questId) {
 }
 
 inline void GuideJourney::showGroupThroughTheHole(int step, std::string_view showHint) {
-    expectPointer(step, groupShowButton(), showHint);
-    if (!showHint.empty())
-        expectHintBesideTheHole(HintSide::Left);
+    if (showHint.empty())
+        expectPointer(step, groupShowButton(), showHint);
+    else
+        expectPointerHintedLeft(step, groupShowButton(), showHint);
     expectOutsideTouchesSwallowed();
     tapHole();
     waitUntil([] { return hudHooks().miniMap.isBtnGroupShow(); }, "the mini map's group");
 }
 
-inline void GuideJourney::playDungeonLesson() {
-    constexpr int kDungeonButton = 13;
-    showGroupThroughTheHole(kGuideFuben, "展开更多功能");
-    expectPointer(kGuideFuben, groupButton(kDungeonButton), "打开副本");
-    expectHintBesideTheHole(HintSide::Left);
+inline void GuideJourney::openFromTheGroup(int step, std::string_view showHint, int button, std::string_view buttonHint,
+                                           eWroldChildTag window) {
+    showGroupThroughTheHole(step, showHint);
+    expectPointerHintedLeft(step, groupButton(button), buttonHint);
     tapHole();
-    waitUntil([] { return UiMgr::isOpen(kUiDuplicate); }, "the dungeon list");
-    expectPointer(kGuideFuben, guideHooks().getTiaozhanBtnRect(), "点击挑战");
+    waitUntil([window] { return UiMgr::isOpen(window); }, "the group button's window");
+}
+
+inline void GuideJourney::expectPointerHintedLeft(int step, const Rect& hole, std::string_view hint) {
+    expectPointer(step, hole, hint);
     expectHintBesideTheHole(HintSide::Left);
-    tapHole();
-    // The challenge ends the step, and the posthouse carries the player to the cave.
-    EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 601);
-    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the dungeon's step to end");
-    waitUntil([] { return !UiMgr::isOpen(kUiDuplicate); }, "the dungeon list to close");
+}
+
+inline void GuideJourney::expectStepEnded(const char* what) {
+    waitUntil([] { return guide().currentStep() == kGuideNone; }, what);
     EXPECT_FALSE(guide().overlay()->parent());
 }
 
-inline void GuideJourney::playLuckyDrawLesson() {
-    constexpr int kLuckyDrawButton = 14;
-    showGroupThroughTheHole(kGuideLuckyDraw, "展开更多功能");
-    expectPointer(kGuideLuckyDraw, groupButton(kLuckyDrawButton), "打开命运之轮");
-    expectHintBesideTheHole(HintSide::Left);
+inline void GuideJourney::playDungeonLesson() {
+    openFromTheGroup(kGuideFuben, "展开更多功能", kDungeonButton, "打开副本", kUiDuplicate);
+    expectPointerHintedLeft(kGuideFuben, guideHooks().getTiaozhanBtnRect(), "点击挑战");
     tapHole();
-    waitUntil([] { return UiMgr::isOpen(kUiTianming); }, "the lucky draw");
-    expectPointer(kGuideLuckyDraw, guideHooks().getFreeBtnPos(), "免费转一次");
-    expectHintBesideTheHole(HintSide::Left);
+    // The challenge ends the step, and the posthouse carries the player to the cave.
+    EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 601);
+    expectStepEnded("the dungeon's step to end");
+    waitUntil([] { return !UiMgr::isOpen(kUiDuplicate); }, "the dungeon list to close");
+}
+
+inline void GuideJourney::playLuckyDrawLesson() {
+    openFromTheGroup(kGuideLuckyDraw, "展开更多功能", kLuckyDrawButton, "打开命运之轮", kUiTianming);
+    expectPointerHintedLeft(kGuideLuckyDraw, guideHooks().getFreeBtnPos(), "免费转一次");
     tapHole();
     EXPECT_EQ(expectRequestBytes("NET_SIC_get_lottery"), LiteralBytes("NET_SIC_get_lottery", 9).bytes());
     // The finger goes, but the step lasts while the wheel turns.
@@ -278,22 +295,15 @@ inline void GuideJourney::playLuckyDrawLesson() {
     EXPECT_EQ(guide().currentStep(), kGuideLuckyDraw);
     waitText("您获得物品");
     press("onCloseBtn");
-    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the lucky draw's step to end");
+    expectStepEnded("the lucky draw's step to end");
 }
 
 inline void GuideJourney::playStarGateLesson() {
-    constexpr int kStarGateButton = 16;
-    showGroupThroughTheHole(kGuideStarGate, "");
-    expectPointer(kGuideStarGate, groupButton(kStarGateButton), "打开星级之门");
-    expectHintBesideTheHole(HintSide::Left);
-    tapHole();
-    waitUntil([] { return UiMgr::isOpen(kUiInstance); }, "the instance window");
-    expectPointer(kGuideStarGate, guideHooks().getJoinBtnRect(0), "选择第一道星门");
-    expectHintBesideTheHole(HintSide::Left);
+    openFromTheGroup(kGuideStarGate, "", kStarGateButton, "打开星级之门", kUiInstance);
+    expectPointerHintedLeft(kGuideStarGate, guideHooks().getJoinBtnRect(0), "选择第一道星门");
     tapHole();
     EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 501);
-    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the star gate's step to end");
-    EXPECT_FALSE(guide().overlay()->parent());
+    expectStepEnded("the star gate's step to end");
 }
 
 inline void GuideJourney::playGuildLesson() {
@@ -302,27 +312,18 @@ inline void GuideJourney::playGuildLesson() {
     expectOutsideTouchesSwallowed();
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiBackground); }, "the frame");
-    expectPointer(kGuideGuild, frameTab(kGuildTab), "打开帮会");
-    expectHintBesideTheHole(HintSide::Left);
+    expectPointerHintedLeft(kGuideGuild, frameTab(kGuildTab), "打开帮会");
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiGuild); }, "the guild window");
-    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the guild's step to end");
-    EXPECT_FALSE(guide().overlay()->parent());
+    expectStepEnded("the guild's step to end");
 }
 
 inline void GuideJourney::playLadderLesson() {
-    constexpr int kLadderButton = 15;
-    showGroupThroughTheHole(kGuideLadder, "展开更多功能");
-    expectPointer(kGuideLadder, groupButton(kLadderButton), "打开天梯");
-    expectHintBesideTheHole(HintSide::Left);
-    tapHole();
-    waitUntil([] { return UiMgr::isOpen(kUiLadder); }, "the ladder window");
-    expectPointer(kGuideLadder, guideHooks().getDanRenPiPeBtnRect(), "单人匹配");
-    expectHintBesideTheHole(HintSide::Left);
+    openFromTheGroup(kGuideLadder, "展开更多功能", kLadderButton, "打开天梯", kUiLadder);
+    expectPointerHintedLeft(kGuideLadder, guideHooks().getDanRenPiPeBtnRect(), "单人匹配");
     tapHole();
     EXPECT_EQ(expectRequestBytes("NET_SIC_1v1_apply"), LiteralBytes("NET_SIC_1v1_apply", 8).bytes());
-    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the ladder's step to end");
-    EXPECT_FALSE(guide().overlay()->parent());
+    expectStepEnded("the ladder's step to end");
 }
 
 inline void GuideJourney::playSkillLessonAfterTheLastQuest() {
@@ -331,16 +332,14 @@ inline void GuideJourney::playSkillLessonAfterTheLastQuest() {
     expectOutsideTouchesSwallowed();
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiBackground); }, "the frame");
-    expectPointer(kGuideSkillLevelUp, frameTab(kSkillTab), "打开技能");
-    expectHintBesideTheHole(HintSide::Left);
+    expectPointerHintedLeft(kGuideSkillLevelUp, frameTab(kSkillTab), "打开技能");
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiSkill); }, "the skill window");
-    expectPointer(kGuideSkillLevelUp, UiMgr::getInstance()->getUi<SkillUi>()->getLevelUpBtnPos(), "提升技能等级");
-    expectHintBesideTheHole(HintSide::Left);
+    expectPointerHintedLeft(kGuideSkillLevelUp, UiMgr::getInstance()->getUi<SkillUi>()->getLevelUpBtnPos(),
+                            "提升技能等级");
     tapHole();
     // At this step the button asks no question before the request.
     expectRequestBytes("NET_SIC_level_up_skill");
     waitText("升到了2级");
-    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the skill's step to end");
-    EXPECT_FALSE(guide().overlay()->parent());
+    expectStepEnded("the skill's step to end");
 }

@@ -216,22 +216,18 @@ public:
     void dungeonButton() {
         followGuideToChief(110, "点这里接受任务");
         showGroupThroughTheHole(kGuideFuben, "展开更多功能");
-        expectPointer(kGuideFuben, groupButton(13), "打开副本");
+        expectPointerHintedLeft(kGuideFuben, groupButton(kDungeonButton), "打开副本");
     }
 
     void freeDraw() {
         followGuideToChief(111, "点这里接受任务");
-        showGroupThroughTheHole(kGuideLuckyDraw, "展开更多功能");
-        tapHole();
-        waitUntil([] { return UiMgr::isOpen(kUiTianming); }, "the lucky draw");
+        openFromTheGroup(kGuideLuckyDraw, "展开更多功能", kLuckyDrawButton, "打开命运之轮", kUiTianming);
         expectPointer(kGuideLuckyDraw, guideHooks().getFreeBtnPos(), "免费转一次");
     }
 
     void firstStarGate() {
         followGuideToChief(113, "点这里接受任务");
-        showGroupThroughTheHole(kGuideStarGate, "");
-        tapHole();
-        waitUntil([] { return UiMgr::isOpen(kUiInstance); }, "the instance window");
+        openFromTheGroup(kGuideStarGate, "", kStarGateButton, "打开星级之门", kUiInstance);
         expectPointer(kGuideStarGate, guideHooks().getJoinBtnRect(0), "选择第一道星门");
     }
 
@@ -244,9 +240,7 @@ public:
 
     void singleMatch() {
         acceptAtChief("天梯争锋");
-        showGroupThroughTheHole(kGuideLadder, "展开更多功能");
-        tapHole();
-        waitUntil([] { return UiMgr::isOpen(kUiLadder); }, "the ladder window");
+        openFromTheGroup(kGuideLadder, "展开更多功能", kLadderButton, "打开天梯", kUiLadder);
         expectPointer(kGuideLadder, guideHooks().getDanRenPiPeBtnRect(), "单人匹配");
     }
 
