@@ -11,11 +11,9 @@ const std::set<QuestId> kLineUpToTheInlay = {1000, 1001, 1004, 1005, 1009, 1027,
 TEST_F(GuideJourney, TheMailLessonTakesTheAttachmentsOfTheFirstMail) {
     progress().finished = kLineUpToTheInlay;
     enterAsNewcomer();
-    followGuideToChief(119, "点这里接受任务");
-    expectRequest<NET_SIC_npc_accept_quest>();
+    takeGuidedQuest(119);
     playMailLesson();
-    followGuideToChief(119, "点这里完成任务");
-    expectRequest<NET_SIC_complete_quest>();
+    handInGuidedQuest(119);
 }
 
 /// The lessons of the mini map's group and of the frame, in the line's order, each from its quest's start to its end.
@@ -29,17 +27,17 @@ TEST_F(GuideJourney, TheLessonsAfterTheMailArePlayedToTheirEnds) {
     role().newcomer = true;
     enterWorld();
 
-    followGuideToChief(110, "点这里接受任务");
+    takeGuidedQuest(110);
     playDungeonLesson();
     waitUntil([&] { return MapManager::getInstance()->getCurMapId() == world().idOfMap(MapNumber{4}); }, "the cave");
     travelTo(kSampleTown, kSampleStart);
     handInAfterTheLesson(110);
 
-    followGuideToChief(111, "点这里接受任务");
+    takeGuidedQuest(111);
     playLuckyDrawLesson();
     handInAfterTheLesson(111);
 
-    followGuideToChief(113, "点这里接受任务");
+    takeGuidedQuest(113);
     playStarGateLesson();
     waitUntil([&] { return MapManager::getInstance()->getCurMapId() == world().idOfMap(MapNumber{5}); }, "the hall");
     travelTo(kSampleTown, kSampleStart);

@@ -155,7 +155,7 @@ public:
     }
 
     void mountWindow() {
-        followGuideToChief(106, "点这里接受任务");
+        takeGuidedQuest(106);
         expectPointer(kGuideCloak, roleHead(), "");
         tapHole();
         expectPointer(kGuideCloak, frameTab(8), "打开坐骑");
@@ -165,7 +165,7 @@ public:
 
     /// From the chief's button to the forging window, through the portrait and the frame's tab.
     void forgingWindowFor(QuestId quest, int step) {
-        followGuideToChief(quest, "点这里接受任务");
+        takeGuidedQuest(quest);
         expectPointer(step, roleHead(), "");
         tapHole();
         waitUntil([] { return UiMgr::isOpen(kUiBackground); }, "the frame");
@@ -189,7 +189,7 @@ public:
     }
 
     void startSecondIdentifying() {
-        followGuideToChief(124, "点这里接受任务");
+        takeGuidedQuest(124);
         expectPointer(kGuideIdentifyAgain, roleHead(), "");
     }
 
@@ -207,26 +207,26 @@ public:
     }
 
     void firstMail() {
-        followGuideToChief(119, "点这里接受任务");
+        takeGuidedQuest(119);
         tapHole();
         waitUntil([] { return UiMgr::isOpen(kUiMail); }, "the mail window");
         expectPointer(kGuideMail, guideHooks().getItemRect(0), "选中这封邮件");
     }
 
     void dungeonButton() {
-        followGuideToChief(110, "点这里接受任务");
+        takeGuidedQuest(110);
         showGroupThroughTheHole(kGuideFuben, "展开更多功能");
         expectPointerHintedLeft(kGuideFuben, groupButton(kDungeonButton), "打开副本");
     }
 
     void freeDraw() {
-        followGuideToChief(111, "点这里接受任务");
+        takeGuidedQuest(111);
         openFromTheGroup(kGuideLuckyDraw, "展开更多功能", kLuckyDrawButton, "打开命运之轮", kUiTianming);
         expectPointer(kGuideLuckyDraw, guideHooks().getFreeBtnPos(), "免费转一次");
     }
 
     void firstStarGate() {
-        followGuideToChief(113, "点这里接受任务");
+        takeGuidedQuest(113);
         openFromTheGroup(kGuideStarGate, "", kStarGateButton, "打开星级之门", kUiInstance);
         expectPointer(kGuideStarGate, guideHooks().getJoinBtnRect(0), "选择第一道星门");
     }
