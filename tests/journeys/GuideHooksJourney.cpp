@@ -3,6 +3,8 @@
 #include "app/hud/Hud.h"
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/bar/ShortCutUi.h"
+#include "combat/book/SkillUi.h"
+#include "combat/skills/SkillMessages.h"
 #include "foundation/text/StringMgr.h"
 #include "journeys/QuestJourney.h"
 #include "quests/guide/GuideHooks.h"
@@ -24,6 +26,10 @@ constexpr uint16_t kFirstQuest = 1000;
 constexpr uint16_t kFirstMainQuest = 11;
 constexpr auto kTownName = "桃源镇";
 
+/// The line's last quest, whose hand-in starts the lesson of the skill window.
+constexpr uint16_t kSkillQuest = 1031;
+/// The material of a warrior's first skill at level 1.
+constexpr ItemTypeId kFirstSkillPage = 1300037;
 /// High enough for the ladder.
 constexpr int kLadderLevel = 30;
 /// The whole new-player line up to its last quest, which is none of the guide's.
@@ -181,7 +187,10 @@ TEST_F(GuideHooksJourney, TheControlsThatLeadAwayEndTheStep) {
         wait(0.5F);
         hidePointer();
         control.press();
-        expectStepEnded("the control to end the step");
+        // At once: a ladder match that follows would end the step by itself.
+        wait(0.5F);
+        EXPECT_EQ(guide().currentStep(), kGuideNone);
+        EXPECT_FALSE(guide().overlay()->parent());
         control.undo();
         // Handed in, which opens the next quest of the line.
         send(NET_SIS_complete_quest{.questId = control.questId, .result = QuestResult::Success});
@@ -204,6 +213,29 @@ TEST_F(GuideHooksJourney, TheVersusScreenOfALadderMatchEndsTheStep) {
     waitUntil([] { return LadderQueueUiLayer::isopen(); }, "the versus screen");
     EXPECT_EQ(guide().currentStep(), kGuideNone);
     EXPECT_FALSE(guide().overlay()->parent());
+}
+
+TEST_F(GuideHooksJourney, TheSkillWindowRaisesASkillWithoutAskingOnlyAtTheSkillStep) {
+    progress().finished = kLineDone;
+    enterAsNewcomer(kLadderLevel);
+    inventory().takeAll();
+    inventory().give(kFirstSkillPage, 2);
+    send(NET_SIS_complete_quest{.questId = kSkillQuest, .result = QuestResult::Success});
+    waitUntil([] { return guide().currentStep() == kGuideSkillLevelUp; }, "the skill step");
+    openWindow(kUiSkill);
+    waitText("2/1");
+    const Rect button = UiMgr::getInstance()->getUi<SkillUi>()->getLevelUpBtnPos();
+    EXPECT_EQ(guide().overlay()->hole1(), button);
+
+    tap(button.center());
+    EXPECT_EQ(expectRequest<NET_SIC_level_up_skill>().baseId, 10102U);
+    EXPECT_FALSE(hasText("是否消耗")) << "no question at the skill step";
+    expectStepEnded("the raised skill to end the step");
+
+    // Once the step is over, the window asks first again.
+    press("studyBtnPressed");
+    waitText("是否消耗1初级技能残页");
+    expectNoRequest<NET_SIC_level_up_skill>();
 }
 
 } // namespace
