@@ -16,7 +16,8 @@ int roundUp(int value, int step) {
 }
 
 bool isClear(const Image& picture) {
-    return std::ranges::all_of(picture.pixels(), [](ColorRGBA pixel) { return pixel == ColorRGBA(); });
+    constexpr ColorRGBA kClear{0, 0, 0, 0};
+    return std::ranges::all_of(picture.pixels(), [&](ColorRGBA pixel) { return pixel == kClear; });
 }
 
 } // namespace
@@ -34,7 +35,12 @@ size_t TexturePages::pictureCount() const {
     return count;
 }
 
-TexturePages::Place TexturePages::add(const Image& picture, std::optional<float> density) {
+TexturePages::Place TexturePages::add(const Image& picture, std::function<std::optional<Image>()> remake) {
+    return add(picture, std::optional(picture.density()), std::move(remake));
+}
+
+TexturePages::Place TexturePages::add(const Image& picture, std::optional<float> density,
+                                      std::function<std::optional<Image>()> remake) {
     const int width = picture.width() + 2 * padding_;
     const int height = picture.height() + 2 * padding_;
     if (picture.width() == 0 || width > side_ || height > side_)
@@ -58,8 +64,10 @@ TexturePages::Place TexturePages::add(const Image& picture, std::optional<float>
     }
     // A clear picture needs nothing to make it again: a page starts clear.
     if (!isClear(picture)) {
-        Piece piece{.x = space->x, .y = space->y, .file = picture.file(), .padded = true};
-        if (piece.file.empty())
+        Piece piece{.x = space->x, .y = space->y, .remake = std::move(remake), .padded = true};
+        if (!piece.remake)
+            piece.file = picture.file();
+        if (!piece.remake && piece.file.empty())
             piece.pixels = picture;
         chosen->contents->pieces.push_back(std::move(piece));
     }
@@ -216,7 +224,9 @@ Image TexturePages::made(const Contents& contents, int padding) {
     Image page(contents.width, contents.height);
     for (const Piece& piece : contents.pieces) {
         std::optional<Image> decoded;
-        if (!piece.file.empty())
+        if (piece.remake)
+            decoded = piece.remake();
+        else if (!piece.file.empty())
             decoded = Image::decode(piece.file, "of a texture page");
         const Image& picture = decoded ? *decoded : piece.pixels;
         if (picture.width() == 0)

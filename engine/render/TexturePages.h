@@ -34,6 +34,8 @@ public:
     /// The picture's density is the one that it was decoded with unless one is given.
     Place add(const Image& picture) { return add(picture, picture.density()); }
     Place add(const Image& picture, float density) { return add(picture, std::optional(density)); }
+    /// A picture that `remake` makes again for a new context, so that the pages keep neither its pixels nor its file.
+    Place add(const Image& picture, std::function<std::optional<Image>()> remake);
     /// A frame of the same picture, size and offset, whose pixels are copied into the pages, into a page of any
     /// density; null when they do not fit. The area stays taken for as long as the pages live.
     Ref<SpriteFrame> addFrame(SpriteFrame& frame);
@@ -59,7 +61,9 @@ private:
         /// Its top left corner in the page, padding included.
         int x = 0;
         int y = 0;
-        /// The picture's file where it has one, or else its pixels.
+        /// What makes the picture again where its owner gave that, or else its file where it has one, or else its
+        /// pixels.
+        std::function<std::optional<Image>()> remake;
         Bytes file;
         Image pixels;
         bool padded = false;
@@ -82,7 +86,8 @@ private:
     };
 
     /// Into a page of `density`, or any page when none is given.
-    Place add(const Image& picture, std::optional<float> density);
+    Place add(const Image& picture, std::optional<float> density,
+              std::function<std::optional<Image>()> remake = nullptr);
     std::optional<PixelRect> takeSpace(Page& page, int width, int height);
     std::optional<PixelRect> takeFreed(Page& page, int width, int height);
     Page& openPage(float density);
