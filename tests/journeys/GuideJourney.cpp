@@ -1,115 +1,8 @@
 // A new character, from the greeting on, follows the guide's finger through the first quests: each step darkens all
 // but one control, points at it and explains it, and nothing outside the hole takes a touch.
-#include "app/hud/Hud.h"
-#include "app/hud/MiniMapUi.h"
-#include "combat/autoplay/AutoActionMgr.h"
-#include "combat/autoplay/HookSetUi.h"
-#include "combat/bar/ShortCutUi.h"
-#include "foundation/text/StringMgr.h"
-#include "items/bag/Package.h"
-#include "items/forging/StrengthenUi.h"
-#include "items/tips/EquipTipUi.h"
-#include "items/tips/ItemTip.h"
-#include "journeys/QuestJourney.h"
-#include "quests/guide/GuideHooks.h"
-#include "quests/guide/GuideNode.h"
-#include "quests/guide/NewPlayerGuider.h"
-#include "quests/guide/ScreenMaskNode.h"
-#include "quests/log/QuestMgr.h"
-#include "quests/mounts/MountUi.h"
-#include "quests/talk/NPCTalkUi.h"
-#include "quests/welcome/WelcomeUi.h"
-#include "scene/Director.h"
-#include "ui/dragdrop/DropDragDelegate.h"
-#include "ui/text/MarkupLabel.h"
-#include "ui/windows/UiBackground.h"
-#include "ui/windows/UiMgr.h"
-#include "world/World.h"
-#include "world/display/HudHooks.h"
-#include "world/map/mapCrossEffect.h"
-#include "world/roles/LocalPlayer.h"
-#include "world/roles/RoleRegistry.h"
+#include "journeys/GuideJourney.h"
 
 namespace {
-
-constexpr uint16_t kFirstQuest = 1000;
-constexpr uint16_t kBoarQuest = 1001;
-constexpr uint16_t kSkillQuest = 1004;
-constexpr uint16_t kAutoFightQuest = 1005;
-constexpr ItemTypeId kExpPill = 1100011;
-/// The reward of quest 107 for a warrior, which the forging lessons work on.
-constexpr ItemTypeId kFirstWeapon = 9101002;
-
-NewPlayerGuider& guide() {
-    return *NewPlayerGuider::getInstance();
-}
-
-class GuideJourney : public QuestJourney {
-protected:
-    /// A character made on the role screen of this run, which the stand-in server leads through its first quests.
-    void enterAsNewcomer() {
-        role().level = 1;
-        role().exp = 0;
-        role().newcomer = true;
-        enterWorld();
-    }
-
-    /// Whether the overlay lies visibly on the current scene, above everything, with its hole there and that hint.
-    void expectPointer(int step, const Rect& hole, std::string_view hint) {
-        waitUntil([step] { return guide().currentStep() == step; }, "the guide's step");
-        if (hasFailed())
-            return;
-        const GuideNode* overlay = guide().overlay();
-        ASSERT_TRUE(overlay);
-        EXPECT_EQ(overlay->parent(), UiMgr::getCurScene());
-        EXPECT_EQ(overlay->zOrder(), NewPlayerGuider::kGuideZOrder);
-        EXPECT_TRUE(overlay->isVisible());
-        EXPECT_FALSE(hole.empty());
-        EXPECT_EQ(overlay->hole1(), hole);
-        EXPECT_EQ(overlay->hint()->getString(), hint);
-    }
-
-    /// Touches the middle of the hole, once the finger is there, and gives a tip or a window the time to appear.
-    void tapHole() {
-        wait(0.3F);
-        tap(guide().overlay()->hole1().center());
-        wait(0.6F);
-    }
-
-    /// A touch on the map beside the player, outside the hole, does nothing.
-    void expectOutsideTouchesSwallowed() {
-        const int step = guide().currentStep();
-        const Vec2 standing = localPlayer()->getPosition();
-        tap(onScreen(standing + Vec2(120, 0)));
-        wait(1);
-        EXPECT_EQ(guide().currentStep(), step);
-        EXPECT_EQ(localPlayer()->getPosition(), standing) << "a touch on the map walks nowhere";
-    }
-
-    /// Takes a quest that the guide does not lead to, at the village chief, through its row in the trace.
-    void acceptAtChief(std::string_view title) {
-        tapPart(std::string(title) + "(可接)");
-        tapText("接受任务");
-        expectRequest<NET_SIC_npc_accept_quest>();
-    }
-
-    /// Hands a quest in at the village chief, through its row in the trace.
-    void handInAtChief(std::string_view row) {
-        tapPart(row);
-        tapText("完成任务");
-        expectRequest<NET_SIC_complete_quest>();
-    }
-
-    /// Lets the server count a quest's objective as reached.
-    void reachObjective(uint16_t questId) {
-        progress().open[questId] = 1;
-        send(NET_SIS_quest_update_kill_creature{.questId = questId, .count = 1});
-    }
-
-    void openForgingAtTheStrengtheningLesson();
-
-    static Rect traceRow(uint16_t questId) { return guideHooks().getGuidePos(questId).value_or(Rect{}); }
-};
 
 TEST_F(GuideJourney, TheFirstQuestIsTakenAndHandedInWhereTheFingerPoints) {
     keepGreeting = true;
@@ -259,39 +152,6 @@ TEST_F(GuideJourney, TheItemLessonsLeadThroughTheBagTheSettingsAndTheMount) {
     expectPointer(kGuideTrace, traceRow(106), "点击任务，自动前往");
 }
 
-/// A pointer that a step shows: where its hole is, and its hint.
-struct Pointer {
-    std::function<Rect()> hole;
-    std::string hint;
-};
-
-struct WindowLesson {
-    uint16_t questId;
-    int step;
-    /// The pointers in turn, each reached by a touch in the one before.
-    std::vector<Pointer> pointers;
-};
-
-Rect roleHead() {
-    return hudHooks().portrait.getRoleHeadGuidePos();
-}
-
-Rect frameTab(int tab) {
-    return UiBackground::getLabelPos(tab);
-}
-
-Rect groupShowButton() {
-    return hudHooks().miniMap.getBtnGroupShowBtnRect();
-}
-
-Rect groupButton(int tag) {
-    return hudHooks().miniMap.getBtnGroupBtnRect(tag);
-}
-
-StrengthenUi& forgingWindow() {
-    return *UiMgr::getInstance()->getUi<StrengthenUi>();
-}
-
 TEST_F(GuideJourney, EveryWindowLessonPointsTheWayAndLeavingTheWorldMidStepLeavesEverythingWorking) {
     progress().finished = {kFirstQuest, kBoarQuest, kSkillQuest, kAutoFightQuest, 1009, 1027, 106, 107};
     const std::vector<WindowLesson> lessons = {
@@ -360,21 +220,6 @@ TEST_F(GuideJourney, EveryWindowLessonPointsTheWayAndLeavingTheWorldMidStepLeave
     }
 }
 
-/// Takes the strengthening lesson up to the forging window, where the finger shows the drag from the picker.
-void GuideJourney::openForgingAtTheStrengtheningLesson() {
-    progress().finished = {kFirstQuest, kBoarQuest, kSkillQuest, kAutoFightQuest, 1009, 1027, 106, 107};
-    enterAsNewcomer();
-    inventory().give(kFirstWeapon);
-    tapHole();
-    waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
-    tapHole();
-    expectPointer(kGuideConsolidate, roleHead(), "");
-    tapHole();
-    expectPointer(kGuideConsolidate, frameTab(7), "打开锻造");
-    tapHole();
-    waitUntil([] { return UiMgr::isOpen(kUiStrengthen); }, "the forging window");
-}
-
 TEST_F(GuideJourney, ClosingTheForgingWindowMidStepLetsItemTapsWorkAgain) {
     openForgingAtTheStrengtheningLesson();
     // The drag from the picker to the strengthening slot, with taps on cells held.
@@ -414,6 +259,19 @@ TEST_F(GuideJourney, AQuestWithoutARewardItemEndsTheStepThatNeedsIt) {
     waitUntil([] { return guide().currentStep() == kGuideNone; }, "the step to end");
     EXPECT_FALSE(guide().overlay()->parent());
     EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
+}
+
+TEST_F(GuideJourney, TheForgingLessonsPlayToTheirEnds) {
+    progress().finished = {kFirstQuest, kBoarQuest, kSkillQuest, kAutoFightQuest, 1009, 1027, 106};
+    enterAsNewcomer();
+    // The weapon that the lessons work on, and the stones to strengthen it.
+    takeGuidedQuest(107);
+    handInGuidedQuest(107);
+    playStrengtheningLesson();
+    playIdentifyLesson(109, kGuideIdentify, kIdentifyStone, "把鉴定石拖到这里");
+    playIdentifyLesson(124, kGuideIdentifyAgain, kSpareRing, "把材料拖到这里");
+    playUpgradeLesson();
+    playInlayLesson();
 }
 
 } // namespace

@@ -1,0 +1,305 @@
+// The fixture of the journeys that follow the guide's finger: a new character, the overlay's pointers and touches
+// through their holes, with one section of steps for each group of lessons.
+#pragma once
+
+#include "app/hud/Hud.h"
+#include "app/hud/MiniMapUi.h"
+#include "combat/autoplay/AutoActionMgr.h"
+#include "combat/autoplay/HookSetUi.h"
+#include "combat/bar/ShortCutUi.h"
+#include "foundation/text/StringMgr.h"
+#include "items/bag/Package.h"
+#include "items/forging/SelectItemUi.h"
+#include "items/forging/StrengthenUi.h"
+#include "items/inventory/ForgingMessages.h"
+#include "items/inventory/PackageManager.h"
+#include "items/tips/EquipTipUi.h"
+#include "items/tips/ItemTip.h"
+#include "journeys/QuestJourney.h"
+#include "quests/guide/GuideHooks.h"
+#include "quests/guide/GuideNode.h"
+#include "quests/guide/NewPlayerGuider.h"
+#include "quests/guide/ScreenMaskNode.h"
+#include "quests/log/QuestMgr.h"
+#include "quests/mounts/MountUi.h"
+#include "quests/talk/NPCTalkUi.h"
+#include "quests/welcome/WelcomeUi.h"
+#include "scene/Director.h"
+#include "ui/dragdrop/DropDragDelegate.h"
+#include "ui/text/MarkupLabel.h"
+#include "ui/windows/UiBackground.h"
+#include "ui/windows/UiMgr.h"
+#include "world/World.h"
+#include "world/display/HudHooks.h"
+#include "world/map/mapCrossEffect.h"
+#include "world/roles/LocalPlayer.h"
+#include "world/roles/RoleRegistry.h"
+
+class GuideJourney : public QuestJourney {
+protected:
+    static constexpr uint16_t kFirstQuest = 1000;
+    static constexpr uint16_t kBoarQuest = 1001;
+    static constexpr uint16_t kSkillQuest = 1004;
+    static constexpr uint16_t kAutoFightQuest = 1005;
+    static constexpr ItemTypeId kExpPill = 1100011;
+    /// The reward of quest 107 for a warrior, which the forging lessons work on.
+    static constexpr ItemTypeId kFirstWeapon = 9101002;
+    /// The reward of quest 1027 for a warrior, which the upgrade lesson raises to kUpgradedSword.
+    static constexpr ItemTypeId kFirstSword = 9101001;
+    static constexpr ItemTypeId kUpgradedSword = 9101002;
+    static constexpr ItemTypeId kIdentifyStone = 1300007;
+    /// The first piece after the weapon in the picker that is fine enough to identify it as a second material: the
+    /// new role's copper ring.
+    static constexpr ItemTypeId kSpareRing = 9019001;
+    static constexpr ItemTypeId kFirstGem = 3000401;
+
+    static NewPlayerGuider& guide() { return *NewPlayerGuider::getInstance(); }
+
+    /// A pointer that a step shows: where its hole is, and its hint.
+    struct Pointer {
+        std::function<Rect()> hole;
+        std::string hint;
+    };
+
+    struct WindowLesson {
+        uint16_t questId;
+        int step;
+        /// The pointers in turn, each reached by a touch in the one before.
+        std::vector<Pointer> pointers;
+    };
+
+    static Rect roleHead() { return hudHooks().portrait.getRoleHeadGuidePos(); }
+
+    static Rect frameTab(int tab) { return UiBackground::getLabelPos(tab); }
+
+    static Rect groupShowButton() { return hudHooks().miniMap.getBtnGroupShowBtnRect(); }
+
+    static Rect groupButton(int tag) { return hudHooks().miniMap.getBtnGroupBtnRect(tag); }
+
+    static StrengthenUi& forgingWindow() { return *UiMgr::getInstance()->getUi<StrengthenUi>(); }
+
+    /// A character made on the role screen of this run, which the stand-in server leads through its first quests.
+    void enterAsNewcomer() {
+        role().level = 1;
+        role().exp = 0;
+        role().newcomer = true;
+        enterWorld();
+    }
+
+    /// Whether the overlay lies visibly on the current scene, above everything, with its hole there and that hint.
+    void expectPointer(int step, const Rect& hole, std::string_view hint) {
+        waitUntil([step] { return guide().currentStep() == step; }, "the guide's step");
+        if (hasFailed())
+            return;
+        const GuideNode* overlay = guide().overlay();
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->parent(), UiMgr::getCurScene());
+        EXPECT_EQ(overlay->zOrder(), NewPlayerGuider::kGuideZOrder);
+        EXPECT_TRUE(overlay->isVisible());
+        EXPECT_FALSE(hole.empty());
+        EXPECT_EQ(overlay->hole1(), hole);
+        EXPECT_EQ(overlay->hint()->getString(), hint);
+    }
+
+    /// Touches the middle of the hole, once the finger is there, and gives a tip or a window the time to appear.
+    void tapHole() {
+        wait(0.3F);
+        tap(guide().overlay()->hole1().center());
+        wait(0.6F);
+    }
+
+    /// A touch on the map beside the player, outside the hole, does nothing.
+    void expectOutsideTouchesSwallowed() {
+        const int step = guide().currentStep();
+        const Vec2 standing = localPlayer()->getPosition();
+        tap(onScreen(standing + Vec2(120, 0)));
+        wait(1);
+        EXPECT_EQ(guide().currentStep(), step);
+        EXPECT_EQ(localPlayer()->getPosition(), standing) << "a touch on the map walks nowhere";
+    }
+
+    /// Takes a quest that the guide does not lead to, at the village chief, through its row in the trace.
+    void acceptAtChief(std::string_view title) {
+        tapPart(std::string(title) + "(可接)");
+        tapText("接受任务");
+        expectRequest<NET_SIC_npc_accept_quest>();
+    }
+
+    /// Hands a quest in at the village chief, through its row in the trace.
+    void handInAtChief(std::string_view row) {
+        tapPart(row);
+        tapText("完成任务");
+        expectRequest<NET_SIC_complete_quest>();
+    }
+
+    /// Lets the server count a quest's objective as reached.
+    void reachObjective(uint16_t questId) {
+        progress().open[questId] = 1;
+        send(NET_SIS_quest_update_kill_creature{.questId = questId, .count = 1});
+    }
+
+    static Rect traceRow(uint16_t questId) { return guideHooks().getGuidePos(questId).value_or(Rect{}); }
+
+    /// From the pointer on a guide quest's row in the trace to its acceptance at the village chief.
+    void takeGuidedQuest(uint16_t questId) {
+        expectPointer(kGuideTrace, traceRow(questId), "点击任务，自动前往");
+        expectOutsideTouchesSwallowed();
+        tapHole();
+        waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+        expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), "点这里接受任务");
+        tapHole();
+        expectRequest<NET_SIC_npc_accept_quest>();
+    }
+
+    /// From the pointer on a guide quest's row in the trace to its hand-in at the village chief.
+    void handInGuidedQuest(uint16_t questId) {
+        expectPointer(kGuideTrace, traceRow(questId), "点击任务，自动前往");
+        tapHole();
+        waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+        expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), "点这里完成任务");
+        tapHole();
+        expectRequest<NET_SIC_complete_quest>();
+    }
+
+    /// Drags from the first hole to the second, as the finger shows, once it is there.
+    void dragAlongTheFinger() {
+        wait(0.3F);
+        const GuideNode* overlay = guide().overlay();
+        drag(overlay->hole1().center(), overlay->hole2().center());
+        wait(0.6F);
+    }
+
+    /// Whether the finger shows a drag from the first rectangle into the second, with taps on cells held.
+    void expectDrag(int step, const Rect& from, const Rect& to, std::string_view hint) {
+        expectPointer(step, from, hint);
+        if (hasFailed())
+            return;
+        EXPECT_EQ(guide().overlay()->hole2(), to);
+        EXPECT_TRUE(guide().overlay()->mask2()->isVisible());
+        EXPECT_FALSE(DropDragDelegate::getInstance()->clickEnabled) << "only the drag is wanted";
+    }
+
+    // The forging lessons: quests 108, 109, 124, 116, 117 and the strengthening of quest 107's reward.
+
+    static Rect pickerCell(ItemTypeId typeId) {
+        const int position = PackageManager::getInstance()->getTempItemPos(typeId);
+        return position < 0 ? Rect{} : SelectItemUi::getInstance()->getItemRect(static_cast<short>(position));
+    }
+
+    void openForgingAtTheStrengtheningLesson();
+
+    /// Quest 108, from its row in the trace to its hand-in: quest 107's weapon gains a star.
+    void playStrengtheningLesson() {
+        takeGuidedQuest(108);
+        expectPointer(kGuideConsolidate, roleHead(), "");
+        tapHole();
+        expectPointer(kGuideConsolidate, frameTab(7), "打开锻造");
+        tapHole();
+        waitUntil([] { return UiMgr::isOpen(kUiStrengthen); }, "the forging window");
+        expectDrag(kGuideConsolidate, pickerCell(kFirstWeapon), forgingWindow().getQianghuaEquipRect(),
+                   "把装备拖到这里");
+        expectOutsideTouchesSwallowed();
+        dragAlongTheFinger();
+        expectPointer(kGuideConsolidate, forgingWindow().getQianghuaBtnRect(), "点击强化");
+        EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
+        tapHole();
+        expectRequest<NET_SIC_shengxing>();
+        expectPointer(kGuideConsolidate, frameTab(1), "");
+        tapHole();
+        waitUntil([] { return !UiMgr::isOpen(kUiStrengthen); }, "the forging window to close");
+        handInGuidedQuest(108);
+    }
+
+    /// From the portrait through the frame's forging tab to the forging window, open on the tab that the step needs.
+    void openForgingAtTab(int step, const std::function<Rect()>& tabLabel) {
+        expectPointer(step, roleHead(), "");
+        tapHole();
+        expectPointer(step, frameTab(7), "");
+        tapHole();
+        waitUntil([] { return UiMgr::isOpen(kUiStrengthen); }, "the forging window");
+        expectPointer(step, tabLabel(), "");
+        expectOutsideTouchesSwallowed();
+        tapHole();
+    }
+
+    /// After the server's answer the finger leads back out of the frame.
+    void leaveForging(int step) {
+        expectPointer(step, frameTab(1), "");
+        tapHole();
+        waitUntil([] { return !UiMgr::isOpen(kUiStrengthen); }, "the forging window to close");
+    }
+
+    /// Quests 109 and 124, from the row in the trace to the hand-in: the weapon and a material go in, and it is
+    /// identified.
+    void playIdentifyLesson(uint16_t questId, int step, ItemTypeId material, std::string_view materialHint) {
+        takeGuidedQuest(questId);
+        openForgingAtTab(step, [] { return forgingWindow().getJiandingLabRect(); });
+        expectDrag(step, pickerCell(kFirstWeapon), forgingWindow().getJiandingEquipRect(), "把装备拖到这里");
+        dragAlongTheFinger();
+        expectDrag(step, pickerCell(material), forgingWindow().getJiandingStuffRect(), materialHint);
+        expectOutsideTouchesSwallowed();
+        dragAlongTheFinger();
+        expectPointer(step, forgingWindow().getJiandingBtnRect(), "");
+        EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
+        tapHole();
+        expectRequest<NET_SIC_identify_equip>();
+        leaveForging(step);
+        handInGuidedQuest(questId);
+    }
+
+    /// Quest 116: quest 1027's sword goes into the upgrade slot and is raised to the next piece of its line.
+    void playUpgradeLesson() {
+        takeGuidedQuest(116);
+        openForgingAtTab(kGuideEquipLevelUp, [] { return forgingWindow().getShengjiLabRect(); });
+        expectDrag(kGuideEquipLevelUp, pickerCell(kFirstSword), forgingWindow().getShengjiEquipRect(),
+                   "把装备拖到这里");
+        expectOutsideTouchesSwallowed();
+        dragAlongTheFinger();
+        expectPointer(kGuideEquipLevelUp, forgingWindow().getShengjiBtnRect(), "点击升级");
+        EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
+        tapHole();
+        expectRequest<NET_SIC_equip_type_change>();
+        // The sword that the character wears is the next piece of its line now.
+        waitUntil([] { return PackageManager::getInstance()->getItemNumber(EICT_Equipment, kUpgradedSword) == 1; },
+                  "the upgraded sword");
+        leaveForging(kGuideEquipLevelUp);
+        handInGuidedQuest(116);
+    }
+
+    /// Quest 117: the upgraded sword goes into the inlay slot and quest 116's gem into its first hole.
+    void playInlayLesson() {
+        takeGuidedQuest(117);
+        openForgingAtTab(kGuideInlay, [] { return forgingWindow().getXiangqianLabPos(); });
+        expectDrag(kGuideInlay, pickerCell(kUpgradedSword), forgingWindow().getEquipPos(), "");
+        dragAlongTheFinger();
+        expectDrag(kGuideInlay, pickerCell(kFirstGem), forgingWindow().getStone1Pos(), "");
+        expectOutsideTouchesSwallowed();
+        dragAlongTheFinger();
+        expectRequest<NET_SIC_inlay>();
+        waitUntil([this] { return inventory().count(kFirstGem) == 0; }, "the gem to sit in its hole");
+        expectPointer(kGuideInlay, frameTab(1), "");
+        EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
+        tapHole();
+        waitUntil([] { return !UiMgr::isOpen(kUiStrengthen); }, "the forging window to close");
+        waitUntil([] { return guide().currentStep() == kGuideNone; }, "the inlay's step to end");
+        EXPECT_FALSE(guide().overlay()->parent());
+        handInAtChief("镶嵌宝石(");
+    }
+
+    // The lessons after forging.
+};
+
+/// Takes the strengthening lesson up to the forging window, where the finger shows the drag from the picker.
+inline void GuideJourney::openForgingAtTheStrengtheningLesson() {
+    progress().finished = {kFirstQuest, kBoarQuest, kSkillQuest, kAutoFightQuest, 1009, 1027, 106, 107};
+    enterAsNewcomer();
+    inventory().give(kFirstWeapon);
+    tapHole();
+    waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+    tapHole();
+    expectPointer(kGuideConsolidate, roleHead(), "");
+    tapHole();
+    expectPointer(kGuideConsolidate, frameTab(7), "打开锻造");
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiStrengthen); }, "the forging window");
+}
