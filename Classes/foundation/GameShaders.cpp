@@ -34,8 +34,10 @@ constexpr std::string_view kAttackedSource = R"(
 
 void registerShader(std::string_view key, std::string_view fragmentSource) {
     using engine::ShaderProgram;
-    if (const auto program = ShaderProgram::create(ShaderProgram::kStandardVertexSource, fragmentSource))
-        engine::ShaderCache::instance().add(key, program);
+    // Built when first drawn with, as the engine's own are: few of them appear on the first screen, and compiling
+    // them all would delay it.
+    engine::ShaderCache::instance().add(
+        key, engine::make<ShaderProgram>(ShaderProgram::kStandardVertexSource, fragmentSource));
 }
 
 } // namespace
