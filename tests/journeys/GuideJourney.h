@@ -30,6 +30,7 @@
 #include "scene/Director.h"
 #include "trade/mail/MailMessages.h"
 #include "ui/dragdrop/DropDragDelegate.h"
+#include "ui/helpers/NodeHelpers.h"
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
@@ -334,6 +335,14 @@ protected:
 
     // The forging lessons: quests 108, 109, 124, 116, 117 and the strengthening of quest 107's reward.
 
+    /// Whether the hint can be read whole: it lies on the screen.
+    static void expectHintOnScreen() {
+        const Rect hint = getNodeRect(guide().overlay()->hint());
+        const Rect screen = Rect::at({0, 0}, engine::screenSize());
+        EXPECT_TRUE(screen.contains(hint.origin()) && screen.contains({hint.maxX(), hint.maxY()}))
+            << "the hint lies at " << hint.x << ", " << hint.y << ", " << hint.width << " by " << hint.height;
+    }
+
     static Rect pickerCell(ItemTypeId typeId) {
         const int position = PackageManager::getInstance()->getTempItemPos(typeId);
         return position < 0 ? Rect{} : SelectItemUi::getInstance()->getItemRect(static_cast<short>(position));
@@ -351,9 +360,11 @@ protected:
         waitUntil([] { return UiMgr::isOpen(kUiStrengthen); }, "the forging window");
         expectDrag(kGuideConsolidate, pickerCell(kFirstWeapon), forgingWindow().getQianghuaEquipRect(),
                    "把装备拖到这里");
+        expectHintOnScreen();
         expectOutsideTouchesSwallowed();
         dragAlongTheFinger();
         expectPointer(kGuideConsolidate, forgingWindow().getQianghuaBtnRect(), "点击强化");
+        expectHintOnScreen();
         EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
         tapHole();
         expectRequest<NET_SIC_shengxing>();
@@ -406,9 +417,11 @@ protected:
         openForgingAtTab(kGuideEquipLevelUp, [] { return forgingWindow().getShengjiLabRect(); });
         expectDrag(kGuideEquipLevelUp, pickerCell(kFirstSword), forgingWindow().getShengjiEquipRect(),
                    "把装备拖到这里");
+        expectHintOnScreen();
         expectOutsideTouchesSwallowed();
         dragAlongTheFinger();
         expectPointer(kGuideEquipLevelUp, forgingWindow().getShengjiBtnRect(), "点击升级");
+        expectHintOnScreen();
         EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
         tapHole();
         expectRequest<NET_SIC_equip_type_change>();
