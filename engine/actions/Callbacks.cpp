@@ -3,6 +3,8 @@
 
 #include "core/Log.h"
 
+#include <type_traits>
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,25 @@ public:
         return make<Callback>(duration(),
                               [function = function_](Node* target, float progress) { function(target, 1 - progress); });
     }
+
+private:
+    Function function_;
+};
+
+/// What call() makes: the progress does not matter to it, so it keeps the caller's function as it is.
+template <class Function>
+class Call : public IntervalAction {
+public:
+    explicit Call(Function function) : function_(std::move(function)) {}
+
+    void update(float) override {
+        if constexpr (std::is_invocable_v<Function, Node*>)
+            function_(target());
+        else
+            function_();
+    }
+
+    ActionRef reversed() const override { return make<Call>(function_); }
 
 private:
     Function function_;
@@ -45,13 +66,13 @@ ActionRef tween(float seconds, std::function<void(float)> apply) {
 ActionRef call(std::function<void()> callback) {
     if (!ensure(callback))
         return delay(0);
-    return make<Callback>(0, [callback = std::move(callback)](Node*, float) { callback(); });
+    return make<Call<std::function<void()>>>(std::move(callback));
 }
 
 ActionRef call(std::function<void(Node*)> callback) {
     if (!ensure(callback))
         return delay(0);
-    return make<Callback>(0, [callback = std::move(callback)](Node* target, float) { callback(target); });
+    return make<Call<std::function<void(Node*)>>>(std::move(callback));
 }
 
 ActionRef place(Vec2 position) {

@@ -41,6 +41,23 @@ private:
     Apply apply_;
 };
 
+/// The plainest and commonest move, a walk's, made without the function objects of a general change.
+class MoveTo : public IntervalAction {
+public:
+    MoveTo(float seconds, Vec2 position) : IntervalAction(seconds), to_(position) {}
+
+    void startWithTarget(Node* target) override {
+        IntervalAction::startWithTarget(target);
+        from_ = target->position();
+    }
+
+    void update(float progress) override;
+
+private:
+    Vec2 from_;
+    Vec2 to_;
+};
+
 class Blink : public IntervalAction {
 public:
     Blink(float seconds, int times) : IntervalAction(seconds), times_(times) {}
@@ -80,6 +97,11 @@ uint8_t mix(uint8_t from, uint8_t to, float progress) {
 Vec2 hop(float height, int jumps, float progress) {
     const float phase = std::fmod(progress * jumps, 1.0F);
     return {0, height * 4 * phase * (1 - phase)};
+}
+
+void MoveTo::update(float progress) {
+    if (Node* node = target())
+        node->setPosition(mix(from_, to_, progress));
 }
 
 Vec2 pointOnCurve(Vec2 start, const BezierPath& path, float t) {
@@ -134,7 +156,7 @@ Apply flipping(Node& node, const std::vector<Ref<SpriteFrame>>& frames) {
 } // namespace
 
 ActionRef moveTo(float seconds, Vec2 position) {
-    return jumpTo(seconds, position, 0);
+    return make<MoveTo>(seconds, position);
 }
 
 ActionRef moveBy(float seconds, Vec2 offset) {

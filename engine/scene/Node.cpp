@@ -272,8 +272,13 @@ void Node::stopAction(Action* action) {
 }
 
 void Node::stopAllActions() {
-    for (const Ref<Action>& action : std::exchange(actions_, {}))
+    std::vector<Ref<Action>> stopping = std::exchange(actions_, {});
+    for (const Ref<Action>& action : stopping)
         action->stop();
+    // A walking role is given a new move at every report: its list keeps its room unless a stop started another.
+    stopping.clear();
+    if (actions_.empty())
+        actions_.swap(stopping);
 }
 
 Action* Node::actionByTag(int tag) const {

@@ -6,6 +6,8 @@
 #include "foundation/net/TcpLink.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 struct c_tcp_client::State {
     struct Entry {
@@ -13,14 +15,17 @@ struct c_tcp_client::State {
         HandlerSignal handlers;
     };
 
-    c_safe_map<uint32_t, Entry> table;
+    /// Hashed, since every message looks its id up among some five hundred. Entries keep their place when others
+    /// come and go, so a handler may register or remove handlers while its own entry is being emitted.
+    std::unordered_map<uint32_t, Entry> table;
+    mutable c_mutex tableMutex;
     /// Shared with a running step(), whose messages live in the link's pool even if a handler shuts the client down.
     std::shared_ptr<TcpLink> link;
     /// Changes whenever the connection is given up, so that step() can tell that a handler did so.
     unsigned generation = 0;
 
     Entry* find(uint32_t id) {
-        const std::lock_guard lock(table);
+        const std::lock_guard lock(tableMutex);
         const auto entry = table.find(id);
         return entry != table.end() ? &entry->second : nullptr;
     }
@@ -90,9 +95,18 @@ void c_tcp_client::dispatch(engine::ByteView message) {
         logDroppedMessage("without a header", message.size(), message, fmt::format("{} needed", sizeof(s_net_cmd)));
         return;
     }
-    engine::Bytes copy(message.begin(), message.end());
-    auto* header = reinterpret_cast<s_net_cmd*>(copy.data());
-    header->size = static_cast<uint32_t>(copy.size());
+    // Most messages are short enough to be copied to the stack rather than to the heap.
+    constexpr size_t kShortMessage = 256;
+    alignas(s_net_cmd) std::array<uint8_t, kShortMessage> shortCopy;
+    engine::Bytes longCopy;
+    uint8_t* copy = shortCopy.data();
+    if (message.size() > shortCopy.size()) {
+        longCopy.resize(message.size());
+        copy = longCopy.data();
+    }
+    std::ranges::copy(message, copy);
+    auto* header = reinterpret_cast<s_net_cmd*>(copy);
+    header->size = static_cast<uint32_t>(message.size());
     deliver(header);
 }
 
@@ -127,7 +141,7 @@ void c_tcp_client::unregister_net_cmd(uint32_t id, Connection& handler) {
 
 std::vector<c_tcp_client::RegisteredMessage> c_tcp_client::registeredMessages() const {
     std::vector<RegisteredMessage> messages;
-    const std::lock_guard lock(state_->table);
+    const std::lock_guard lock(state_->tableMutex);
     for (const auto& [id, entry] : state_->table)
         messages.push_back(entry.message);
     std::ranges::sort(messages, {}, &RegisteredMessage::name);
@@ -135,7 +149,7 @@ std::vector<c_tcp_client::RegisteredMessage> c_tcp_client::registeredMessages() 
 }
 
 c_tcp_client::HandlerSignal& c_tcp_client::handlersOf(std::string_view name, size_t leastSize) {
-    const std::lock_guard lock(state_->table);
+    const std::lock_guard lock(state_->tableMutex);
     State::Entry& entry = state_->table[message_id_crc(name)];
     entry.message = {std::string(name), std::max(entry.message.leastSize, leastSize)};
     return entry.handlers;
@@ -148,7 +162,7 @@ c_tcp_client::HandlerSignal* c_tcp_client::findHandlers(uint32_t id) {
 
 void c_tcp_client::forgetIfUnhandled(uint32_t id) {
     if (const HandlerSignal* handlers = findHandlers(id); handlers && handlers->empty()) {
-        const std::lock_guard lock(state_->table);
+        const std::lock_guard lock(state_->tableMutex);
         state_->table.erase(id);
     }
 }

@@ -162,6 +162,25 @@ TEST(Message, ACountThatDoesNotFitDropsTheMessageOnce) {
     EXPECT_THAT(feature.tails, IsEmpty());
 }
 
+TEST(Message, AMessageOfAnyLengthReachesItsHandlerWhole) {
+    Feature feature;
+    feature.init();
+    // Of 255, 257 and 4,019 bytes: short and long ones are copied differently on their way to the handlers.
+    for (const int count : {1, 118, 119, 2000}) {
+        MessageWriter message(NET_SIS_probe{.count = count});
+        std::vector<uint16_t> list;
+        for (int index = 0; index < count; ++index) {
+            list.push_back(static_cast<uint16_t>(index * 7));
+            message.append(list.back());
+        }
+        message.append<uint16_t>('z');
+        receive(message);
+        ASSERT_FALSE(feature.tails.empty()) << count;
+        EXPECT_EQ(feature.tails.back(), testing::PrintToString(list) + "z") << count;
+    }
+    EXPECT_EQ(feature.tails.size(), 4u);
+}
+
 TEST(Message, ATextWithoutATerminatorEndsWithTheMessage) {
     const Bytes bytes{'h', 0, 'i', 'a', 0, 0, 0, 'b', 0, 'c'};
     MessageReader reader("probe", bytes);
