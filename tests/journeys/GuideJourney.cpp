@@ -261,4 +261,17 @@ TEST_F(GuideJourney, AQuestWithoutARewardItemEndsTheStepThatNeedsIt) {
     EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
 }
 
+TEST_F(GuideJourney, TheForgingLessonsPlayToTheirEnds) {
+    progress().finished = {kFirstQuest, kBoarQuest, kSkillQuest, kAutoFightQuest, 1009, 1027, 106};
+    enterAsNewcomer();
+    // The weapon that the lessons work on, and the stones to strengthen it.
+    takeGuidedQuest(107);
+    handInGuidedQuest(107);
+    playStrengtheningLesson();
+    playIdentifyLesson(109, kGuideIdentify, kIdentifyStone, "把鉴定石拖到这里");
+    playIdentifyLesson(124, kGuideIdentifyAgain, kSpareRing, "把材料拖到这里");
+    playUpgradeLesson();
+    playInlayLesson();
+}
+
 } // namespace

@@ -9,7 +9,10 @@
 #include "combat/bar/ShortCutUi.h"
 #include "foundation/text/StringMgr.h"
 #include "items/bag/Package.h"
+#include "items/forging/SelectItemUi.h"
 #include "items/forging/StrengthenUi.h"
+#include "items/inventory/ForgingMessages.h"
+#include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
 #include "journeys/QuestJourney.h"
@@ -41,6 +44,14 @@ protected:
     static constexpr ItemTypeId kExpPill = 1100011;
     /// The reward of quest 107 for a warrior, which the forging lessons work on.
     static constexpr ItemTypeId kFirstWeapon = 9101002;
+    /// The reward of quest 1027 for a warrior, which the upgrade lesson raises to kUpgradedSword.
+    static constexpr ItemTypeId kFirstSword = 9101001;
+    static constexpr ItemTypeId kUpgradedSword = 9101002;
+    static constexpr ItemTypeId kIdentifyStone = 1300007;
+    /// The first piece after the weapon in the picker that is fine enough to identify it as a second material: the
+    /// new role's copper ring.
+    static constexpr ItemTypeId kSpareRing = 9019001;
+    static constexpr ItemTypeId kFirstGem = 3000401;
 
     static NewPlayerGuider& guide() { return *NewPlayerGuider::getInstance(); }
 
@@ -129,9 +140,151 @@ protected:
 
     static Rect traceRow(uint16_t questId) { return guideHooks().getGuidePos(questId).value_or(Rect{}); }
 
+    /// From the pointer on a guide quest's row in the trace to its acceptance at the village chief.
+    void takeGuidedQuest(uint16_t questId) {
+        expectPointer(kGuideTrace, traceRow(questId), "点击任务，自动前往");
+        expectOutsideTouchesSwallowed();
+        tapHole();
+        waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+        expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), "点这里接受任务");
+        tapHole();
+        expectRequest<NET_SIC_npc_accept_quest>();
+    }
+
+    /// From the pointer on a guide quest's row in the trace to its hand-in at the village chief.
+    void handInGuidedQuest(uint16_t questId) {
+        expectPointer(kGuideTrace, traceRow(questId), "点击任务，自动前往");
+        tapHole();
+        waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+        expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), "点这里完成任务");
+        tapHole();
+        expectRequest<NET_SIC_complete_quest>();
+    }
+
+    /// Drags from the first hole to the second, as the finger shows, once it is there.
+    void dragAlongTheFinger() {
+        wait(0.3F);
+        const GuideNode* overlay = guide().overlay();
+        drag(overlay->hole1().center(), overlay->hole2().center());
+        wait(0.6F);
+    }
+
+    /// Whether the finger shows a drag from the first rectangle into the second, with taps on cells held.
+    void expectDrag(int step, const Rect& from, const Rect& to, std::string_view hint) {
+        expectPointer(step, from, hint);
+        if (hasFailed())
+            return;
+        EXPECT_EQ(guide().overlay()->hole2(), to);
+        EXPECT_TRUE(guide().overlay()->mask2()->isVisible());
+        EXPECT_FALSE(DropDragDelegate::getInstance()->clickEnabled) << "only the drag is wanted";
+    }
+
     // The forging lessons: quests 108, 109, 124, 116, 117 and the strengthening of quest 107's reward.
 
+    static Rect pickerCell(ItemTypeId typeId) {
+        const int position = PackageManager::getInstance()->getTempItemPos(typeId);
+        return position < 0 ? Rect{} : SelectItemUi::getInstance()->getItemRect(static_cast<short>(position));
+    }
+
     void openForgingAtTheStrengtheningLesson();
+
+    /// Quest 108, from its row in the trace to its hand-in: quest 107's weapon gains a star.
+    void playStrengtheningLesson() {
+        takeGuidedQuest(108);
+        expectPointer(kGuideConsolidate, roleHead(), "");
+        tapHole();
+        expectPointer(kGuideConsolidate, frameTab(7), "打开锻造");
+        tapHole();
+        waitUntil([] { return UiMgr::isOpen(kUiStrengthen); }, "the forging window");
+        expectDrag(kGuideConsolidate, pickerCell(kFirstWeapon), forgingWindow().getQianghuaEquipRect(),
+                   "把装备拖到这里");
+        expectOutsideTouchesSwallowed();
+        dragAlongTheFinger();
+        expectPointer(kGuideConsolidate, forgingWindow().getQianghuaBtnRect(), "点击强化");
+        EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
+        tapHole();
+        expectRequest<NET_SIC_shengxing>();
+        expectPointer(kGuideConsolidate, frameTab(1), "");
+        tapHole();
+        waitUntil([] { return !UiMgr::isOpen(kUiStrengthen); }, "the forging window to close");
+        handInGuidedQuest(108);
+    }
+
+    /// From the portrait through the frame's forging tab to the forging window, open on the tab that the step needs.
+    void openForgingAtTab(int step, const std::function<Rect()>& tabLabel) {
+        expectPointer(step, roleHead(), "");
+        tapHole();
+        expectPointer(step, frameTab(7), "");
+        tapHole();
+        waitUntil([] { return UiMgr::isOpen(kUiStrengthen); }, "the forging window");
+        expectPointer(step, tabLabel(), "");
+        expectOutsideTouchesSwallowed();
+        tapHole();
+    }
+
+    /// After the server's answer the finger leads back out of the frame.
+    void leaveForging(int step) {
+        expectPointer(step, frameTab(1), "");
+        tapHole();
+        waitUntil([] { return !UiMgr::isOpen(kUiStrengthen); }, "the forging window to close");
+    }
+
+    /// Quests 109 and 124, from the row in the trace to the hand-in: the weapon and a material go in, and it is
+    /// identified.
+    void playIdentifyLesson(uint16_t questId, int step, ItemTypeId material, std::string_view materialHint) {
+        takeGuidedQuest(questId);
+        openForgingAtTab(step, [] { return forgingWindow().getJiandingLabRect(); });
+        expectDrag(step, pickerCell(kFirstWeapon), forgingWindow().getJiandingEquipRect(), "把装备拖到这里");
+        dragAlongTheFinger();
+        expectDrag(step, pickerCell(material), forgingWindow().getJiandingStuffRect(), materialHint);
+        expectOutsideTouchesSwallowed();
+        dragAlongTheFinger();
+        expectPointer(step, forgingWindow().getJiandingBtnRect(), "");
+        EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
+        tapHole();
+        expectRequest<NET_SIC_identify_equip>();
+        leaveForging(step);
+        handInGuidedQuest(questId);
+    }
+
+    /// Quest 116: quest 1027's sword goes into the upgrade slot and is raised to the next piece of its line.
+    void playUpgradeLesson() {
+        takeGuidedQuest(116);
+        openForgingAtTab(kGuideEquipLevelUp, [] { return forgingWindow().getShengjiLabRect(); });
+        expectDrag(kGuideEquipLevelUp, pickerCell(kFirstSword), forgingWindow().getShengjiEquipRect(),
+                   "把装备拖到这里");
+        expectOutsideTouchesSwallowed();
+        dragAlongTheFinger();
+        expectPointer(kGuideEquipLevelUp, forgingWindow().getShengjiBtnRect(), "点击升级");
+        EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
+        tapHole();
+        expectRequest<NET_SIC_equip_type_change>();
+        // The sword that the character wears is the next piece of its line now.
+        waitUntil([] { return PackageManager::getInstance()->getItemNumber(EICT_Equipment, kUpgradedSword) == 1; },
+                  "the upgraded sword");
+        leaveForging(kGuideEquipLevelUp);
+        handInGuidedQuest(116);
+    }
+
+    /// Quest 117: the upgraded sword goes into the inlay slot and quest 116's gem into its first hole.
+    void playInlayLesson() {
+        takeGuidedQuest(117);
+        openForgingAtTab(kGuideInlay, [] { return forgingWindow().getXiangqianLabPos(); });
+        expectDrag(kGuideInlay, pickerCell(kUpgradedSword), forgingWindow().getEquipPos(), "");
+        dragAlongTheFinger();
+        expectDrag(kGuideInlay, pickerCell(kFirstGem), forgingWindow().getStone1Pos(), "");
+        expectOutsideTouchesSwallowed();
+        dragAlongTheFinger();
+        expectRequest<NET_SIC_inlay>();
+        waitUntil([this] { return inventory().count(kFirstGem) == 0; }, "the gem to sit in its hole");
+        expectPointer(kGuideInlay, frameTab(1), "");
+        EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
+        tapHole();
+        waitUntil([] { return !UiMgr::isOpen(kUiStrengthen); }, "the forging window to close");
+        waitUntil([] { return guide().currentStep() == kGuideNone; }, "the inlay's step to end");
+        EXPECT_FALSE(guide().overlay()->parent());
+        handInAtChief("镶嵌宝石(");
+    }
 
     // The lessons after forging.
 };

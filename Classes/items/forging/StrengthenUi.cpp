@@ -320,6 +320,10 @@ bool StrengthenUi::isJiandingPutEquip() const {
     const JianDingNode* tab = layer() ? layer()->identifyTab() : nullptr;
     return tab && tab->hasEquipment();
 }
+ItemSerial StrengthenUi::getJiandingEquipSerial() const {
+    const JianDingNode* tab = layer() ? layer()->identifyTab() : nullptr;
+    return tab ? tab->equipmentSerial() : kNoSerial;
+}
 bool StrengthenUi::isShengjiPutEquip() const {
     const ShengJiNode* tab = layer() ? layer()->upgradeTab() : nullptr;
     return tab && tab->hasEquipment();

@@ -44,6 +44,8 @@ public:
     Rect getEquipPos() const;
     Rect getStone1Pos() const;
     bool isJiandingPutEquip() const;
+    /// The piece in the identifying slot, or kNoSerial.
+    ItemSerial getJiandingEquipSerial() const;
     bool isShengjiPutEquip() const;
     bool isXiangqianPutEquip() const;
 };

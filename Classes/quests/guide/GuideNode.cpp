@@ -32,9 +32,10 @@ Rect wholeScreen() {
     return Rect::at({0, 0}, engine::screenSize());
 }
 
+/// Whether the two share some x. Also when the second lies wholly within the first's span, with neither of the first's
+/// edges inside its own: a vertical line through both would darken them.
 bool overlapsSideways(const Rect& a, const Rect& b) {
-    const auto within = [&b](float x) { return x >= b.x && x <= b.maxX(); };
-    return within(a.x) || within(a.maxX());
+    return a.x <= b.maxX() && b.x <= a.maxX();
 }
 
 } // namespace

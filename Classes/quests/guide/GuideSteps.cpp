@@ -141,15 +141,18 @@ int identifyLevelOf(ItemTypeId typeId) {
                                : items->getItemTypeData(typeId).identifyLevel;
 }
 
-/// The first picker item that can stand in for the second identify material: equipment of at least that level.
-int pickerPositionOfStandIn(std::optional<ItemTypeId> weapon) {
+/// The first picker item that can stand in for the second identify material: equipment of at least that level, other
+/// than the piece that is being identified, which the material slot would refuse.
+int pickerPositionOfStandIn(std::optional<ItemTypeId> weapon, ItemSerial identified) {
     if (!weapon)
         return -1;
     const int level = identifyLevelOf(*weapon);
     PackageManager* items = PackageManager::getInstance();
-    for (int position = 0; position < items->getTempItemConSize(); ++position) {
+    // The worn slots come before the bag's list.
+    const int end = kEquipSlotCount + items->getTempItemConSize();
+    for (int position = 0; position < end; ++position) {
         const f_item* item = items->getTempItemConItem(position);
-        if (!item)
+        if (!item || item->serial() == identified)
             continue;
         const ItemTypeData& type = items->getItemTypeData(item->typeId());
         if (type.kind == ePackageItemType::Equipment && identifyLevelOf(item->typeId()) >= level)
@@ -388,7 +391,7 @@ void NewPlayerGuider::runIdentifyGuide() {
         }
         int position = pickerPositionOf(item);
         if (position < 0 && step_ == kGuideIdentifyAgain && hasEquipment)
-            position = pickerPositionOfStandIn(weapon);
+            position = pickerPositionOfStandIn(weapon, window->getJiandingEquipSerial());
         if (slideFromPicker(position, target))
             textLeftOf(kQuestIdentifyAgain, textId, pickerCell(position));
     } else if (isOpen(kUiStrengthen)) {

@@ -37,7 +37,9 @@ for number in range(1, len(TAP_DEPTH) + 1):
     sheet[f"guide_point/{number}"] = tap(number - 1)
 
 # Left half over the hole: clear but for a thin gilt rim; right half over the bands: the night that dims the rest.
+# The bands sample the right half from the middle of its first column on, so that column is dark whole: half-covered,
+# it drew a light line down the screen at the left edge of every band.
 mask = Picture(160, 80)
 mask.stroke(rect(1.5, 1.5, 76.5, 77, 3), alpha(GOLD, 0.85), 1.5)
-mask.fill(rect(80.5, 0, 79.5, 80), alpha(INK, 0.62))
+mask.fill(rect(80, 0, 80, 80), alpha(INK, 0.62))
 save_picture(UI + "player_guide_mask.png", mask)
