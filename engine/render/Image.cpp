@@ -129,6 +129,13 @@ Image::Image(int width, int height, ColorRGBA fill) {
         copy(0, y, *this, {0, 0, width, 1});
 }
 
+Image Image::withoutPixels(int width, int height) {
+    Image image;
+    image.width_ = width;
+    image.height_ = height;
+    return image;
+}
+
 std::optional<Image> Image::decode(ByteView encoded, std::string_view name) {
     const std::optional<ImageHeader> header = readImageHeader(encoded);
     if (!header || !isValidSize(header->width, header->height)) {

@@ -49,11 +49,17 @@ public:
 
     void flipVertically();
 
+    /// The file that the pixels were decoded from, while they are unchanged; empty for pixels made otherwise.
+    const Bytes& file() const { return encoded_; }
+
     /// Writes a PNG to a path of the file system.
     bool savePng(const std::string& path) const;
 
 private:
     friend class Texture;
+
+    /// Of a size but without pixels, for a texture that keeps none.
+    static Image withoutPixels(int width, int height);
 
     bool contains(const PixelRect& rect) const;
     size_t offsetOf(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * sizeof(ColorRGBA); }

@@ -9,6 +9,12 @@
 #include <bit>
 
 namespace engine {
+namespace {
+
+/// The height of the strips in which the new rows of a texture that grows on the card are cleared.
+constexpr int kClearedRows = 64;
+
+} // namespace
 
 Ref<Texture> Texture::create(Image image) {
     return image.width() > 0 ? make<Texture>(std::move(image)) : nullptr;
@@ -51,11 +57,22 @@ void Texture::update(int x, int y, const Image& patch) {
     updateUnused(x, y, patch);
 }
 
+void Texture::setSource(PixelSource source) {
+    source_ = std::move(source);
+    if (name_.get())
+        releasePixels();
+}
+
 void Texture::updateUnused(int x, int y, const Image& patch) {
     if (patch.width() == 0 || !ensure(image_.contains({x, y, patch.width(), patch.height()})))
         return;
-    decodePixels();
-    image_.copy(x, y, patch, {0, 0, patch.width(), patch.height()});
+    // A source that follows changes gives this one too when the pixels are made again.
+    if (keepsPixels() || !source_.followsChanges) {
+        restorePixels();
+        image_.copy(x, y, patch, {0, 0, patch.width(), patch.height()});
+        if (!source_.followsChanges)
+            source_ = {};
+    }
     if (!name_.get())
         return;
     glBindTexture(GL_TEXTURE_2D, name_.get());
@@ -67,12 +84,11 @@ void Texture::updateUnused(int x, int y, const Image& patch) {
 Image Texture::copyPixels(const PixelRect& rect) {
     if (!ensure(image_.contains(rect)))
         return {};
-    decodePixels();
+    restorePixels();
     Image copy(rect.width, rect.height);
     copy.copy(0, 0, image_, rect);
-    // Once uploaded, a texture read from a file keeps only the file.
-    if (name_.get() && !image_.encoded_.empty())
-        image_.pixels_ = Bytes();
+    if (name_.get())
+        releasePixels();
     return copy;
 }
 
@@ -80,14 +96,54 @@ void Texture::extend(int pixelHeight) {
     if (pixelHeight <= this->pixelHeight())
         return;
     Renderer::instance().flush();
-    decodePixels();
+    ++coordinatesVersion_;
+    if (!keepsPixels() && source_.followsChanges && name_.get() && extendOnCard(pixelHeight)) {
+        image_ = Image::withoutPixels(pixelWidth(), pixelHeight);
+        return;
+    }
+    restorePixels();
     Image taller(pixelWidth(), pixelHeight);
     taller.copy(0, 0, image_, {0, 0, pixelWidth(), this->pixelHeight()});
     image_ = std::move(taller);
-    ++coordinatesVersion_;
+    if (!source_.followsChanges)
+        source_ = {};
     if (const GLuint name = name_.get())
         glDeleteTextures(1, &name);
     name_.set(0);
+}
+
+bool Texture::extendOnCard(int pixelHeight) {
+    GLint outerFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_.get(), 0);
+    GLuint taller = 0;
+    const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (readable) {
+        const int height = this->pixelHeight();
+        glGenTextures(1, &taller);
+        glBindTexture(GL_TEXTURE_2D, taller);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth(), pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // A new texture's pixels are undefined until written. They are cleared a strip at a time, so that growing
+        // a large texture needs little memory besides the card's.
+        const Image clear(pixelWidth(), std::min(kClearedRows, pixelHeight - height));
+        for (int row = height; row < pixelHeight; row += clear.height()) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, clear.width(), std::min(clear.height(), pixelHeight - row),
+                            GL_RGBA, GL_UNSIGNED_BYTE, clear.pixels().data());
+        }
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pixelWidth(), height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer));
+    glDeleteFramebuffers(1, &framebuffer);
+    if (!readable)
+        return false;
+    const GLuint shorter = name_.get();
+    glDeleteTextures(1, &shorter);
+    name_.set(taller);
+    samplingChanged_ = true;
+    return true;
 }
 
 unsigned Texture::bind() {
@@ -110,11 +166,10 @@ void Texture::upload() {
     glGenTextures(1, &name);
     name_.set(name);
     glBindTexture(GL_TEXTURE_2D, name);
-    decodePixels();
+    restorePixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth(), pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image_.pixels().data());
-    if (!image_.encoded_.empty())
-        image_.pixels_ = Bytes();
+    releasePixels();
     samplingChanged_ = true;
 }
 
@@ -133,9 +188,28 @@ void Texture::applySampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void Texture::decodePixels() {
-    if (image_.pixels_.empty())
-        image_ = Image::decode(image_.encoded_, "of a texture").value_or(Image(pixelWidth(), pixelHeight()));
+void Texture::restorePixels() {
+    if (keepsPixels())
+        return;
+    std::optional<Image> made;
+    if (!image_.encoded_.empty())
+        made = Image::decode(image_.encoded_, "of a texture");
+    else if (source_.make)
+        made = source_.make();
+    if (made && (made->width() != pixelWidth() || made->height() != pixelHeight())) {
+        logError("texture of {} x {} pixels: its source gave {} x {}", pixelWidth(), pixelHeight(), made->width(),
+                 made->height());
+        made.reset();
+    }
+    image_ = std::move(made).value_or(Image(pixelWidth(), pixelHeight()));
+}
+
+void Texture::releasePixels() {
+    // Once uploaded, a texture read from a file keeps only the file, and one with a source nothing at all.
+    if (source_.make)
+        image_ = Image::withoutPixels(pixelWidth(), pixelHeight());
+    else if (!image_.encoded_.empty())
+        image_.pixels_ = Bytes();
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 #include "render/GlName.h"
 #include "render/Image.h"
 
+#include <functional>
+
 namespace engine {
 
 enum class TextureFilter {
@@ -17,6 +19,14 @@ enum class TextureFilter {
 
 /// Repeat needs sides that are powers of two.
 enum class TextureWrap { Clamp, Repeat };
+
+/// Makes a texture's pixels again once the texture no longer keeps them: for a new context, or for a change.
+struct PixelSource {
+    std::function<std::optional<Image>()> make;
+    /// Whether make() also gives what update() and extend() have changed since, so that the texture never needs to
+    /// keep pixels of its own. Otherwise the first change makes the texture keep its pixels from then on.
+    bool followsChanges = false;
+};
 
 class Texture : public Object {
 public:
@@ -38,6 +48,11 @@ public:
 
     /// The texture coordinates of a rectangle in points, y from the top.
     Rect uvOf(const Rect& rect) const;
+
+    /// From now on the pixels are let go once they are uploaded, and made again by `source` when they are needed.
+    void setSource(PixelSource source);
+    /// Whether the pixels are in memory beside the card's copy, or (when not uploaded yet) in place of it.
+    bool keepsPixels() const { return !image_.pixels().empty(); }
 
     void setFilter(TextureFilter filter);
     void setWrap(TextureWrap wrap);
@@ -62,10 +77,16 @@ private:
 
     void upload();
     void applySampling();
-    void decodePixels();
+    /// Brings back the pixels that were let go.
+    void restorePixels();
+    /// Lets the pixels go where they can be made again.
+    void releasePixels();
+    /// Grows the texture on the card alone, copying what it shows there; false where the card cannot.
+    bool extendOnCard(int pixelHeight);
 
-    /// What a new context is filled from: the encoded file if there is one, or else the pixels.
+    /// What a new context is filled from: the pixels, or else the encoded file or the source that makes them.
     Image image_;
+    PixelSource source_;
     float density_ = 1;
     TextureFilter filter_ = TextureFilter::Linear;
     TextureWrap wrap_ = TextureWrap::Clamp;

@@ -11,6 +11,8 @@ Texture* TextureCache::load(const std::string& path) {
     if (!image)
         return nullptr;
     const Ref<Texture> texture = Texture::create(std::move(*image));
+    // The file is read again for a new context, rather than kept beside the card's copy.
+    texture->setSource({[path] { return Image::load(path); }});
     if (const auto density = densities_.find(path); density != densities_.end())
         texture->setDensity(density->second);
     add(path, texture);

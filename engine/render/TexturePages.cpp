@@ -15,6 +15,11 @@ int roundUp(int value, int step) {
     return (value + step - 1) / step * step;
 }
 
+bool isClear(const Image& picture) {
+    constexpr ColorRGBA kClear{0, 0, 0, 0};
+    return std::ranges::all_of(picture.pixels(), [&](ColorRGBA pixel) { return pixel == kClear; });
+}
+
 } // namespace
 
 TexturePages& TexturePages::shared() {
@@ -30,7 +35,12 @@ size_t TexturePages::pictureCount() const {
     return count;
 }
 
-TexturePages::Place TexturePages::add(const Image& picture, std::optional<float> density) {
+TexturePages::Place TexturePages::add(const Image& picture, std::function<std::optional<Image>()> remake) {
+    return add(picture, std::optional(picture.density()), std::move(remake));
+}
+
+TexturePages::Place TexturePages::add(const Image& picture, std::optional<float> density,
+                                      std::function<std::optional<Image>()> remake) {
     const int width = picture.width() + 2 * padding_;
     const int height = picture.height() + 2 * padding_;
     if (picture.width() == 0 || width > side_ || height > side_)
@@ -52,7 +62,16 @@ TexturePages::Place TexturePages::add(const Image& picture, std::optional<float>
         if (!ensure(space))
             return {};
     }
-    chosen->texture->updateUnused(space->x, space->y, padded(picture));
+    // A clear picture needs nothing to make it again: a page starts clear.
+    if (!isClear(picture)) {
+        Piece piece{.x = space->x, .y = space->y, .remake = std::move(remake), .padded = true};
+        if (!piece.remake)
+            piece.file = picture.file();
+        if (!piece.remake && piece.file.empty())
+            piece.pixels = picture;
+        chosen->contents->pieces.push_back(std::move(piece));
+    }
+    chosen->texture->updateUnused(space->x, space->y, padded(picture, padding_));
     ++chosen->pictures;
     if (Shelf* shelf = shelfAt(*chosen, space->y))
         ++shelf->pictures;
@@ -84,8 +103,13 @@ void TexturePages::remove(const Place& place) {
     const auto page = std::ranges::find(pages_, place.page, &Page::texture);
     if (!place.page || !ensure(page != pages_.end() && page->pictures > 0))
         return;
-    page->freed.push_back({place.pixels.x - padding_, place.pixels.y - padding_, place.pixels.width + 2 * padding_,
-                           place.pixels.height + 2 * padding_});
+    const PixelRect area{place.pixels.x - padding_, place.pixels.y - padding_, place.pixels.width + 2 * padding_,
+                         place.pixels.height + 2 * padding_};
+    page->freed.push_back(area);
+    std::erase_if(page->contents->pieces, [&](const Piece& piece) {
+        return piece.x >= area.x && piece.x < area.x + area.width && piece.y >= area.y &&
+               piece.y < area.y + area.height;
+    });
     if (--page->pictures == 0) {
         pages_.erase(page);
         return;
@@ -98,6 +122,16 @@ void TexturePages::remove(const Place& place) {
         });
         shelf->usedWidth = 0;
     }
+}
+
+void TexturePages::update(const Place& place, int x, int y, const Image& patch) {
+    const auto page = std::ranges::find(pages_, place.page, &Page::texture);
+    const PixelRect& area = place.pixels;
+    if (!ensure(place.page && page != pages_.end() && x >= area.x && y >= area.y &&
+                patch.width() <= area.x + area.width - x && patch.height() <= area.y + area.height - y))
+        return;
+    page->contents->pieces.push_back({.x = x, .y = y, .pixels = patch});
+    page->texture->updateUnused(x, y, patch);
 }
 
 TexturePages::Shelf* TexturePages::shelfAt(Page& page, int y) {
@@ -156,29 +190,51 @@ TexturePages::Page& TexturePages::openPage(float density) {
     Page& page = pages_.emplace_back();
     page.texture = Texture::create(side_, kGrowthStep);
     page.texture->setDensity(density);
+    page.contents = std::make_shared<Contents>(Contents{.width = side_, .height = kGrowthStep});
+    page.texture->setSource(
+        {[contents = page.contents, padding = padding_] { return made(*contents, padding); }, true});
     return page;
 }
 
 void TexturePages::makeRoom(Page& page, int bottom) {
     if (bottom <= page.texture->pixelHeight())
         return;
+    // The source makes pixels of the texture's height, so it learns the new one once the texture has grown.
     page.texture->extend(std::min(side_, roundUp(bottom, kGrowthStep)));
+    page.contents->height = page.texture->pixelHeight();
 }
 
-Image TexturePages::padded(const Image& picture) const {
+Image TexturePages::padded(const Image& picture, int padding) {
     const int width = picture.width();
     const int height = picture.height();
-    Image result(width + 2 * padding_, height + 2 * padding_);
-    result.copy(padding_, padding_, picture, {0, 0, width, height});
-    for (int i = 0; i < padding_; ++i) {
-        result.copy(i, padding_, picture, {0, 0, 1, height});
-        result.copy(padding_ + width + i, padding_, picture, {width - 1, 0, 1, height});
+    Image result(width + 2 * padding, height + 2 * padding);
+    result.copy(padding, padding, picture, {0, 0, width, height});
+    for (int i = 0; i < padding; ++i) {
+        result.copy(i, padding, picture, {0, 0, 1, height});
+        result.copy(padding + width + i, padding, picture, {width - 1, 0, 1, height});
     }
-    for (int i = 0; i < padding_; ++i) {
-        result.copy(0, i, result, {0, padding_, result.width(), 1});
-        result.copy(0, padding_ + height + i, result, {0, padding_ + height - 1, result.width(), 1});
+    for (int i = 0; i < padding; ++i) {
+        result.copy(0, i, result, {0, padding, result.width(), 1});
+        result.copy(0, padding + height + i, result, {0, padding + height - 1, result.width(), 1});
     }
     return result;
+}
+
+Image TexturePages::made(const Contents& contents, int padding) {
+    Image page(contents.width, contents.height);
+    for (const Piece& piece : contents.pieces) {
+        std::optional<Image> decoded;
+        if (piece.remake)
+            decoded = piece.remake();
+        else if (!piece.file.empty())
+            decoded = Image::decode(piece.file, "of a texture page");
+        const Image& picture = decoded ? *decoded : piece.pixels;
+        if (picture.width() == 0)
+            continue;
+        const Image placed = piece.padded ? padded(picture, padding) : picture;
+        page.copy(piece.x, piece.y, placed, {0, 0, placed.width(), placed.height()});
+    }
+    return page;
 }
 
 } // namespace engine

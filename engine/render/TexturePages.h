@@ -4,6 +4,7 @@
 #include "render/SpriteFrame.h"
 #include "render/Texture.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace engine {
 /// Pages are as wide as `side` and grow downwards as pictures arrive, so that they hold little empty space. The
 /// border pixels of every picture are repeated into the padding around it, so that linear filtering at its edges sees
 /// what a texture of its own would have clamped to. A picture's area is taken back by remove(), and a page goes once
-/// the last picture in it is removed. Pages keep their pixels, so a lost context is rebuilt from them.
+/// the last picture in it is removed. A page's pixels are only on the card: it keeps what was put into it (a picture's
+/// file where it has one, or else its pixels), so that a lost context rebuilds it from that.
 class TexturePages {
 public:
     static constexpr int kDefaultSide = 4096;
@@ -32,10 +34,15 @@ public:
     /// The picture's density is the one that it was decoded with unless one is given.
     Place add(const Image& picture) { return add(picture, picture.density()); }
     Place add(const Image& picture, float density) { return add(picture, std::optional(density)); }
+    /// A picture that `remake` makes again for a new context, so that the pages keep neither its pixels nor its file.
+    Place add(const Image& picture, std::function<std::optional<Image>()> remake);
     /// A frame of the same picture, size and offset, whose pixels are copied into the pages, into a page of any
     /// density; null when they do not fit. The area stays taken for as long as the pages live.
     Ref<SpriteFrame> addFrame(SpriteFrame& frame);
     void remove(const Place& place);
+    /// Replaces pixels inside a picture's area: `patch`'s top left corner goes to the page's pixel (x, y). For pixels
+    /// that no quad shows yet, as Texture::updateUnused().
+    void update(const Place& place, int x, int y, const Image& patch);
 
     size_t pageCount() const { return pages_.size(); }
     size_t pictureCount() const;
@@ -49,8 +56,29 @@ private:
         int pictures = 0;
     };
 
+    /// What was put into a page, from which its pixels are made again.
+    struct Piece {
+        /// Its top left corner in the page, padding included.
+        int x = 0;
+        int y = 0;
+        /// What makes the picture again where its owner gave that, or else its file where it has one, or else its
+        /// pixels.
+        std::function<std::optional<Image>()> remake;
+        Bytes file;
+        Image pixels;
+        bool padded = false;
+    };
+
+    struct Contents {
+        int width = 0;
+        int height = 0;
+        std::vector<Piece> pieces;
+    };
+
     struct Page {
         Ref<Texture> texture;
+        /// Shared with the texture's source, which may outlive the pages.
+        std::shared_ptr<Contents> contents;
         std::vector<Shelf> shelves;
         /// Areas of removed pictures, padding included.
         std::vector<PixelRect> freed;
@@ -58,13 +86,15 @@ private:
     };
 
     /// Into a page of `density`, or any page when none is given.
-    Place add(const Image& picture, std::optional<float> density);
+    Place add(const Image& picture, std::optional<float> density,
+              std::function<std::optional<Image>()> remake = nullptr);
     std::optional<PixelRect> takeSpace(Page& page, int width, int height);
     std::optional<PixelRect> takeFreed(Page& page, int width, int height);
     Page& openPage(float density);
     void makeRoom(Page& page, int bottom);
     static Shelf* shelfAt(Page& page, int y);
-    Image padded(const Image& picture) const;
+    static Image padded(const Image& picture, int padding);
+    static Image made(const Contents& contents, int padding);
 
     int side_;
     int padding_;

@@ -36,7 +36,10 @@ GlyphAtlas::Glyph GlyphAtlas::pack(const Font& font, char32_t character, int pix
     Shelf& shelf = shelfFor(width + kGap, height + kGap);
     const int left = pageArea_.x + shelf.usedWidth;
     const int top = pageArea_.y + shelf.top;
-    page_->updateUnused(left, top, picture.image);
+    if (page_ == sharedPlace_.page)
+        shared_->update(sharedPlace_, left, top, picture.image);
+    else
+        page_->updateUnused(left, top, picture.image);
     shelf.usedWidth += width + kGap;
 
     const Size size{static_cast<float>(width), static_cast<float>(height)};
@@ -65,10 +68,10 @@ void GlyphAtlas::openPage() {
     shelves_.clear();
     ++pageCount_;
     if (shared_ && !std::exchange(sharedPageTaken_, true)) {
-        const TexturePages::Place place = shared_->add(Image(kPageSide, kPageSide));
-        if (place.page) {
-            page_ = place.page;
-            pageArea_ = place.pixels;
+        sharedPlace_ = shared_->add(Image(kPageSide, kPageSide));
+        if (sharedPlace_.page) {
+            page_ = sharedPlace_.page;
+            pageArea_ = sharedPlace_.pixels;
             return;
         }
     }

@@ -65,6 +65,8 @@ private:
     PixelRect pageArea_;
     TexturePages* shared_;
     bool sharedPageTaken_ = false;
+    /// The part of the shared pages that was taken, which is written through them so that they can make it again.
+    TexturePages::Place sharedPlace_;
     std::vector<Shelf> shelves_;
     size_t pageCount_ = 0;
 };

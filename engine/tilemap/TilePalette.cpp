@@ -41,14 +41,20 @@ Texture* loadRinged(const TileSetData& set) {
         fmt::format("{} as tiles {} {} {} {}", set.imagePath, set.tileWidth, set.tileHeight, set.margin, set.spacing);
     if (Texture* cached = TextureCache::instance().find(key))
         return cached;
-    const std::optional<Image> image = Image::load(set.imagePath);
-    if (!image)
+    const auto ringedFile = [set]() -> std::optional<Image> {
+        const std::optional<Image> image = Image::load(set.imagePath);
+        return image ? std::optional(ringTiles(*image, set)) : std::nullopt;
+    };
+    std::optional<Image> ringed = ringedFile();
+    if (!ringed)
         return nullptr;
-    const Ref<Texture> texture = Texture::create(ringTiles(*image, set));
+    const Ref<Texture> texture = Texture::create(std::move(*ringed));
     if (!texture) {
         logError("image {}: cannot be cut into tiles of {} x {}", set.imagePath, set.tileWidth, set.tileHeight);
         return nullptr;
     }
+    // For a new context the tiles are cut again from their file, rather than kept beside the card's copy.
+    texture->setSource({ringedFile});
     TextureCache::instance().add(key, texture);
     return texture;
 }

@@ -76,6 +76,10 @@ protected:
 
     static Rect groupButton(int tag) { return hudHooks().miniMap.getBtnGroupBtnRect(tag); }
 
+    static Rect bagCell(ItemTypeId typeId) {
+        return Package::getInstance()->getItemRect(Package::getInstance()->gotoItemPage(typeId));
+    }
+
     static StrengthenUi& forgingWindow() { return *UiMgr::getInstance()->getUi<StrengthenUi>(); }
 
     /// A character made on the role screen of this run, which the stand-in server leads through its first quests.
@@ -177,6 +181,151 @@ protected:
         EXPECT_EQ(guide().overlay()->hole2(), to);
         EXPECT_TRUE(guide().overlay()->mask2()->isVisible());
         EXPECT_FALSE(DropDragDelegate::getInstance()->clickEnabled) << "only the drag is wanted";
+    }
+
+    // The first lessons: the greeting, the fights, the bag and the mount.
+
+    /// The first quest, from the greeting to its hand-in, which leads to a quest that is none of the guide's.
+    void playFirstQuest() {
+        waitUntil([] { return WelcomeUi::isOpenWelcomeUi(); }, "the greeting");
+        // The pointer is ready behind the greeting, but hidden.
+        waitUntil([] { return guide().currentStep() == kGuideTrace; }, "the trace pointer");
+        EXPECT_EQ(guide().tracedQuest(), kFirstQuest);
+        EXPECT_FALSE(guide().overlay()->isVisible());
+
+        press("onOkBtnPressed");
+        waitUntil([] { return !mapCrossEffect::getInstance()->isRunning(); }, "the camera to come down");
+        expectPointer(kGuideTrace, traceRow(kFirstQuest), "点击任务，自动前往");
+        expectOutsideTouchesSwallowed();
+
+        tapHole();
+        waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+        expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), "点这里接受任务");
+        tapHole();
+        expectRequest<NET_SIC_npc_accept_quest>();
+        // Taken, and ready to be handed in at once: the row again, and then the chief's button.
+        expectPointer(kGuideTrace, traceRow(kFirstQuest), "点击任务，自动前往");
+        tapHole();
+        waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+        expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), "点这里完成任务");
+        tapHole();
+        expectRequest<NET_SIC_complete_quest>();
+        waitText("小试牛刀");
+        wait(0.5F);
+        EXPECT_EQ(guide().currentStep(), kGuideNone) << "the next quest is none of the guide's";
+    }
+
+    /// Quests 1001, 1004 and 1005, each from the chief to the chief: the swipe, the skill bar and the auto-fight
+    /// button.
+    void playFightingLessons() {
+        acceptAtChief("小试牛刀");
+
+        // Beside the boar, the finger slides up the middle of the screen: the swipe that starts automatic fighting.
+        tapPart("击败小野猪");
+        const Vec2 centre = Rect::at({0, 0}, engine::screenSize()).center();
+        const Rect lower{centre.x - 40, centre.y - 75, 80, 50};
+        const Rect upper{centre.x - 40, centre.y + 25, 80, 50};
+        expectPointer(kGuideSwipe, lower, uiText(2102));
+        EXPECT_EQ(guide().overlay()->hole2(), upper);
+        EXPECT_TRUE(guide().overlay()->mask2()->isVisible());
+        expectOutsideTouchesSwallowed();
+        drag(lower.center(), upper.center(), 0.3F);
+        waitUntil([] { return AutoActionMgr::getInstance()->isAutoAction(); }, "automatic fighting");
+        EXPECT_EQ(guide().currentStep(), kGuideNone);
+        EXPECT_FALSE(guide().overlay()->parent());
+        waitText("小试牛刀(完成)");
+        AutoActionMgr::getInstance()->stop();
+        handInAtChief("小试牛刀(完成)");
+
+        // At the practice chest, the first skill of the bar.
+        acceptAtChief("演武之道");
+        tapPart("打开演武木箱");
+        ShortCutUi* bar = UiMgr::getInstance()->getUi<ShortCutUi>();
+        expectPointer(kGuideAttack, bar->getSkillBtnRect(0), "");
+        expectOutsideTouchesSwallowed();
+        tapHole();
+        waitUntil([] { return guide().currentStep() == kGuideNone; }, "the skill to end the step");
+        reachObjective(kSkillQuest);
+        handInAtChief("演武之道(完成)");
+
+        // And then the mini map's auto-fight button, which must act although a step runs.
+        acceptAtChief("挂机之法");
+        tapPart("再开演武木箱");
+        expectPointer(kGuideAutoFight, hudHooks().miniMap.getHookBtnPos(), "");
+        EXPECT_FALSE(AutoActionMgr::getInstance()->isAutoAction());
+        tapHole();
+        waitUntil([] { return AutoActionMgr::getInstance()->isAutoAction(); }, "automatic fighting");
+        EXPECT_EQ(guide().currentStep(), kGuideNone);
+        AutoActionMgr::getInstance()->stop();
+        reachObjective(kAutoFightQuest);
+        handInAtChief("挂机之法(完成)");
+    }
+
+    /// Quests 1009, 1027 and 106, each handed in: the pill from the bag, the settings, the sword and the mount.
+    void playItemLessons() {
+
+        // Handing in the pills: from the portrait to the bag, the pill, its use button and the settings' tab.
+        acceptAtChief("灵丹妙药");
+        handInAtChief("灵丹妙药(");
+        expectPointer(kGuideUseItem, roleHead(), "点击头像，打开角色");
+        tapHole();
+        waitUntil([] { return UiMgr::isOpen(kUiRole); }, "the character window");
+        expectPointer(kGuideUseItem, bagCell(kExpPill), "点开这粒经验丹");
+        EXPECT_FALSE(DropDragDelegate::getInstance()->dragEnabled) << "only a tap on the cell is wanted";
+        tapHole();
+        waitUntil([] { return ItemTip::getInstace()->isOpen(); }, "the item tip");
+        expectPointer(kGuideUseItem, ItemTip::getInstace()->getUseBtnPos(), "点击使用");
+        tapHole();
+        expectRequest<NET_SIC_use_item>();
+        expectPointer(kGuideHookSet, frameTab(10), "打开设置");
+        EXPECT_TRUE(DropDragDelegate::getInstance()->dragEnabled);
+        tapHole();
+        waitUntil([] { return UiMgr::isOpen(kUiHookSet); }, "the settings");
+        HookSetUi* settings = UiMgr::getInstance()->getUi<HookSetUi>();
+        expectPointer(kGuideHookSet, settings->getUseButton(), "设置危险时吃的药");
+        tapHole();
+        expectPointer(kGuideHookSet, settings->getItemPos(), "选一种药");
+        tapHole();
+        expectPointer(kGuideHookSet, frameTab(1), "设置好了，点这里返回");
+        tapHole();
+        waitUntil([] { return guide().currentStep() == kGuideNone; }, "the settings' step to end");
+        EXPECT_FALSE(UiMgr::isOpen(kUiHookSet));
+
+        // The first sword goes on from the bag.
+        acceptAtChief("新手装备");
+        handInAtChief("新手装备(");
+        expectPointer(kGuideEquip, roleHead(), "");
+        tapHole();
+        waitUntil([] { return UiMgr::isOpen(kUiRole); }, "the character window");
+        expectPointer(kGuideEquip, bagCell(kFirstSword), "");
+        tapHole();
+        expectPointer(kGuideEquip, EquipTipUi::getInstance()->getEquipbtnPos(), "点击装备");
+        tapHole();
+        expectRequest<NET_SIC_equip>();
+        waitUntil([] { return DropDragDelegate::getInstance()->dragEnabled; }, "the drag lock's release");
+        expectPointer(kGuideEquip, frameTab(1), "");
+        tapHole();
+        waitUntil([] { return guide().currentStep() != kGuideEquip; }, "the equip step to end");
+
+        // Nothing points at the next row once the armour's step is over; the mount's quest is one of the guide's, so
+        // the chief's button is pointed at, then the portrait, the tab and the button.
+        EXPECT_EQ(guide().currentStep(), kGuideNone);
+        tapPart("良驹相伴(可接)");
+        waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+        expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), "点这里接受任务");
+        tapHole();
+        expectPointer(kGuideCloak, roleHead(), "");
+        tapHole();
+        expectPointer(kGuideCloak, frameTab(8), "打开坐骑");
+        tapHole();
+        waitUntil([] { return UiMgr::isOpen(kUiMount); }, "the mount window");
+        expectPointer(kGuideCloak, UiMgr::getInstance()->getUi<MountUi>()->getLevelUpBtn(), "喂养坐骑，提升等级");
+        tapHole();
+        expectRequest<NET_SIC_tog_ride>();
+        expectPointer(kGuideCloak, frameTab(1), "");
+        // Back out of the frame, the quest's row waits to be handed in.
+        tapHole();
+        handInGuidedQuest(106);
     }
 
     // The forging lessons: quests 108, 109, 124, 116, 117 and the strengthening of quest 107's reward.

@@ -141,21 +141,21 @@ int identifyLevelOf(ItemTypeId typeId) {
                                : items->getItemTypeData(typeId).identifyLevel;
 }
 
-/// The first picker item that can stand in for the second identify material: equipment of at least that level, other
-/// than the piece that is being identified, which the material slot would refuse.
+/// The first picker item that can stand in for the second identify material: equipment whose item type is of at least
+/// the weapon's level, other than the piece that is being identified. Only what the material slot takes counts: a piece
+/// in the bag, so not the worn slots at the picker's start, with its level read as the slot reads a material's.
 int pickerPositionOfStandIn(std::optional<ItemTypeId> weapon, ItemSerial identified) {
     if (!weapon)
         return -1;
     const int level = identifyLevelOf(*weapon);
     PackageManager* items = PackageManager::getInstance();
-    // The worn slots come before the bag's list.
     const int end = kEquipSlotCount + items->getTempItemConSize();
-    for (int position = 0; position < end; ++position) {
+    for (int position = kEquipSlotCount; position < end; ++position) {
         const f_item* item = items->getTempItemConItem(position);
         if (!item || item->serial() == identified)
             continue;
         const ItemTypeData& type = items->getItemTypeData(item->typeId());
-        if (type.kind == ePackageItemType::Equipment && identifyLevelOf(item->typeId()) >= level)
+        if (type.kind == ePackageItemType::Equipment && type.identifyLevel >= level)
             return position;
     }
     return -1;

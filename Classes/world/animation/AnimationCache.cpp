@@ -137,8 +137,13 @@ void AnimationCache::finishFile(DecodedSheet sheet) {
     if (!ensure(sheet.image.has_value()))
         return;
 
-    // Figures drawn over each other in depth order share a draw call only when their pictures share a texture.
-    file.place = engine::TexturePages::shared().add(*sheet.image);
+    // Figures drawn over each other in depth order share a draw call only when their pictures share a texture. For a
+    // new context the picture is read again from its file.
+    file.place = engine::TexturePages::shared().add(*sheet.image, [path = reader->path()] {
+        BSPriteReader again(path);
+        const Bytes picture = again.takeSheet();
+        return picture.empty() ? std::nullopt : engine::Image::decode(picture, path);
+    });
     Ref<engine::Texture> texture = file.place.page;
     const Vec2 origin(file.place.pixels.x, file.place.pixels.y);
     if (!texture) {

@@ -13,7 +13,7 @@ struct MapHooks {
     Hook<void(uint32_t npcTypeId, RoleId npcRoleId)> doAppendItem;
     Hook<bool(uint32_t creatureTypeId)> canSerach;
     Hook<void(RoleId sellerId)> GetAllGoodsFromSeller;
-    /// The beginner's guide, hidden while the map changes.
+    /// The beginner's guide: hidden behind the greeting, and shown again once the camera has come down to the player.
     Hook<void(bool show)> showGuider;
 };
 

@@ -232,6 +232,44 @@ TEST_F(RendererTest, EverythingComesBackAfterALostContext) {
     EXPECT_TRUE(std::ranges::equal(before.pixels(), render().pixels()));
 }
 
+TEST_F(RendererTest, TexturesThatLetTheirPixelsGoAreMadeAgainAfterALostContext) {
+    requireGl();
+    addImage("quarters.png", quartersImage(16));
+    addImage("patched.png", quartersImage(16));
+    Texture* file = show(cornerSprite(TextureCache::instance().load("quarters.png")))->texture();
+    Texture* patched = show(cornerSprite(TextureCache::instance().load("patched.png")), {20, 0})->texture();
+    int made = 0;
+    const Ref<Texture> followed = plainTexture(kRed, 16);
+    followed->setSource({[&] {
+                             ++made;
+                             Image image(16, 16, withAlpha(kRed, kOpaque));
+                             image.copy(0, 0, Image(4, 4, withAlpha(kGreen, kOpaque)), {0, 0, 4, 4});
+                             return std::optional(image);
+                         },
+                         true});
+    show(cornerSprite(followed), {40, 0});
+    render();
+    for (Texture* texture : {file, patched, followed.get()})
+        EXPECT_FALSE(texture->keepsPixels());
+
+    // A texture whose source does not follow changes keeps its pixels once changed; one whose source does never.
+    patched->update(0, 0, Image(4, 4, withAlpha(kWhite, kOpaque)));
+    followed->update(0, 0, Image(4, 4, withAlpha(kGreen, kOpaque)));
+    EXPECT_TRUE(patched->keepsPixels());
+    EXPECT_FALSE(followed->keepsPixels());
+    const Image before = render();
+    EXPECT_EQ(colorAt({2, 14}), kRed);
+    EXPECT_EQ(colorAt({22, 14}), kWhite);
+    EXPECT_EQ(colorAt({42, 14}), kGreen);
+    EXPECT_EQ(colorAt({46, 14}), kRed);
+    EXPECT_EQ(made, 0);
+
+    loseGlContext();
+    EXPECT_TRUE(std::ranges::equal(before.pixels(), render().pixels()));
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(file->keepsPixels());
+}
+
 TEST_F(RendererTest, WithoutRasterizingAFrameIsSubmittedButLeavesTheScreenAlone) {
     ColorLayer* layer = show(fill(kRed, {800, 480}));
     render();

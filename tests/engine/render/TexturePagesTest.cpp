@@ -65,11 +65,20 @@ TEST_F(TexturePagesTest, APageThatGrowsOrLosesItsContextKeepsWhatItShows) {
     const Texture* page = pages.add(quartersImage(16)).page;
     const int height = page->pixelHeight();
     // Taller than what is left of the page's present height, so it must grow.
-    ASSERT_EQ(pages.add(Image(8, 200, withAlpha(kRed, kOpaque))).page, page);
+    const TexturePages::Place tall = pages.add(Image(8, 200, withAlpha(kRed, kOpaque)));
+    ASSERT_EQ(tall.page, page);
     EXPECT_GT(page->pixelHeight(), height);
+    // It grew on the card, and the process keeps only what was put in.
+    EXPECT_FALSE(page->keepsPixels());
     EXPECT_TRUE(nearlyEqual(before, render()));
+
+    pages.update(tall, tall.pixels.x, tall.pixels.y + 4, Image(8, 8, withAlpha(kBlue, kOpaque)));
+    showPlaced(tall, {100, 100})->setScale(1);
+    const Image patched = render();
+    EXPECT_EQ(colorAt({100, 192}), kBlue);
     loseGlContext();
-    EXPECT_TRUE(nearlyEqual(before, render()));
+    EXPECT_TRUE(nearlyEqual(patched, render()));
+    EXPECT_FALSE(page->keepsPixels());
 }
 
 TEST_F(TexturePagesTest, AreasAreReusedPagesGoWhenEmptyAndWhatDoesNotFitIsRefused) {

@@ -3,6 +3,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/support/EngineTest.h"
 #include "render/Renderer.h"
+#include "render/TextureCache.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -83,6 +84,15 @@ TEST_F(TileMapTest, LayersDrawInOrderWithTheirGroupsLookAndHiddenOnesStayReadabl
     EXPECT_EQ(colorAt({60, 4}), kBlack);
     EXPECT_EQ(map->layer("block")->tileAt(1, 1), 4);
     EXPECT_FALSE(map->layer("alpha"));
+}
+
+TEST_F(TileMapTest, TilesAreCutAgainFromTheirFileAfterALostContext) {
+    show(open(mapOf(2, 2, csvLayer({1, 2, 3, 4}))));
+    const Image before = render();
+    ASSERT_EQ(TextureCache::instance().size(), 1);
+    EXPECT_FALSE(TextureCache::instance().find("art/quarters.png as tiles 32 32 0 0")->keepsPixels());
+    loseGlContext();
+    EXPECT_TRUE(std::ranges::equal(before.pixels(), render().pixels()));
 }
 
 TEST_F(TileMapTest, FlipBitsTurnATileOfAnExternalSetWithMarginAndSpacing) {

@@ -94,6 +94,18 @@ TEST_F(AnimationTest, AFileBecomesTimedFramesWithOffsetsAndDrawingOrder) {
     EXPECT_FLOAT_EQ(load(kAnimsSpecialEffect, 2)[1]->duration(), 0.3F) << "a special effect has no gaps";
 }
 
+TEST_F(AnimationTest, AFiguresPictureIsReadAgainFromItsFileAfterALostContext) {
+    const AnimateList list = load(kAnimsWeapon, 1);
+    engine::SpriteFrame* frame = list[0]->animation()->frames()[2].spriteFrame;
+    show(Sprite::create(frame), {100, 100})->setScale(4);
+    render();
+    EXPECT_EQ(colorAt({100, 100}), engine::kRed);
+    EXPECT_FALSE(frame->texture()->keepsPixels());
+    loseGlContext();
+    render();
+    EXPECT_EQ(colorAt({100, 100}), engine::kRed);
+}
+
 TEST_F(AnimationTest, AnActionThatStartedBeforeItsPictureCatchesUpAndLoops) {
     Sprite* sprite = show(Sprite::create());
     sprite->runAction(engine::repeatForever(cache.takeAnims({kAnimsWing, "spark"}).front()));

@@ -3,8 +3,11 @@
 #include "journeys/Journey.h"
 #include "render/ProgressTimer.h"
 #include "render/RenderTexture.h"
+#include "render/SpriteFrameCache.h"
+#include "render/TexturePages.h"
 #include "text/RichLabel.h"
 #include "tilemap/TileMap.h"
+#include "ui/layout/UiLayouts.h"
 #include "world/effects/PlayerTitleUi.h"
 #include "world/map/GenerateNode.h"
 #include "world/map/MiniMapGenerate.h"
@@ -69,6 +72,22 @@ TEST_F(HudParts, APlayersHealthFillsFiveSegments) {
     plate->set_nlevelsEx(3);
     plate->set_levels(60);
     EXPECT_EQ(item->childByTag<engine::TextNode>(6)->getString(), "3");
+}
+
+TEST_F(HudParts, PlatesShareOneCopyOfTheirBarsAlsoOnceTheirSheetIsReadAgain) {
+    const auto frameOf = [](const RoleHeadBloodUi& plate) {
+        return dynamic_cast<const Sprite&>(*plate.children().back()).frame();
+    };
+    const auto first = shownPlate(true);
+    const size_t pictures = engine::TexturePages::shared().pictureCount();
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    const std::string sheet = uiResourcePath("ccbResources/mainui.plist");
+    ASSERT_TRUE(frames.hasSheet(sheet));
+    frames.removeSheet(sheet);
+    ASSERT_TRUE(frames.addSheet(sheet));
+    const auto second = shownPlate(true);
+    EXPECT_EQ(engine::TexturePages::shared().pictureCount(), pictures);
+    EXPECT_EQ(frameOf(*first), frameOf(*second));
 }
 
 TEST_F(HudParts, NamesCannotBringMarkupOntoAPlate) {

@@ -29,17 +29,32 @@ std::string coloredText(Color color, std::string_view text) {
 
 /// The plate's copy of a frame of the interface sheet, in the pages that the figures and their names are drawn
 /// from, so that a crowd of plates between figures does not switch textures. The copies stay for the process: there
-/// are only a handful of them.
+/// are only a handful of them. They are found by what the frame shows, not by the frame, since the sheet's frames are
+/// made anew whenever the sheet is read again.
 SpriteFrame* sharedFrame(SpriteFrame* frame) {
-    static std::vector<std::pair<Ref<SpriteFrame>, Ref<SpriteFrame>>> copies;
+    struct Copy {
+        /// Held, so that its address cannot come back as another texture's.
+        Ref<engine::Texture> texture;
+        Rect rect;
+        Vec2 offset;
+        Size size;
+        Ref<SpriteFrame> frame;
+    };
+    static std::vector<Copy> copies;
     if (!frame)
         return nullptr;
-    // The pair keeps the original, so that its address cannot come back as another frame's.
-    const auto found = std::ranges::find(copies, frame, [](const auto& pair) { return pair.first.get(); });
+    const auto found = std::ranges::find_if(copies, [&](const Copy& copy) {
+        return copy.texture == frame->texture() && copy.rect == frame->rect() && copy.offset == frame->offset() &&
+               copy.size == frame->size();
+    });
     if (found != copies.end())
-        return found->second;
-    const Ref<SpriteFrame> copy = engine::TexturePages::shared().addFrame(*frame);
-    return copies.emplace_back(frame, copy ? copy : Ref<SpriteFrame>(frame)).second;
+        return found->frame;
+    // One that does not fit the pages stands for itself, so that it is not tried again.
+    Ref<SpriteFrame> copy = engine::TexturePages::shared().addFrame(*frame);
+    return copies
+        .emplace_back(frame->texture(), frame->rect(), frame->offset(), frame->size(),
+                      copy ? copy : Ref<SpriteFrame>(frame))
+        .frame;
 }
 
 void useSharedFrames(Node& node) {
