@@ -2,6 +2,7 @@
 
 #include "engine/render/Pictures.h"
 #include "engine/support/EngineTest.h"
+#include "render/ColorLayer.h"
 #include "render/Renderer.h"
 #include "render/Sprite.h"
 
@@ -122,4 +123,20 @@ TEST_F(TexturePagesTest, AShelfWhosePicturesAreAllGoneTakesAWidePictureAgain) {
     EXPECT_EQ(wide.page, kept.page);
     EXPECT_EQ((PixelRect{1, 13, 60, 40}), wide.pixels);
     EXPECT_EQ(pages.pageCount(), 1);
+}
+
+TEST_F(TexturePagesTest, PlainQuadsShareADrawCallWithThePicturesOfTheSharedPages) {
+    const TexturePages::Place place = TexturePages::shared().add(quartersImage(8), 1);
+    ASSERT_TRUE(place.page);
+    const Rect red = Rect::at(Vec2(place.pixels.x, place.pixels.y), Size(4, 4));
+    // Overlapping in turn: a picture, a plain quad over it, and the picture again over that.
+    show(Sprite::create(SpriteFrame::create(place.page, red)), {10, 10});
+    show(ColorLayer::create(withAlpha(kGreen, kOpaque), {4, 4}), {9, 9});
+    show(Sprite::create(SpriteFrame::create(place.page, red)), {12, 12});
+    render();
+    EXPECT_EQ(Renderer::instance().stats().drawCalls, 1);
+    EXPECT_EQ(colorAt({8.5F, 8.5F}), kRed);
+    EXPECT_EQ(colorAt({9.5F, 9.5F}), kGreen);
+    EXPECT_EQ(colorAt({13.5F, 13.5F}), kRed);
+    TexturePages::shared().remove(place);
 }
