@@ -40,6 +40,8 @@
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
 
+#include <algorithm>
+
 class GuideJourney : public QuestJourney {
 protected:
     static constexpr uint16_t kFirstQuest = 1000;
@@ -489,7 +491,8 @@ protected:
     void expectStepEnded(const char* what);
 
     enum class HintSide { Left, Right };
-    /// The hint ends 50 points left of the hole's centre, or begins 50 points right of it.
+    /// The hint ends 50 points left of the hole's centre, or begins 50 points right of it, unless that would take it
+    /// off the screen: then it stands as far from the centre as the screen lets it.
     static void expectHintBesideTheHole(HintSide side);
 };
 
@@ -498,7 +501,10 @@ inline void GuideJourney::expectHintBesideTheHole(HintSide side) {
     const GuideNode* overlay = guide().overlay();
     const Vec2 centre = overlay->hole1().center();
     const bool left = side == HintSide::Left;
-    EXPECT_EQ(overlay->hint()->position(), centre + Vec2(left ? -kHintDistance : kHintDistance, 0));
+    const float width = overlay->hint()->contentSize().width;
+    const float x = left ? std::max(centre.x - kHintDistance, width)
+                         : std::min(centre.x + kHintDistance, engine::screenSize().width - width);
+    EXPECT_EQ(overlay->hint()->position(), Vec2(x, centre.y));
     EXPECT_EQ(overlay->hint()->anchor(), Vec2(left ? 1 : 0, 0.5F));
 }
 
