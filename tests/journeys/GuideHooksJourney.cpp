@@ -26,6 +26,8 @@ constexpr uint16_t kFirstQuest = 1000;
 constexpr uint16_t kFirstMainQuest = 11;
 constexpr auto kTownName = "桃源镇";
 
+/// A quest of the guide's, which a test makes count a young boar, as quest 1001 does.
+constexpr uint16_t kCountedQuest = 107;
 /// The line's last quest, whose hand-in starts the lesson of the skill window.
 constexpr uint16_t kSkillQuest = 1031;
 /// The material of a warrior's first skill at level 1.
@@ -175,6 +177,12 @@ TEST_F(GuideHooksJourney, TheControlsThatLeadAwayEndTheStep) {
         // A row of an NPC's menu.
         {114, kGuideGuild, [this] { talkTo(kElder); }, [this] { tap(NPCTalkUi::getTalkItemRect(0).center()); },
          [] { NPCTalkUi::close(); }},
+        // A row of the trace, which starts the travel to its quest's NPC.
+        {110, kGuideFuben, nothing, [this] { tapPart(titleOf(kFirstMainQuest)); },
+         [this] {
+             waitUntil([] { return NPCTalkUi::isOpen(); }, "the way to the village chief");
+             NPCTalkUi::close();
+         }},
         // The instance window's join button, which leads to the instance.
         {149, kGuideLadder, [this] { openWindow(kUiInstance); }, [this] { press("onJoinBtn"); }, nothing},
     };
@@ -236,6 +244,27 @@ TEST_F(GuideHooksJourney, TheSkillWindowRaisesASkillWithoutAskingOnlyAtTheSkillS
     press("studyBtnPressed");
     waitText("是否消耗1初级技能残页");
     expectNoRequest<NET_SIC_level_up_skill>();
+}
+
+TEST_F(GuideHooksJourney, AGuideQuestWhoseCountIsReachedPointsAtItsRowWhenNoStepRuns) {
+    progress().finished = {1000, 1001, 1004, 1005, 1009, 1027, 106};
+    role().level = 1;
+    role().exp = 0;
+    role().newcomer = true;
+    enterWorldAfter(
+        {"UPDATE QuestInfo SET auto = 0, attack_id = 2000050, target = '击败小野猪 %d/1|001' WHERE qid = 107"});
+    waitUntil([] { return guide().currentStep() == kGuideTrace; }, "the trace pointer");
+    send(NET_SIS_accept_quest{.questId = kCountedQuest, .result = QuestResult::Success});
+    waitText("击败小野猪 0/1");
+    hidePointer();
+    tap(UiMgr::getInstance()->getUi<ShortCutUi>()->getAttackBtnRect().center());
+    expectStepEnded("the attack button to end the step");
+
+    progress().open[kCountedQuest] = 1;
+    send(NET_SIS_quest_update_kill_creature{.questId = kCountedQuest, .count = 1});
+    waitUntil([] { return guide().currentStep() == kGuideTrace; }, "the pointer on the counted row");
+    EXPECT_EQ(guide().tracedQuest(), kCountedQuest);
+    EXPECT_EQ(guide().overlay()->hole1(), traceRow(kCountedQuest));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "combat/autoplay/AutoActionMgr.h"
 #include "combat/autoplay/HookSetUi.h"
 #include "combat/bar/ShortCutUi.h"
+#include "combat/book/SkillUi.h"
 #include "foundation/text/StringMgr.h"
 #include "items/bag/Package.h"
 #include "items/forging/SelectItemUi.h"
@@ -15,7 +16,9 @@
 #include "items/inventory/PackageManager.h"
 #include "items/tips/EquipTipUi.h"
 #include "items/tips/ItemTip.h"
+#include "journeys/LiteralBytes.h"
 #include "journeys/QuestJourney.h"
+#include "quests/dungeons/PosthouseMessages.h"
 #include "quests/guide/GuideHooks.h"
 #include "quests/guide/GuideNode.h"
 #include "quests/guide/NewPlayerGuider.h"
@@ -25,6 +28,7 @@
 #include "quests/talk/NPCTalkUi.h"
 #include "quests/welcome/WelcomeUi.h"
 #include "scene/Director.h"
+#include "trade/mail/MailMessages.h"
 #include "ui/dragdrop/DropDragDelegate.h"
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiBackground.h"
@@ -435,8 +439,80 @@ protected:
         handInAtChief("镶嵌宝石(");
     }
 
-    // The lessons after forging.
+    // The lessons after forging: mail, dungeon, lucky draw, star gate, guild, ladder and the skill's level. Each
+    // play…Lesson() starts where its quest's step has begun and ends where the step ends.
+
+    // The buttons of the mini map's group that the lessons open.
+    static constexpr int kDungeonButton = 13;
+    static constexpr int kLuckyDrawButton = 14;
+    static constexpr int kLadderButton = 15;
+    static constexpr int kStarGateButton = 16;
+
+    /// The mini map's mail button, the first mail, its attachments, and back to the quest's row.
+    void playMailLesson();
+    /// The mini map's group, its dungeon button and the dungeon list's challenge, which carries the player there.
+    void playDungeonLesson();
+    /// The group, the lucky draw's button and its free draw; the step lasts until the window closes.
+    void playLuckyDrawLesson();
+    /// The group, the star gate's button and the first card's join button, which carries the player there.
+    void playStarGateLesson();
+    /// The portrait, and the frame's guild tab, whose window ends the step.
+    void playGuildLesson();
+    /// The group, the ladder's button and the single match.
+    void playLadderLesson();
+    /// After quest 1031: the portrait, the frame's skill tab and the skill window's level-up button.
+    void playSkillLessonAfterTheLastQuest();
+    /// Hands a quest in at the village chief after its lesson, where the finger points at the button of a guide quest.
+    void handInAfterTheLesson(uint16_t questId);
+
+    /// The button of the mini map's group, once the group has been shown through the finger's hole.
+    void showGroupThroughTheHole(int step, std::string_view showHint);
+    /// Shows the group through the hole, then opens the window of one of its buttons through the next.
+    void openFromTheGroup(int step, std::string_view showHint, int button, std::string_view buttonHint,
+                          eWroldChildTag window);
+    /// A pointer whose hint ends left of its hole, as most of the later steps place it.
+    void expectPointerHintedLeft(int step, const Rect& hole, std::string_view hint);
+    /// The step is over and the overlay has left the screen.
+    void expectStepEnded(const char* what);
+
+    enum class HintSide { Left, Right };
+    /// The hint ends 50 points left of the hole's centre, or begins 50 points right of it.
+    static void expectHintBesideTheHole(HintSide side);
 };
+
+inline void GuideJourney::expectHintBesideTheHole(HintSide side) {
+    constexpr float kHintDistance = 50;
+    const GuideNode* overlay = guide().overlay();
+    const Vec2 centre = overlay->hole1().center();
+    const bool left = side == HintSide::Left;
+    EXPECT_EQ(overlay->hint()->position(), centre + Vec2(left ? -kHintDistance : kHintDistance, 0));
+    EXPECT_EQ(overlay->hint()->anchor(), Vec2(left ? 1 : 0, 0.5F));
+}
+
+inline void GuideJourney::playMailLesson() {
+    constexpr uint16_t kMailQuest = 119;
+    expectPointerHintedLeft(kGuideMail, hudHooks().miniMap.getMailBtnPos(), "有新邮件，点开看看");
+    expectOutsideTouchesSwallowed();
+    constexpr ItemTypeId kAttachedPotion = 1100013;
+    constexpr int kAttachedPotions = 10;
+    const auto potions = [] { return PackageManager::getInstance()->getItemNumber(EICT_Bag, kAttachedPotion); };
+    const int potionsBefore = potions();
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiMail); }, "the mail window");
+    expectPointer(kGuideMail, guideHooks().getItemRect(0), "选中这封邮件");
+    expectHintBesideTheHole(HintSide::Right);
+    tapHole();
+    expectRequest<NET_SIC_read_mail>();
+    expectPointerHintedLeft(kGuideMail, guideHooks().getAcceptBtnRect(), "领取邮件里的附件");
+    tapHole();
+    expectRequest<NET_SIC_accept_accessory_mail>();
+    // The first mail's ten potions come into the bag.
+    waitUntil([&] { return potions() == potionsBefore + kAttachedPotions; }, "the attachments");
+    // The attachments taken, the window closes and the quest's row waits.
+    expectPointer(kGuideTrace, traceRow(kMailQuest), "点击任务，自动前往");
+    expectHintBesideTheHole(HintSide::Right);
+    EXPECT_FALSE(UiMgr::isOpen(kUiMail));
+}
 
 /// Takes the strengthening lesson up to the forging window, where the finger shows the drag from the picker.
 inline void GuideJourney::openForgingAtTheStrengtheningLesson() {
@@ -451,4 +527,110 @@ inline void GuideJourney::openForgingAtTheStrengtheningLesson() {
     expectPointer(kGuideConsolidate, frameTab(7), "打开锻造");
     tapHole();
     waitUntil([] { return UiMgr::isOpen(kUiStrengthen); }, "the forging window");
+}
+
+inline void GuideJourney::handInAfterTheLesson(uint16_t questId) {
+    tapPart(QuestMgr::getInstance()->getQuestDetailData(questId).title + "(");
+    waitUntil([] { return NPCTalkUi::isOpen(); }, "the village chief");
+    if (guide().isQuestNeedGuide(questId))
+        expectPointer(kGuideNpcQuestBtn, NPCTalkUi::getTaskBtnPos(), "点这里完成任务");
+    tapText("完成任务");
+    expectRequest<NET_SIC_complete_quest>();
+}
+
+inline void GuideJourney::showGroupThroughTheHole(int step, std::string_view showHint) {
+    if (showHint.empty())
+        expectPointer(step, groupShowButton(), showHint);
+    else
+        expectPointerHintedLeft(step, groupShowButton(), showHint);
+    expectOutsideTouchesSwallowed();
+    tapHole();
+    waitUntil([] { return hudHooks().miniMap.isBtnGroupShow(); }, "the mini map's group");
+}
+
+inline void GuideJourney::openFromTheGroup(int step, std::string_view showHint, int button, std::string_view buttonHint,
+                                           eWroldChildTag window) {
+    showGroupThroughTheHole(step, showHint);
+    expectPointerHintedLeft(step, groupButton(button), buttonHint);
+    tapHole();
+    waitUntil([window] { return UiMgr::isOpen(window); }, "the group button's window");
+}
+
+inline void GuideJourney::expectPointerHintedLeft(int step, const Rect& hole, std::string_view hint) {
+    expectPointer(step, hole, hint);
+    expectHintBesideTheHole(HintSide::Left);
+}
+
+inline void GuideJourney::expectStepEnded(const char* what) {
+    waitUntil([] { return guide().currentStep() == kGuideNone; }, what);
+    EXPECT_FALSE(guide().overlay()->parent());
+}
+
+inline void GuideJourney::playDungeonLesson() {
+    openFromTheGroup(kGuideFuben, "展开更多功能", kDungeonButton, "打开副本", kUiDuplicate);
+    expectPointerHintedLeft(kGuideFuben, guideHooks().getTiaozhanBtnRect(), "点击挑战");
+    tapHole();
+    // The challenge ends the step, and the posthouse carries the player to the cave.
+    EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 601);
+    expectStepEnded("the dungeon's step to end");
+    waitUntil([] { return !UiMgr::isOpen(kUiDuplicate); }, "the dungeon list to close");
+}
+
+inline void GuideJourney::playLuckyDrawLesson() {
+    openFromTheGroup(kGuideLuckyDraw, "展开更多功能", kLuckyDrawButton, "打开命运之轮", kUiTianming);
+    expectPointerHintedLeft(kGuideLuckyDraw, guideHooks().getFreeBtnPos(), "免费转一次");
+    tapHole();
+    EXPECT_EQ(expectRequestBytes("NET_SIC_get_lottery"), LiteralBytes("NET_SIC_get_lottery", 9).bytes());
+    // The finger goes, but the step lasts while the wheel turns.
+    waitUntil([] { return !guide().overlay()->parent(); }, "the finger to go");
+    EXPECT_EQ(guide().currentStep(), kGuideLuckyDraw);
+    waitText("您获得物品");
+    press("onCloseBtn");
+    expectStepEnded("the lucky draw's step to end");
+}
+
+inline void GuideJourney::playStarGateLesson() {
+    openFromTheGroup(kGuideStarGate, "", kStarGateButton, "打开星级之门", kUiInstance);
+    expectPointerHintedLeft(kGuideStarGate, guideHooks().getJoinBtnRect(0), "选择第一道星门");
+    tapHole();
+    EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 501);
+    expectStepEnded("the star gate's step to end");
+}
+
+inline void GuideJourney::playGuildLesson() {
+    constexpr int kGuildTab = 5;
+    expectPointer(kGuideGuild, roleHead(), "");
+    expectOutsideTouchesSwallowed();
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiBackground); }, "the frame");
+    expectPointerHintedLeft(kGuideGuild, frameTab(kGuildTab), "打开帮会");
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiGuild); }, "the guild window");
+    expectStepEnded("the guild's step to end");
+}
+
+inline void GuideJourney::playLadderLesson() {
+    openFromTheGroup(kGuideLadder, "展开更多功能", kLadderButton, "打开天梯", kUiLadder);
+    expectPointerHintedLeft(kGuideLadder, guideHooks().getDanRenPiPeBtnRect(), "单人匹配");
+    tapHole();
+    EXPECT_EQ(expectRequestBytes("NET_SIC_1v1_apply"), LiteralBytes("NET_SIC_1v1_apply", 8).bytes());
+    expectStepEnded("the ladder's step to end");
+}
+
+inline void GuideJourney::playSkillLessonAfterTheLastQuest() {
+    constexpr int kSkillTab = 4;
+    expectPointer(kGuideSkillLevelUp, roleHead(), "");
+    expectOutsideTouchesSwallowed();
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiBackground); }, "the frame");
+    expectPointerHintedLeft(kGuideSkillLevelUp, frameTab(kSkillTab), "打开技能");
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiSkill); }, "the skill window");
+    expectPointerHintedLeft(kGuideSkillLevelUp, UiMgr::getInstance()->getUi<SkillUi>()->getLevelUpBtnPos(),
+                            "提升技能等级");
+    tapHole();
+    // At this step the button asks no question before the request.
+    expectRequestBytes("NET_SIC_level_up_skill");
+    waitText("升到了2级");
+    expectStepEnded("the skill's step to end");
 }

@@ -15,9 +15,10 @@ public:
             QuestAnswers::Progress& progress = feature<QuestAnswers>().progress[world.player().id];
             if (world.player().newcomer) {
                 progress.finished.insert(kGate);
-                // What the line's first fights need, beside the town's square; others never meet them.
+                // What the line's first fights need, beside the town's square; others never meet them. Two quests
+                // open the chest, one after the other, so it comes back a while after it has been opened.
                 world.spawn(kYoungBoar, kYoungBoarPlace, kSampleTown);
-                world.spawn(kPracticeChest, kPracticeChestPlace, kSampleTown);
+                world.spawn(kPracticeChest, kPracticeChestPlace, kSampleTown).respawnSeconds = kChestReturnSeconds;
                 return;
             }
             finishTheLine(progress);
@@ -33,6 +34,7 @@ private:
     static constexpr Vec2 kYoungBoarPlace{1280, 620};
     static constexpr uint32_t kPracticeChest = 1000120;
     static constexpr Vec2 kPracticeChestPlace{800, 640};
+    static constexpr float kChestReturnSeconds = 10;
 
     static void finishTheLine(QuestAnswers::Progress& progress) {
         for (const Row& row : Query("SELECT qid FROM QuestInfo WHERE sampleGuide = 1")) {
