@@ -11,6 +11,10 @@ void copyFile(const std::string& source, bool force, const std::string& member) 
     const std::string destination = files.getWritablePath() + source;
     if (!data || (!force && engine::fileSize(destination) == data->size()))
         return;
+    // Rewriting a file that already holds the very same bytes would change nothing, and writing it safely waits for
+    // the disk: at every start for the database.
+    if (member.empty() && engine::fileSize(destination) == data->size() && engine::readFile(destination) == data)
+        return;
     if (!engine::replaceFile(destination, *data) || member.empty())
         return;
 

@@ -272,12 +272,14 @@ void Node::stopAction(Action* action) {
 }
 
 void Node::stopAllActions() {
+    const Weak<Node> self = this;
     std::vector<Ref<Action>> stopping = std::exchange(actions_, {});
     for (const Ref<Action>& action : stopping)
         action->stop();
-    // A walking role is given a new move at every report: its list keeps its room unless a stop started another.
+    // A walking role is given a new move at every report, so its list keeps its room, unless a stop started another
+    // action or releasing the stopped ones ended this node.
     stopping.clear();
-    if (actions_.empty())
+    if (self && actions_.empty())
         actions_.swap(stopping);
 }
 

@@ -2,13 +2,19 @@
 #include "benchmarks/Measuring.h"
 #include "benchmarks/Scenarios.h"
 #include "benchmarks/TimedClient.h"
+#include "foundation/db/Query.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
+#include "ui/UiConstants.h"
+#include "ui/text/MarkupLabel.h"
 
 #include <malloc.h>
 
 namespace {
 
 constexpr int kRounds = 50;
+/// Readings taken at the start and at the end, the least of which counts.
+constexpr int kReadings = 5;
 constexpr double kBytesPerKib = 1024;
 
 /// Returns the milliseconds since the start of the process.
@@ -27,6 +33,22 @@ double showFirstFrame(const Run& run) {
 double heapKib() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerKib;
+}
+
+/// The screen of a change of map shows one of its tips, chosen by the time of day, so which of them the rounds show
+/// depends on how long they take: under load more of them, and the glyphs of a tip first shown in a late round would
+/// count as growth. So every tip is drawn once before anything is measured.
+void drawEveryTip(TimedClient& client) {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    std::vector<Ref<MarkupLabel>> tips;
+    for (const Row& row : Query("SELECT Msg FROM SenceTips")) {
+        tips.push_back(MarkupLabel::create(row.text("Msg"), kFontNormal));
+        tips.back()->setPosition(scene->contentSize().center());
+        scene->addChild(tips.back());
+    }
+    client.timeFrame(Drawing::Submitted);
+    for (const Ref<MarkupLabel>& tip : tips)
+        tip->removeFromParent();
 }
 
 void playRound(TimedClient& client) {
@@ -51,8 +73,20 @@ void measureFirstFrame(const Run& run) {
 void measureReentering(const Run& run) {
     TimedClient client;
     playRound(client);
-    const double before = heapKib();
-    for (int round = 0; round < run.repeats(kRounds); ++round)
+    drawEveryTip(client);
+    // Some rounds end holding a few hundred KiB that the next round lets go, so the least of a few readings counts.
+    Samples first;
+    Samples last;
+    const int readings = run.repeats(kReadings);
+    for (int reading = 0; reading < readings; ++reading) {
         playRound(client);
-    printRow("reenter_growth_kib", heapKib() - before);
+        first.push_back(heapKib());
+    }
+    for (int round = readings; round < run.repeats(kRounds) - readings; ++round)
+        playRound(client);
+    for (int reading = 0; reading < readings; ++reading) {
+        playRound(client);
+        last.push_back(heapKib());
+    }
+    printRow("reenter_growth_kib", std::ranges::min(last) - std::ranges::min(first));
 }

@@ -284,7 +284,7 @@ TEST_F(ActivityJourney, ARowShowsWhatItsActivityIsAndGives) {
     waitText(uiText(2101));
     localPlayer()->setAttribute(kAttrPractice, 0);
     tap(stateOf("雪岭寻宝")->area.center());
-    waitText("摆摊中无法进行此操作");
+    waitText(uiText(2102));
     localPlayer()->setAttribute(kAttrStall, 0);
     localPlayer()->setAttribute(kAttrTrading, 1);
     tap(stateOf("雪岭寻宝")->area.center());

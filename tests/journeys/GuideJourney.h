@@ -30,6 +30,7 @@
 #include "scene/Director.h"
 #include "trade/mail/MailMessages.h"
 #include "ui/dragdrop/DropDragDelegate.h"
+#include "ui/helpers/NodeHelpers.h"
 #include "ui/text/MarkupLabel.h"
 #include "ui/windows/UiBackground.h"
 #include "ui/windows/UiMgr.h"
@@ -38,6 +39,8 @@
 #include "world/map/mapCrossEffect.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
+
+#include <algorithm>
 
 class GuideJourney : public QuestJourney {
 protected:
@@ -334,6 +337,14 @@ protected:
 
     // The forging lessons: quests 108, 109, 124, 116, 117 and the strengthening of quest 107's reward.
 
+    /// Whether the hint can be read whole: it lies on the screen.
+    static void expectHintOnScreen() {
+        const Rect hint = getNodeRect(guide().overlay()->hint());
+        const Rect screen = Rect::at({0, 0}, engine::screenSize());
+        EXPECT_TRUE(screen.contains(hint.origin()) && screen.contains({hint.maxX(), hint.maxY()}))
+            << "the hint lies at " << hint.x << ", " << hint.y << ", " << hint.width << " by " << hint.height;
+    }
+
     static Rect pickerCell(ItemTypeId typeId) {
         const int position = PackageManager::getInstance()->getTempItemPos(typeId);
         return position < 0 ? Rect{} : SelectItemUi::getInstance()->getItemRect(static_cast<short>(position));
@@ -351,9 +362,11 @@ protected:
         waitUntil([] { return UiMgr::isOpen(kUiStrengthen); }, "the forging window");
         expectDrag(kGuideConsolidate, pickerCell(kFirstWeapon), forgingWindow().getQianghuaEquipRect(),
                    "把装备拖到这里");
+        expectHintOnScreen();
         expectOutsideTouchesSwallowed();
         dragAlongTheFinger();
         expectPointer(kGuideConsolidate, forgingWindow().getQianghuaBtnRect(), "点击强化");
+        expectHintOnScreen();
         EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
         tapHole();
         expectRequest<NET_SIC_shengxing>();
@@ -406,9 +419,11 @@ protected:
         openForgingAtTab(kGuideEquipLevelUp, [] { return forgingWindow().getShengjiLabRect(); });
         expectDrag(kGuideEquipLevelUp, pickerCell(kFirstSword), forgingWindow().getShengjiEquipRect(),
                    "把装备拖到这里");
+        expectHintOnScreen();
         expectOutsideTouchesSwallowed();
         dragAlongTheFinger();
         expectPointer(kGuideEquipLevelUp, forgingWindow().getShengjiBtnRect(), "点击升级");
+        expectHintOnScreen();
         EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
         tapHole();
         expectRequest<NET_SIC_equip_type_change>();
@@ -450,8 +465,9 @@ protected:
 
     /// The mini map's mail button, the first mail, its attachments, and back to the quest's row.
     void playMailLesson();
-    /// The mini map's group, its dungeon button and the dungeon list's challenge, which carries the player there.
-    void playDungeonLesson();
+    /// The mini map's group, its dungeon button and the dungeon list's challenge, which carries the player to the cave
+    /// at the first dungeon's level (20) and below it is refused, leaving the player in town.
+    void playDungeonLesson(bool atTheDungeonsLevel = true);
     /// The group, the lucky draw's button and its free draw; the step lasts until the window closes.
     void playLuckyDrawLesson();
     /// The group, the star gate's button and the first card's join button, which carries the player there.
@@ -476,7 +492,8 @@ protected:
     void expectStepEnded(const char* what);
 
     enum class HintSide { Left, Right };
-    /// The hint ends 50 points left of the hole's centre, or begins 50 points right of it.
+    /// The hint ends 50 points left of the hole's centre, or begins 50 points right of it, unless that would take it
+    /// off the screen: then it stands as far from the centre as the screen lets it.
     static void expectHintBesideTheHole(HintSide side);
 };
 
@@ -485,7 +502,10 @@ inline void GuideJourney::expectHintBesideTheHole(HintSide side) {
     const GuideNode* overlay = guide().overlay();
     const Vec2 centre = overlay->hole1().center();
     const bool left = side == HintSide::Left;
-    EXPECT_EQ(overlay->hint()->position(), centre + Vec2(left ? -kHintDistance : kHintDistance, 0));
+    const float width = overlay->hint()->contentSize().width;
+    const float x = left ? std::max(centre.x - kHintDistance, width)
+                         : std::min(centre.x + kHintDistance, engine::screenSize().width - width);
+    EXPECT_EQ(overlay->hint()->position(), Vec2(x, centre.y));
     EXPECT_EQ(overlay->hint()->anchor(), Vec2(left ? 1 : 0, 0.5F));
 }
 
@@ -566,13 +586,23 @@ inline void GuideJourney::expectStepEnded(const char* what) {
     EXPECT_FALSE(guide().overlay()->parent());
 }
 
-inline void GuideJourney::playDungeonLesson() {
+inline void GuideJourney::playDungeonLesson(bool atTheDungeonsLevel) {
+    constexpr int kCaveStation = 601;
+    constexpr int kTextLevelTooLow = 238;
     openFromTheGroup(kGuideFuben, "展开更多功能", kDungeonButton, "打开副本", kUiDuplicate);
     expectPointerHintedLeft(kGuideFuben, guideHooks().getTiaozhanBtnRect(), "点击挑战");
     tapHole();
-    // The challenge ends the step, and the posthouse carries the player to the cave.
-    EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 601);
+    // The challenge ends the step whatever the answer.
+    if (atTheDungeonsLevel) {
+        EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, kCaveStation);
+        expectStepEnded("the dungeon's step to end");
+        waitUntil([] { return !UiMgr::isOpen(kUiDuplicate); }, "the dungeon list to close");
+        return;
+    }
+    waitText(uiText(kTextLevelTooLow));
+    expectNoRequest<NET_SIC_posthouse>();
     expectStepEnded("the dungeon's step to end");
+    press("onCloseBtn");
     waitUntil([] { return !UiMgr::isOpen(kUiDuplicate); }, "the dungeon list to close");
 }
 

@@ -35,4 +35,24 @@ TEST_F(GuideRulesJourney, TheSecondIdentifyLessonLeadsToAPieceThatTheMaterialSlo
     EXPECT_TRUE(DropDragDelegate::getInstance()->clickEnabled);
 }
 
+TEST_F(GuideRulesJourney, TheArmourLessonEndsAndLetsGoOfTheBagWhenTheArmourIsGone) {
+    constexpr ItemTypeId kArmour = kFirstSword;
+    progress().finished = {kFirstQuest, kBoarQuest, kSkillQuest, kAutoFightQuest, 1009};
+    enterAsNewcomer();
+    acceptAtChief("新手装备");
+    handInAtChief("新手装备(");
+    expectPointer(kGuideEquip, roleHead(), "");
+    waitUntil([] { return PackageManager::getInstance()->getItemNumber(EICT_Bag, kArmour) == 1; }, "the reward");
+    inventory().take(kArmour);
+    waitUntil([] { return PackageManager::getInstance()->getItemNumber(EICT_Bag, kArmour) == 0; }, "the loss");
+
+    // The bag opens on no armour: the step ends, and the drag that it held back for the tap on the armour works.
+    tapHole();
+    waitUntil([] { return UiMgr::isOpen(kUiRole); }, "the character window");
+    waitUntil([] { return guide().currentStep() == kGuideNone; }, "the step to end");
+    EXPECT_FALSE(guide().overlay()->parent());
+    const DropDragDelegate& cells = *DropDragDelegate::getInstance();
+    EXPECT_TRUE(cells.dragEnabled && cells.clickEnabled && cells.doubleClickEnabled);
+}
+
 } // namespace

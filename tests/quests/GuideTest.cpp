@@ -152,6 +152,16 @@ TEST_F(GuideNodeTest, TheHintStandsWhereItIsPutInCyanAndHides) {
     EXPECT_EQ(hint->getFontSize(), 16);
     overlay->setlabelHide();
     EXPECT_EQ(hint->getString(), "");
+
+    // Beside a control at the screen's edge the hint moves back just enough to be read whole.
+    overlay->setLabelStr({770, 200}, "选一种药", {0, 0.5F});
+    const Size size = hint->contentSize();
+    ASSERT_GT(size.width, 40);
+    EXPECT_FLOAT_EQ(hint->position().x, 800 - size.width);
+    EXPECT_EQ(hint->position().y, 200);
+    overlay->setLabelStr({30, 475}, "选一种药", {1, 0.5F});
+    EXPECT_FLOAT_EQ(hint->position().x, size.width);
+    EXPECT_FLOAT_EQ(hint->position().y, 480 - size.height / 2);
 }
 
 TEST_F(GuideNodeTest, TheSampleMaskDarkensEveryBandEvenlyToItsEdges) {

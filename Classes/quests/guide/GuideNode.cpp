@@ -8,6 +8,7 @@
 #include "scene/Director.h"
 #include "ui/text/MarkupLabel.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace {
@@ -36,6 +37,19 @@ Rect wholeScreen() {
 /// edges inside its own: a vertical line through both would darken them.
 bool overlapsSideways(const Rect& a, const Rect& b) {
     return a.x <= b.maxX() && b.x <= a.maxX();
+}
+
+/// Where a hint of that size and anchor stands at the point, moved back just enough that none of it leaves the screen:
+/// beside a control at the screen's edge it would be cut off.
+Vec2 keptOnScreen(Vec2 point, Vec2 anchor, Size size) {
+    const Size screen = engine::screenSize();
+    // A hint wider than the screen keeps its start on it.
+    const auto within = [](float position, float start, float length, float room) {
+        const float back = std::min(0.0F, room - (start + length));
+        return position + std::max(back, -start);
+    };
+    const Vec2 start = point - Vec2(anchor.x * size.width, anchor.y * size.height);
+    return {within(point.x, start.x, size.width, screen.width), within(point.y, start.y, size.height, screen.height)};
 }
 
 } // namespace
@@ -133,9 +147,9 @@ void GuideNode::setGuidePos(const Rect& rect1, const Rect& rect2) {
 
 void GuideNode::setLabelStr(Vec2 point, const std::string& text, Vec2 anchor) {
     hint_->setAnchor(anchor);
-    hint_->setPosition(point);
     hint_->setString(text);
     hint_->setColor(kHintColor);
+    hint_->setPosition(keptOnScreen(point, anchor, hint_->contentSize()));
 }
 
 void GuideNode::setlabelHide() {

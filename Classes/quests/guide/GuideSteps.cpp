@@ -440,9 +440,10 @@ void NewPlayerGuider::runEquipLevelUpGuide() {
         const Rect target = hasEquipment ? window->getShengjiStuffRect() : window->getShengjiEquipRect();
         const std::optional<ItemTypeId> item =
             hasEquipment ? std::optional(kUpgradeMaterial) : firstRewardItem(kQuestFirstArmour);
-        const int position = pickerPositionOf(item);
-        if (slideFromPicker(position, target))
-            textLeftOf(kQuestUpgrade, kTextDragEquipment, pickerCell(position));
+        // The hint stands left of the slot: left of the picker's cells, at the screen's left edge, none of it would
+        // show.
+        if (slideFromPicker(pickerPositionOf(item), target))
+            textLeftOf(kQuestUpgrade, kTextDragEquipment, target);
     } else if (isOpen(kUiStrengthen)) {
         pointAt(forging()->getShengjiLabRect());
     } else if (isFrameOpen()) {

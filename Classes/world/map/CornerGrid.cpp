@@ -44,6 +44,14 @@ void CornerGrid::addVertex(int column, int row) {
     openCorner(column, row, kLowerLeft);
 }
 
+void CornerGrid::setCorners(int column, int row, uint8_t corners) {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_ || !ensure(corners <= kAllCornersOpen))
+        return;
+    const size_t cell = indexOf(column, row);
+    corners_[cell] = corners;
+    quads()[cell].setUv(tiles_[corners]);
+}
+
 void CornerGrid::openCorner(int column, int row, Corner corner) {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
         return;

@@ -18,6 +18,8 @@ public:
     bool setCellCount(int columns, int rows);
     /// Opens a point of the grid in the cells that share it.
     void addVertex(int column, int row);
+    /// Gives one cell these open corners, whatever its neighbours have.
+    void setCorners(int column, int row, uint8_t corners);
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }

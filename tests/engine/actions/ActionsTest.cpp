@@ -165,6 +165,18 @@ TEST_F(ActionsTest, ANodeThatRemovesItselfIsFreedAndDoesNoMore) {
     EXPECT_EQ(trace, "");
 }
 
+TEST_F(ActionsTest, StoppingTheActionsThatHoldTheLastReferenceToTheirNodeEndsItSafely) {
+    Node* lone = nullptr;
+    {
+        const Ref<Node> held = Node::create();
+        lone = held;
+        lone->runAction(sequence({delay(1), call([held] { held->setVisible(false); })}));
+    }
+    const size_t live = Object::liveCount();
+    lone->stopAllActions();
+    EXPECT_LT(Object::liveCount(), live);
+}
+
 TEST_F(ActionsTest, FollowCentresTheLeaderWithinTheBounds) {
     Ref<Node> leader = Node::create();
     node->runAction(follow(leader, {0, 0, 2000, 280}));

@@ -1,9 +1,12 @@
 // The name plates, title icons and the map's picture, which need the sample game's art but no world.
+#include "foundation/config/CFGReader.h"
 #include "journeys/Journey.h"
 #include "render/ProgressTimer.h"
+#include "render/RenderTexture.h"
 #include "render/SpriteFrameCache.h"
 #include "render/TexturePages.h"
 #include "text/RichLabel.h"
+#include "tilemap/TileMap.h"
 #include "ui/layout/UiLayouts.h"
 #include "world/effects/PlayerTitleUi.h"
 #include "world/map/GenerateNode.h"
@@ -136,6 +139,49 @@ TEST_F(HudParts, AWalkablePointLightsOneCornerOfEachCellAroundIt) {
     EXPECT_EQ(MiniMapGenerate::converToPOT(0), 2);
     EXPECT_EQ(MiniMapGenerate::converToPOT(256), 256);
     EXPECT_EQ(MiniMapGenerate::converToPOT(320), 512);
+}
+
+TEST_F(HudParts, TheMapsPictureIsTheOneThatDrawingEveryCellGives) {
+    constexpr float kScale = 0.1F;
+    constexpr engine::ColorRGBA kClear{43, 43, 43, 0};
+    const auto pixelsOf = [](engine::Texture& texture) {
+        return texture.copyPixels({0, 0, texture.pixelWidth(), texture.pixelHeight()});
+    };
+    // Of four pixels to the point and of one, in sides that are and are not powers of two.
+    for (const char* name : {"m1", "m2", "d4", "b64", "b256"}) {
+        const Ref<engine::TileMap> map = engine::TileMap::create(artPath("Scene", std::string(name) + ".tmx"));
+        ASSERT_TRUE(map) << name;
+        const engine::TileLayer* blocks = map->layer("block");
+        ASSERT_TRUE(blocks) << name;
+        for (const bool powerOfTwo : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, powers of two {}", name, powerOfTwo));
+            MiniMapGenerate picture;
+            picture.setTMXLayer(blocks, kScale, powerOfTwo);
+            engine::Texture* texture = picture.getTexture();
+            ASSERT_TRUE(texture);
+
+            const Ref<GenerateNode> cells = GenerateNode::create(kScale);
+            ASSERT_TRUE(cells->setCellCount(blocks->columns(), blocks->rows()));
+            for (int column = 0; column < blocks->columns(); ++column) {
+                for (int row = 0; row < blocks->rows(); ++row) {
+                    if (blocks->tileAt(column, row) == 0)
+                        cells->addVertex(column, blocks->rows() - 1 - row);
+                }
+            }
+            const auto drawn = engine::RenderTexture::create(texture->size(), texture->density());
+            ASSERT_TRUE(drawn);
+            drawn->render(*cells, kClear);
+
+            const engine::Image expected = pixelsOf(*drawn->texture());
+            const engine::Image actual = pixelsOf(*texture);
+            ASSERT_EQ(actual.width(), expected.width());
+            ASSERT_EQ(actual.height(), expected.height());
+            size_t differing = 0;
+            for (size_t index = 0; index < actual.pixels().size(); ++index)
+                differing += actual.pixels()[index] != expected.pixels()[index] ? 1 : 0;
+            EXPECT_EQ(differing, 0u) << "of " << actual.pixels().size();
+        }
+    }
 }
 
 } // namespace
