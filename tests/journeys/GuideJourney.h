@@ -465,8 +465,9 @@ protected:
 
     /// The mini map's mail button, the first mail, its attachments, and back to the quest's row.
     void playMailLesson();
-    /// The mini map's group, its dungeon button and the dungeon list's challenge, which carries the player there.
-    void playDungeonLesson();
+    /// The mini map's group, its dungeon button and the dungeon list's challenge, which carries the player to the cave
+    /// at the first dungeon's level (20) and below it is refused, leaving the player in town.
+    void playDungeonLesson(bool atTheDungeonsLevel = true);
     /// The group, the lucky draw's button and its free draw; the step lasts until the window closes.
     void playLuckyDrawLesson();
     /// The group, the star gate's button and the first card's join button, which carries the player there.
@@ -585,13 +586,23 @@ inline void GuideJourney::expectStepEnded(const char* what) {
     EXPECT_FALSE(guide().overlay()->parent());
 }
 
-inline void GuideJourney::playDungeonLesson() {
+inline void GuideJourney::playDungeonLesson(bool atTheDungeonsLevel) {
+    constexpr int kCaveStation = 601;
+    constexpr int kTextLevelTooLow = 238;
     openFromTheGroup(kGuideFuben, "展开更多功能", kDungeonButton, "打开副本", kUiDuplicate);
     expectPointerHintedLeft(kGuideFuben, guideHooks().getTiaozhanBtnRect(), "点击挑战");
     tapHole();
-    // The challenge ends the step, and the posthouse carries the player to the cave.
-    EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, 601);
+    // The challenge ends the step whatever the answer.
+    if (atTheDungeonsLevel) {
+        EXPECT_EQ(expectRequest<NET_SIC_posthouse>().destination, kCaveStation);
+        expectStepEnded("the dungeon's step to end");
+        waitUntil([] { return !UiMgr::isOpen(kUiDuplicate); }, "the dungeon list to close");
+        return;
+    }
+    waitText(uiText(kTextLevelTooLow));
+    expectNoRequest<NET_SIC_posthouse>();
     expectStepEnded("the dungeon's step to end");
+    press("onCloseBtn");
     waitUntil([] { return !UiMgr::isOpen(kUiDuplicate); }, "the dungeon list to close");
 }
 

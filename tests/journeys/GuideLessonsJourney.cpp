@@ -16,6 +16,16 @@ TEST_F(GuideJourney, TheMailLessonTakesTheAttachmentsOfTheFirstMail) {
     handInGuidedQuest(119);
 }
 
+TEST_F(GuideJourney, TheDungeonLessonOfACharacterBelowTheDungeonsLevelEndsInTown) {
+    std::set<QuestId> finished = kLineUpToTheInlay;
+    finished.insert(119);
+    progress().finished = finished;
+    enterAsNewcomer();
+    takeGuidedQuest(110);
+    playDungeonLesson(false);
+    handInAfterTheLesson(110);
+}
+
 /// The lessons of the mini map's group and of the frame, in the line's order, each from its quest's start to its end.
 TEST_F(GuideJourney, TheLessonsAfterTheMailArePlayedToTheirEnds) {
     std::set<QuestId> finished = kLineUpToTheInlay;

@@ -287,6 +287,7 @@ TEST_P(GuideStopJourney, NothingOfTheStepOutlivesItsEnd) {
     if (hasFailed())
         return;
 
+    // The overlay holds every touch outside its hole, so the stop and the leaving come as their callers make them.
     if (leaving == Leaving::StopGuide) {
         guide().stopGuide();
         step();

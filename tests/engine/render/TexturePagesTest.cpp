@@ -66,20 +66,36 @@ TEST_F(TexturePagesTest, APageThatGrowsOrLosesItsContextKeepsWhatItShows) {
     const Texture* page = pages.add(quartersImage(16)).page;
     const int height = page->pixelHeight();
     // Taller than what is left of the page's present height, so it must grow.
-    const TexturePages::Place tall = pages.add(Image(8, 200, withAlpha(kRed, kOpaque)));
-    ASSERT_EQ(tall.page, page);
+    ASSERT_EQ(pages.add(Image(8, 200, withAlpha(kRed, kOpaque))).page, page);
     EXPECT_GT(page->pixelHeight(), height);
     // It grew on the card, and the process keeps only what was put in.
     EXPECT_FALSE(page->keepsPixels());
     EXPECT_TRUE(nearlyEqual(before, render()));
 
-    pages.update(tall, tall.pixels.x, tall.pixels.y + 4, Image(8, 8, withAlpha(kBlue, kOpaque)));
-    showPlaced(tall, {100, 100})->setScale(1);
-    const Image patched = render();
-    EXPECT_EQ(colorAt({100, 192}), kBlue);
     loseGlContext();
-    EXPECT_TRUE(nearlyEqual(patched, render()));
+    EXPECT_TRUE(nearlyEqual(before, render()));
     EXPECT_FALSE(page->keepsPixels());
+}
+
+TEST_F(TexturePagesTest, APictureThatItsOwnerDrawsIntoIsMadeAgainByItsOwner) {
+    TexturePages pages(64, TexturePages::kDefaultPadding);
+    const Image patch(4, 4, withAlpha(kBlue, kOpaque));
+    int made = 0;
+    const TexturePages::Place place = pages.add(Image(8, 8), [&] {
+        ++made;
+        Image picture(8, 8);
+        picture.copy(2, 2, patch, {0, 0, 4, 4});
+        return std::optional(picture);
+    });
+    showPlaced(place, {100, 100});
+    render();
+    place.page->updateUnused(place.pixels.x + 2, place.pixels.y + 2, patch);
+    const Image drawn = render();
+    EXPECT_EQ(colorAt({100, 100}), kBlue);
+    EXPECT_EQ(made, 0);
+    loseGlContext();
+    EXPECT_TRUE(nearlyEqual(drawn, render()));
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(TexturePagesTest, AreasAreReusedPagesGoWhenEmptyAndWhatDoesNotFitIsRefused) {
