@@ -1,6 +1,9 @@
 #include "render/DrawQueue.h"
 
+#include "core/Log.h"
+
 #include "render/ShaderCache.h"
+#include "render/TexturePages.h"
 #include "render/VertexAttribute.h"
 
 #include <GLES2/gl2.h>
@@ -16,6 +19,9 @@ constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 constexpr size_t kMaxQuadsPerCall = 0x10000 / kVerticesPerQuad;
 /// Bounds the search for a batch to join.
 constexpr uint16_t kMaxBatches = 1024;
+constexpr float kHalfPixel = 0.5F;
+/// The glyphs lie in pages of this density, which nearly every screen draws.
+constexpr float kWhitePixelDensity = 1;
 
 static_assert(sizeof(Quad) == kVerticesPerQuad * sizeof(Vertex));
 
@@ -62,19 +68,31 @@ void pointAttributesAt(size_t quad) {
     point(kAttributeTexCoord, Vec2::length(), GL_FLOAT, offsetof(Vertex, uv));
 }
 
+/// The white pixel that plain quads are drawn with lies in a page of the glyphs, so that a plain quad between texts or
+/// figures does not switch textures. It stays for the process; its padding is white too, so filtering keeps it white.
+const TexturePages::Place& whitePixel() {
+    // Never destroyed, as the pages are not: no texture may go after the GL context.
+    static const TexturePages::Place& place = *new TexturePages::Place([] {
+        TexturePages::Place placed = TexturePages::shared().add(Image(1, 1, ColorRGBA()), kWhitePixelDensity);
+        if (!ensure(placed.page))
+            placed = {Texture::create(1, 1, ColorRGBA()), {0, 0, 1, 1}};
+        return placed;
+    }());
+    return place;
+}
+
 } // namespace
 
-DrawQueue::DrawQueue()
-    : white_(Texture::create(1, 1, ColorRGBA())),
-      standardShader_(ShaderCache::instance().find(kShaderPositionTextureColor)) {}
+DrawQueue::DrawQueue() : standardShader_(ShaderCache::instance().find(kShaderPositionTextureColor)) {}
 
 void DrawQueue::setView(const Rect& view) {
     view_ = view;
 }
 
 void DrawQueue::add(std::span<const Quad> quads, const Rect& bounds, Material material) {
-    if (!material.texture)
-        material.texture = white_;
+    const bool plain = !material.texture;
+    if (plain)
+        material.texture = whitePixel().page;
     if (!material.shader)
         material.shader = standardShader_;
     const Cells cells = cellsUnder(bounds);
@@ -82,6 +100,14 @@ void DrawQueue::add(std::span<const Quad> quads, const Rect& bounds, Material ma
     cover(cells, index);
     std::vector<Quad>& batched = batches_[index].quads;
     batched.insert(batched.end(), quads.begin(), quads.end());
+    if (!plain)
+        return;
+    // Every corner samples the middle of the white pixel, asked each time since the page can grow.
+    const TexturePages::Place& white = whitePixel();
+    const Rect middle{(white.pixels.x + kHalfPixel) / white.page->pixelWidth(),
+                      (white.pixels.y + kHalfPixel) / white.page->pixelHeight(), 0, 0};
+    for (Quad& quad : std::span(batched).last(quads.size()))
+        quad.setUv(middle);
 }
 
 DrawQueue::Cells DrawQueue::cellsUnder(const Rect& bounds) const {

@@ -68,7 +68,6 @@ private:
 
     Rect view_;
     PixelRect scissor_;
-    Ref<Texture> white_;
     ShaderProgram* standardShader_;
 
     /// Only the first batchCount_ are in use; the rest keep their memory for the next frame.

@@ -62,9 +62,9 @@ TexturePages::Place TexturePages::add(const Image& picture, std::optional<float>
         if (!ensure(space))
             return {};
     }
-    // A clear picture needs nothing to make it again: a page starts clear.
-    if (!isClear(picture)) {
-        Piece piece{.x = space->x, .y = space->y, .remake = std::move(remake), .padded = true};
+    // A clear picture needs nothing to make it again, unless its owner draws into it later: a page starts clear.
+    if (remake || !isClear(picture)) {
+        Piece piece{.x = space->x, .y = space->y, .remake = std::move(remake)};
         if (!piece.remake)
             piece.file = picture.file();
         if (!piece.remake && piece.file.empty())
@@ -122,16 +122,6 @@ void TexturePages::remove(const Place& place) {
         });
         shelf->usedWidth = 0;
     }
-}
-
-void TexturePages::update(const Place& place, int x, int y, const Image& patch) {
-    const auto page = std::ranges::find(pages_, place.page, &Page::texture);
-    const PixelRect& area = place.pixels;
-    if (!ensure(place.page && page != pages_.end() && x >= area.x && y >= area.y &&
-                patch.width() <= area.x + area.width - x && patch.height() <= area.y + area.height - y))
-        return;
-    page->contents->pieces.push_back({.x = x, .y = y, .pixels = patch});
-    page->texture->updateUnused(x, y, patch);
 }
 
 TexturePages::Shelf* TexturePages::shelfAt(Page& page, int y) {
@@ -231,7 +221,7 @@ Image TexturePages::made(const Contents& contents, int padding) {
         const Image& picture = decoded ? *decoded : piece.pixels;
         if (picture.width() == 0)
             continue;
-        const Image placed = piece.padded ? padded(picture, padding) : picture;
+        const Image placed = padded(picture, padding);
         page.copy(piece.x, piece.y, placed, {0, 0, placed.width(), placed.height()});
     }
     return page;

@@ -35,14 +35,12 @@ public:
     Place add(const Image& picture) { return add(picture, picture.density()); }
     Place add(const Image& picture, float density) { return add(picture, std::optional(density)); }
     /// A picture that `remake` makes again for a new context, so that the pages keep neither its pixels nor its file.
+    /// Its owner may also draw into its area through the page's texture, as long as `remake` makes that too.
     Place add(const Image& picture, std::function<std::optional<Image>()> remake);
     /// A frame of the same picture, size and offset, whose pixels are copied into the pages, into a page of any
     /// density; null when they do not fit. The area stays taken for as long as the pages live.
     Ref<SpriteFrame> addFrame(SpriteFrame& frame);
     void remove(const Place& place);
-    /// Replaces pixels inside a picture's area: `patch`'s top left corner goes to the page's pixel (x, y). For pixels
-    /// that no quad shows yet, as Texture::updateUnused().
-    void update(const Place& place, int x, int y, const Image& patch);
 
     size_t pageCount() const { return pages_.size(); }
     size_t pictureCount() const;
@@ -58,7 +56,7 @@ private:
 
     /// What was put into a page, from which its pixels are made again.
     struct Piece {
-        /// Its top left corner in the page, padding included.
+        /// The top left corner of its padding in the page.
         int x = 0;
         int y = 0;
         /// What makes the picture again where its owner gave that, or else its file where it has one, or else its
@@ -66,7 +64,6 @@ private:
         std::function<std::optional<Image>()> remake;
         Bytes file;
         Image pixels;
-        bool padded = false;
     };
 
     struct Contents {

@@ -36,10 +36,9 @@ GlyphAtlas::Glyph GlyphAtlas::pack(const Font& font, char32_t character, int pix
     Shelf& shelf = shelfFor(width + kGap, height + kGap);
     const int left = pageArea_.x + shelf.usedWidth;
     const int top = pageArea_.y + shelf.top;
-    if (page_ == sharedPlace_.page)
-        shared_->update(sharedPlace_, left, top, picture.image);
-    else
-        page_->updateUnused(left, top, picture.image);
+    page_->updateUnused(left, top, picture.image);
+    if (onSharedPage_)
+        sharedGlyphs_->push_back({&font, character, pixelSize, left - pageArea_.x, top - pageArea_.y});
     shelf.usedWidth += width + kGap;
 
     const Size size{static_cast<float>(width), static_cast<float>(height)};
@@ -68,13 +67,22 @@ void GlyphAtlas::openPage() {
     shelves_.clear();
     ++pageCount_;
     if (shared_ && !std::exchange(sharedPageTaken_, true)) {
-        sharedPlace_ = shared_->add(Image(kPageSide, kPageSide));
-        if (sharedPlace_.page) {
-            page_ = sharedPlace_.page;
-            pageArea_ = sharedPlace_.pixels;
+        const TexturePages::Place place = shared_->add(Image(kPageSide, kPageSide), [glyphs = sharedGlyphs_] {
+            Image part(kPageSide, kPageSide);
+            for (const Placed& glyph : *glyphs) {
+                const Image image = glyph.font->render(glyph.character, glyph.pixelSize).image;
+                part.copy(glyph.x, glyph.y, image, {0, 0, image.width(), image.height()});
+            }
+            return std::optional(std::move(part));
+        });
+        if (place.page) {
+            page_ = place.page;
+            pageArea_ = place.pixels;
+            onSharedPage_ = true;
             return;
         }
     }
+    onSharedPage_ = false;
     page_ = Texture::create(kPageSide, kPageSide);
     pageArea_ = {0, 0, kPageSide, kPageSide};
 }

@@ -3,6 +3,7 @@
 
 #include "render/TexturePages.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -63,10 +64,22 @@ private:
     /// Where the page being filled lies in its texture: the first page is a part of the shared pages, so that text
     /// drawn between figures needs no texture of its own; later ones are textures of their own.
     PixelRect pageArea_;
+    /// A glyph in the part of the shared pages, by what it is drawn again from.
+    struct Placed {
+        const Font* font;
+        char32_t character;
+        int pixelSize;
+        /// Its top left corner in the part.
+        int x;
+        int y;
+    };
+
     TexturePages* shared_;
     bool sharedPageTaken_ = false;
-    /// The part of the shared pages that was taken, which is written through them so that they can make it again.
-    TexturePages::Place sharedPlace_;
+    bool onSharedPage_ = false;
+    /// The part is drawn again from these for a new context, rather than kept. Labels may still show its glyphs
+    /// after the atlas has started afresh, so they stay.
+    std::shared_ptr<std::vector<Placed>> sharedGlyphs_ = std::make_shared<std::vector<Placed>>();
     std::vector<Shelf> shelves_;
     size_t pageCount_ = 0;
 };

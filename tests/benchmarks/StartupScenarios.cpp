@@ -13,8 +13,8 @@
 namespace {
 
 constexpr int kRounds = 50;
-/// Readings taken at the start and at the end, the least of which counts.
-constexpr int kReadings = 5;
+/// Readings taken after the first rounds and after the last, the median of each counting.
+constexpr int kReadings = 10;
 constexpr double kBytesPerKib = 1024;
 
 /// Returns the milliseconds since the start of the process.
@@ -74,7 +74,8 @@ void measureReentering(const Run& run) {
     TimedClient client;
     playRound(client);
     drawEveryTip(client);
-    // Some rounds end holding a few hundred KiB that the next round lets go, so the least of a few readings counts.
+    // Some rounds end holding some 345 KiB that the next round lets go, more of them under load, and something of about
+    // 1.5 MiB is made once in one of the first rounds, so the median of several readings counts.
     Samples first;
     Samples last;
     const int readings = run.repeats(kReadings);
@@ -88,5 +89,5 @@ void measureReentering(const Run& run) {
         playRound(client);
         last.push_back(heapKib());
     }
-    printRow("reenter_growth_kib", std::ranges::min(last) - std::ranges::min(first));
+    printRow("reenter_growth_kib", median(last) - median(first));
 }

@@ -1,5 +1,7 @@
 // Opens and closes whatever is registered, so a new window is tested by being added to the window table.
 #include "journeys/WorldJourney.h"
+#include "render/SpriteFrameCache.h"
+#include "render/TextureCache.h"
 #include "scene/Node.h"
 #include "ui/layout/UiLoaders.h"
 #include "ui/layout/UiResourceMgr.h"
@@ -69,6 +71,17 @@ protected:
         step();
     }
 
+    /// A sheet that no window uses any more has lost its frames and, once a frame has passed, its texture.
+    static void expectUnusedSheetsGone() {
+        for (const auto& [sheet, uses] : UiResourceMgr::getInstance()->useCounts()) {
+            if (uses > 0)
+                continue;
+            EXPECT_FALSE(engine::SpriteFrameCache::instance().hasSheet(sheet)) << sheet;
+            const std::string texture = sheet.substr(0, sheet.rfind('.')) + ".png";
+            EXPECT_FALSE(engine::TextureCache::instance().find(texture)) << texture;
+        }
+    }
+
     void openAndClose(eWroldChildTag tag) {
         const auto sheetsBefore = sheetsInUse();
         const auto sceneBefore = sceneChildren();
@@ -87,6 +100,8 @@ protected:
         EXPECT_THAT(classesOfSurvivors(tree), testing::IsEmpty()) << "these nodes outlive their window";
         EXPECT_THAT(classesOfNewcomers(sceneBefore), testing::IsEmpty()) << "the window left these on the scene";
         EXPECT_EQ(sheetsInUse(), sheetsBefore);
+        step();
+        expectUnusedSheetsGone();
         EXPECT_EQ(log.errors().size(), errorsBefore) << log.errors().back();
     }
 };

@@ -36,6 +36,7 @@
 #include "ui/windows/UiMgr.h"
 #include "world/World.h"
 #include "world/display/HudHooks.h"
+#include "world/map/MapManager.h"
 #include "world/map/mapCrossEffect.h"
 #include "world/roles/LocalPlayer.h"
 #include "world/roles/RoleRegistry.h"
@@ -480,6 +481,10 @@ protected:
     void playSkillLessonAfterTheLastQuest();
     /// Hands a quest in at the village chief after its lesson, where the finger points at the button of a guide quest.
     void handInAfterTheLesson(uint16_t questId);
+    /// The lessons of the mini map's group and of the frame after the mail's, in the line's order, each from its
+    /// quest's start to its end, for a character at the first dungeon's level: dungeon, lucky draw, star gate, guild,
+    /// ladder and the skill's level after the last quest.
+    void playLessonsAfterTheMail();
 
     /// The button of the mini map's group, once the group has been shown through the finger's hole.
     void showGroupThroughTheHole(int step, std::string_view showHint);
@@ -663,4 +668,39 @@ inline void GuideJourney::playSkillLessonAfterTheLastQuest() {
     expectRequestBytes("NET_SIC_level_up_skill");
     waitText("升到了2级");
     expectStepEnded("the skill's step to end");
+}
+
+inline void GuideJourney::playLessonsAfterTheMail() {
+    takeGuidedQuest(110);
+    playDungeonLesson();
+    waitUntil([&] { return MapManager::getInstance()->getCurMapId() == world().idOfMap(MapNumber{4}); }, "the cave");
+    travelTo(kSampleTown, kSampleStart);
+    handInAfterTheLesson(110);
+
+    takeGuidedQuest(111);
+    playLuckyDrawLesson();
+    handInAfterTheLesson(111);
+
+    takeGuidedQuest(113);
+    playStarGateLesson();
+    waitUntil([&] { return MapManager::getInstance()->getCurMapId() == world().idOfMap(MapNumber{5}); }, "the hall");
+    travelTo(kSampleTown, kSampleStart);
+    handInAfterTheLesson(113);
+
+    // The guild's and the ladder's quests are none of the guide's: their rows are not pointed at.
+    acceptAtChief("投身帮会");
+    playGuildLesson();
+    tap(frameTab(1).center());
+    waitUntil([] { return !UiMgr::isOpen(kUiBackground); }, "the frame to close");
+    handInAfterTheLesson(114);
+
+    acceptAtChief("天梯争锋");
+    playLadderLesson();
+    press("onCloseBtn");
+    waitUntil([] { return !UiMgr::isOpen(kUiLadder); }, "the ladder window to close");
+    handInAfterTheLesson(149);
+
+    acceptAtChief("精进武艺");
+    handInAfterTheLesson(1031);
+    playSkillLessonAfterTheLastQuest();
 }

@@ -1,7 +1,6 @@
 // The guide's later lessons, each played to its end: the quest taken where the finger points, every pointer of the
 // step in turn, the requests it leads to, the server's answers, and the quest handed in again.
 #include "journeys/GuideJourney.h"
-#include "world/map/MapManager.h"
 
 namespace {
 
@@ -37,38 +36,7 @@ TEST_F(GuideJourney, TheLessonsAfterTheMailArePlayedToTheirEnds) {
     role().newcomer = true;
     enterWorld();
 
-    takeGuidedQuest(110);
-    playDungeonLesson();
-    waitUntil([&] { return MapManager::getInstance()->getCurMapId() == world().idOfMap(MapNumber{4}); }, "the cave");
-    travelTo(kSampleTown, kSampleStart);
-    handInAfterTheLesson(110);
-
-    takeGuidedQuest(111);
-    playLuckyDrawLesson();
-    handInAfterTheLesson(111);
-
-    takeGuidedQuest(113);
-    playStarGateLesson();
-    waitUntil([&] { return MapManager::getInstance()->getCurMapId() == world().idOfMap(MapNumber{5}); }, "the hall");
-    travelTo(kSampleTown, kSampleStart);
-    handInAfterTheLesson(113);
-
-    // The guild's and the ladder's quests are none of the guide's: their rows are not pointed at.
-    acceptAtChief("投身帮会");
-    playGuildLesson();
-    tap(frameTab(1).center());
-    waitUntil([] { return !UiMgr::isOpen(kUiBackground); }, "the frame to close");
-    handInAfterTheLesson(114);
-
-    acceptAtChief("天梯争锋");
-    playLadderLesson();
-    press("onCloseBtn");
-    waitUntil([] { return !UiMgr::isOpen(kUiLadder); }, "the ladder window to close");
-    handInAfterTheLesson(149);
-
-    acceptAtChief("精进武艺");
-    handInAfterTheLesson(1031);
-    playSkillLessonAfterTheLastQuest();
+    playLessonsAfterTheMail();
 }
 
 } // namespace

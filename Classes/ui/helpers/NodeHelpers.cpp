@@ -4,6 +4,7 @@
 #include "controls/ScrollView.h"
 #include "foundation/GameShaders.h"
 #include "foundation/config/CFGReader.h"
+#include "platform/FileUtils.h"
 #include "render/ClipNode.h"
 #include "render/ProgressTimer.h"
 #include "render/ShaderCache.h"
@@ -20,6 +21,8 @@ constexpr int kLastFadingMode = 2;
 constexpr float kShakeReach = 3;
 constexpr float kShakeStepSeconds = 0.05F;
 constexpr float kSecondsPerShake = 0.06F;
+/// The sheets of the icon folder; every other icon is a file of its own.
+constexpr std::array kIconSheets{"skillicons.plist"};
 
 bool clipsItsChildren(const Node& node) {
     return dynamic_cast<const engine::ScrollView*>(&node) || dynamic_cast<const engine::ClipNode*>(&node);
@@ -117,6 +120,15 @@ SpriteFrame* getSpritFreame(const std::string& frameName, const std::string& ima
 }
 
 SpriteFrame* getIconFrame(const std::string& name) {
+    auto& frames = engine::SpriteFrameCache::instance();
+    if (!frames.find(name)) {
+        // Icons shown together, such as the skills on the bar, come from one sheet and share its draw calls.
+        for (const char* sheet : kIconSheets) {
+            const std::string path = artPath("ICON", sheet);
+            if (!frames.hasSheet(path) && engine::FileUtils::instance().isFileExist(path))
+                frames.addSheet(path);
+        }
+    }
     return getSpritFreame(name, artPath("ICON", name + ".png"));
 }
 

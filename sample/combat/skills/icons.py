@@ -1,4 +1,4 @@
-"""The skills' icons: round for those of the bar, square for the others."""
+"""The skills' icons, gathered in one sheet: round for those of the bar, square for the others."""
 
 from kit import *
 
@@ -14,12 +14,13 @@ OTHERS = {
 }
 MASTERIES = {6000300: "焚风势崩", 6000400: "雷冰星雪", 6000500: "镖毒影杀"}
 
+sheet = Sheet("skillicons", ICON)
 for base, (name, color) in ON_THE_BAR.items():
-    save_picture(f"{ICON}skill_{base}.png", skill_icon(name, color, 64, round_shape=True))
+    sheet[f"skill_{base}"] = skill_icon(name, color, 64, round_shape=True)
 for skill, (name, color) in OTHERS.items():
-    save_picture(f"{ICON}skill_{skill}.png", skill_icon(name, color, 64))
+    sheet[f"skill_{skill}"] = skill_icon(name, color, 64)
 for roleClass, (group, characters) in enumerate(MASTERIES.items(), 1):
     for number, character in enumerate(characters, 1):
         color = ON_THE_BAR[10001 + 100 * roleClass + number][1]
-        save_picture(f"{ICON}skill_{group + number}.png", skill_icon(character, color, 64, round_shape=True))
+        sheet[f"skill_{group + number}"] = skill_icon(character, color, 64, round_shape=True)
 save_picture(ICON + "buff_shield.png", skill_icon("shield", GOLD, 22))

@@ -2,6 +2,7 @@
 
 #include "engine/render/Pictures.h"
 #include "engine/support/EngineTest.h"
+#include "render/ColorLayer.h"
 #include "render/Renderer.h"
 #include "render/Sprite.h"
 
@@ -65,20 +66,36 @@ TEST_F(TexturePagesTest, APageThatGrowsOrLosesItsContextKeepsWhatItShows) {
     const Texture* page = pages.add(quartersImage(16)).page;
     const int height = page->pixelHeight();
     // Taller than what is left of the page's present height, so it must grow.
-    const TexturePages::Place tall = pages.add(Image(8, 200, withAlpha(kRed, kOpaque)));
-    ASSERT_EQ(tall.page, page);
+    ASSERT_EQ(pages.add(Image(8, 200, withAlpha(kRed, kOpaque))).page, page);
     EXPECT_GT(page->pixelHeight(), height);
     // It grew on the card, and the process keeps only what was put in.
     EXPECT_FALSE(page->keepsPixels());
     EXPECT_TRUE(nearlyEqual(before, render()));
 
-    pages.update(tall, tall.pixels.x, tall.pixels.y + 4, Image(8, 8, withAlpha(kBlue, kOpaque)));
-    showPlaced(tall, {100, 100})->setScale(1);
-    const Image patched = render();
-    EXPECT_EQ(colorAt({100, 192}), kBlue);
     loseGlContext();
-    EXPECT_TRUE(nearlyEqual(patched, render()));
+    EXPECT_TRUE(nearlyEqual(before, render()));
     EXPECT_FALSE(page->keepsPixels());
+}
+
+TEST_F(TexturePagesTest, APictureThatItsOwnerDrawsIntoIsMadeAgainByItsOwner) {
+    TexturePages pages(64, TexturePages::kDefaultPadding);
+    const Image patch(4, 4, withAlpha(kBlue, kOpaque));
+    int made = 0;
+    const TexturePages::Place place = pages.add(Image(8, 8), [&] {
+        ++made;
+        Image picture(8, 8);
+        picture.copy(2, 2, patch, {0, 0, 4, 4});
+        return std::optional(picture);
+    });
+    showPlaced(place, {100, 100});
+    render();
+    place.page->updateUnused(place.pixels.x + 2, place.pixels.y + 2, patch);
+    const Image drawn = render();
+    EXPECT_EQ(colorAt({100, 100}), kBlue);
+    EXPECT_EQ(made, 0);
+    loseGlContext();
+    EXPECT_TRUE(nearlyEqual(drawn, render()));
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(TexturePagesTest, AreasAreReusedPagesGoWhenEmptyAndWhatDoesNotFitIsRefused) {
@@ -122,4 +139,20 @@ TEST_F(TexturePagesTest, AShelfWhosePicturesAreAllGoneTakesAWidePictureAgain) {
     EXPECT_EQ(wide.page, kept.page);
     EXPECT_EQ((PixelRect{1, 13, 60, 40}), wide.pixels);
     EXPECT_EQ(pages.pageCount(), 1);
+}
+
+TEST_F(TexturePagesTest, PlainQuadsShareADrawCallWithThePicturesOfTheSharedPages) {
+    const TexturePages::Place place = TexturePages::shared().add(quartersImage(8), 1);
+    ASSERT_TRUE(place.page);
+    const Rect red = Rect::at(Vec2(place.pixels.x, place.pixels.y), Size(4, 4));
+    // Overlapping in turn: a picture, a plain quad over it, and the picture again over that.
+    show(Sprite::create(SpriteFrame::create(place.page, red)), {10, 10});
+    show(ColorLayer::create(withAlpha(kGreen, kOpaque), {4, 4}), {9, 9});
+    show(Sprite::create(SpriteFrame::create(place.page, red)), {12, 12});
+    render();
+    EXPECT_EQ(Renderer::instance().stats().drawCalls, 1);
+    EXPECT_EQ(colorAt({8.5F, 8.5F}), kRed);
+    EXPECT_EQ(colorAt({9.5F, 9.5F}), kGreen);
+    EXPECT_EQ(colorAt({13.5F, 13.5F}), kRed);
+    TexturePages::shared().remove(place);
 }
