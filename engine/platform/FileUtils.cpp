@@ -63,6 +63,10 @@ std::optional<size_t> FileUtils::getFileSize(const std::string& name) {
     return name.starts_with('/') ? fileSize(name) : Platform::current().packageFileSize(fullPath(name));
 }
 
+std::string FileUtils::machinePath(const std::string& name) {
+    return name.starts_with('/') ? name : std::string();
+}
+
 bool FileUtils::isAbsolutePath(const std::string& name) const {
     return name.starts_with('/') || name.starts_with(kResourceRoot);
 }

@@ -33,6 +33,10 @@ public:
     /// not found.
     virtual std::optional<size_t> getFileSize(const std::string& name);
 
+    /// The file of the machine that getFileData() reads for `name`, so that it can be read a part at a time; empty
+    /// where it reads something else.
+    virtual std::string machinePath(const std::string& name);
+
     /// Whether the name starts with "/" or with the resource root.
     virtual bool isAbsolutePath(const std::string& name) const;
 

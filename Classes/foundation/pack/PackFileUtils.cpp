@@ -75,6 +75,12 @@ std::optional<size_t> PackFileUtils::getFileSize(const std::string& name) {
     return FileUtils::getFileSize(name);
 }
 
+std::string PackFileUtils::machinePath(const std::string& name) {
+    if (archive_ && !name.empty() && archive_->find_file(keyPathOf(name)))
+        return {};
+    return FileUtils::machinePath(name);
+}
+
 bool PackFileUtils::isFileExist(const std::string& name) {
     if (name.empty())
         return false;
