@@ -79,9 +79,9 @@ Ref<SpriteFrame> readFrame(const XMLElement* entry, Texture& texture) {
     return frame;
 }
 
-Texture* loadTexture(const XMLElement* root, const std::string& path) {
+Texture* loadTexture(const XMLElement* root, const std::string& path, std::string& imagePath) {
     const std::string_view named = textOf(valueOf(root, "texture"));
-    const std::string imagePath = named.empty() ? path.substr(0, path.rfind('.')) + ".png" : siblingPath(path, named);
+    imagePath = named.empty() ? path.substr(0, path.rfind('.')) + ".png" : siblingPath(path, named);
     if (const XMLElement* element = valueOf(root, "density")) {
         const auto density = numbersOf<1>(element);
         if (!density || !isValidDensity(density->front())) {
@@ -108,7 +108,7 @@ std::optional<SpriteSheet> readFrames(const XMLElement& frames, Texture& texture
 
 } // namespace
 
-std::optional<SpriteSheet> readSpriteSheet(const std::string& path) {
+std::optional<SpriteSheet> readSpriteSheet(const std::string& path, std::string* imagePath) {
     const std::optional<Bytes> file = FileUtils::instance().getFileData(path);
     if (!file) {
         logError("sheet {}: not found", path);
@@ -126,7 +126,10 @@ std::optional<SpriteSheet> readSpriteSheet(const std::string& path) {
         logError("sheet {}: no frames", path);
         return std::nullopt;
     }
-    Texture* texture = loadTexture(root, path);
+    std::string picturePath;
+    Texture* texture = loadTexture(root, path, picturePath);
+    if (imagePath)
+        *imagePath = picturePath;
     return texture ? readFrames(*frames, *texture, path) : std::nullopt;
 }
 

@@ -60,14 +60,20 @@ TEST_F(TexturePagesTest, APackedPictureLooksAsItsOwnTextureAndPicturesShareADraw
 }
 
 TEST_F(TexturePagesTest, APageThatGrowsOrLosesItsContextKeepsWhatItShows) {
-    TexturePages pages(256, TexturePages::kDefaultPadding);
+    constexpr int kSide = 1024;
+    TexturePages pages(kSide, TexturePages::kDefaultPadding);
+    const Texture* page = pages.add(quartersImage(16)).page;
+    // Before it is drawn, a page grows by steps to what it holds.
+    ASSERT_EQ(pages.add(Image(8, 200, withAlpha(kGreen, kOpaque))).page, page);
+    EXPECT_EQ(page->pixelHeight(), 256);
     showPlaced(pages.add(quartersImage(16)), {200, 200});
     const Image before = render();
-    const Texture* page = pages.add(quartersImage(16)).page;
-    const int height = page->pixelHeight();
-    // Taller than what is left of the page's present height, so it must grow.
-    ASSERT_EQ(pages.add(Image(8, 200, withAlpha(kRed, kOpaque))).page, page);
-    EXPECT_GT(page->pixelHeight(), height);
+    // Taller than what is left of the page's present height, so it must grow: on the card, at once to its whole side.
+    ASSERT_EQ(pages.add(Image(8, 300, withAlpha(kRed, kOpaque))).page, page);
+    EXPECT_EQ(page->pixelHeight(), kSide);
+    const unsigned coordinates = page->coordinatesVersion();
+    ASSERT_EQ(pages.add(Image(8, 400)).page, page);
+    EXPECT_EQ(page->coordinatesVersion(), coordinates) << "it grows only once";
     // It grew on the card, and the process keeps only what was put in.
     EXPECT_FALSE(page->keepsPixels());
     EXPECT_TRUE(nearlyEqual(before, render()));
@@ -155,4 +161,22 @@ TEST_F(TexturePagesTest, PlainQuadsShareADrawCallWithThePicturesOfTheSharedPages
     EXPECT_EQ(colorAt({9.5F, 9.5F}), kGreen);
     EXPECT_EQ(colorAt({13.5F, 13.5F}), kRed);
     TexturePages::shared().remove(place);
+}
+
+TEST_F(TexturePagesTest, PicturesOfAnyDensityShareAPageUnlessTheyWouldFillMuchOfIt) {
+    TexturePages pages(64, 1);
+    const auto remake = [] { return std::optional(Image(8, 8)); };
+    const TexturePages::Place anywhere = pages.addToAnyPage(Image(8, 8), remake);
+    EXPECT_EQ(anywhere.page->density(), 1) << "a page opened for any density is measured in its pixels";
+    EXPECT_EQ(pages.add(Image(8, 8), 1).page, anywhere.page);
+    EXPECT_NE(pages.add(Image(8, 8), 2).page, anywhere.page);
+    EXPECT_TRUE(pages.holds(anywhere.page));
+    EXPECT_FALSE(pages.holds(Texture::create(8, 8)));
+    // An eighth of the page is the most that a picture of any density takes there.
+    EXPECT_TRUE(pages.addToAnyPage(Image(16, 32), remake).page);
+    EXPECT_FALSE(pages.addToAnyPage(Image(17, 32), remake).page);
+
+    // A frame that lies in the pages already is its own copy.
+    const Ref<SpriteFrame> frame = SpriteFrame::create(anywhere.page, {1, 1, 8, 8});
+    EXPECT_EQ(pages.addFrame(*frame), frame);
 }
