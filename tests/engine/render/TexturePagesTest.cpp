@@ -12,8 +12,9 @@ class TexturePagesTest : public EngineTest {
 protected:
     /// A sprite of `place`, magnified so that filtering at the picture's edges shows.
     Sprite* showPlaced(const TexturePages::Place& place, Vec2 position) {
-        const Rect points =
-            Rect::at(Vec2(place.pixels.x, place.pixels.y), Size(place.pixels.width, place.pixels.height));
+        const float perPixel = 1 / place.page->density();
+        const Rect points = Rect::at(Vec2(place.pixels.x, place.pixels.y) * perPixel,
+                                     Size(place.pixels.width, place.pixels.height) * perPixel);
         Sprite* sprite = show(Sprite::create(SpriteFrame::create(place.page, points)), position);
         sprite->setScale(kMagnified);
         return sprite;
@@ -165,11 +166,21 @@ TEST_F(TexturePagesTest, PlainQuadsShareADrawCallWithThePicturesOfTheSharedPages
 
 TEST_F(TexturePagesTest, PicturesOfAnyDensityShareAPageUnlessTheyWouldFillMuchOfIt) {
     TexturePages pages(64, 1);
-    const auto remake = [] { return std::optional(Image(8, 8)); };
-    const TexturePages::Place anywhere = pages.addToAnyPage(Image(8, 8), remake);
+    const auto remake = [] { return std::optional(quartersImage(8)); };
+    const TexturePages::Place anywhere = pages.addToAnyPage(quartersImage(8), remake);
     EXPECT_EQ(anywhere.page->density(), 1) << "a page opened for any density is measured in its pixels";
     EXPECT_EQ(pages.add(Image(8, 8), 1).page, anywhere.page);
-    EXPECT_NE(pages.add(Image(8, 8), 2).page, anywhere.page);
+    const TexturePages::Place dense = pages.add(quartersImage(8), 2);
+    EXPECT_NE(dense.page, anywhere.page);
+    // Every page comes back after a lost context.
+    showPlaced(anywhere, {100, 100});
+    showPlaced(dense, {200, 100});
+    const Image drawn = render();
+    EXPECT_EQ(Renderer::instance().stats().drawCalls, 2);
+    loseGlContext();
+    EXPECT_TRUE(nearlyEqual(drawn, render()));
+    EXPECT_EQ(colorAt({110, 110}), kGreen);
+    EXPECT_EQ(colorAt({190, 90}), kBlue);
     EXPECT_TRUE(pages.holds(anywhere.page));
     EXPECT_FALSE(pages.holds(Texture::create(8, 8)));
     // An eighth of the page is the most that a picture of any density takes there.
