@@ -106,8 +106,8 @@ std::optional<SpriteSheet> readFrames(const XMLElement& frames, Texture& texture
     return sheet;
 }
 
-/// The root dictionary of a sheet with frames, or null after a log line.
-const XMLElement* parseSheet(const std::string& path, tinyxml2::XMLDocument& document) {
+/// The sheet's top dictionary, which holds its frames; null after a log line.
+const XMLElement* readRoot(tinyxml2::XMLDocument& document, const std::string& path) {
     const std::optional<Bytes> file = FileUtils::instance().getFileData(path);
     if (!file) {
         logError("sheet {}: not found", path);
@@ -130,7 +130,7 @@ const XMLElement* parseSheet(const std::string& path, tinyxml2::XMLDocument& doc
 
 std::optional<SpriteSheet> readSpriteSheet(const std::string& path) {
     tinyxml2::XMLDocument document;
-    const XMLElement* root = parseSheet(path, document);
+    const XMLElement* root = readRoot(document, path);
     if (!root)
         return std::nullopt;
     Texture* texture = loadTexture(root, path);
@@ -139,7 +139,7 @@ std::optional<SpriteSheet> readSpriteSheet(const std::string& path) {
 
 std::optional<std::vector<std::string>> readSpriteSheetNames(const std::string& path) {
     tinyxml2::XMLDocument document;
-    const XMLElement* root = parseSheet(path, document);
+    const XMLElement* root = readRoot(document, path);
     if (!root)
         return std::nullopt;
     std::vector<std::string> names;

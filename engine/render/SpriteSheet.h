@@ -12,9 +12,8 @@ using SpriteSheet = std::unordered_map<std::string, Ref<SpriteFrame>>;
 
 /// A sheet's frames by name. A missing or damaged sheet or picture gives nothing and one log line.
 std::optional<SpriteSheet> readSpriteSheet(const std::string& path);
-
-/// The names of a sheet's frames, read without its picture, so that one can find which sheet holds a frame before
-/// decoding any. A missing or damaged sheet gives nothing and one log line.
+/// The names of a sheet's frames, without reading its picture. A missing or damaged sheet gives nothing and one log
+/// line.
 std::optional<std::vector<std::string>> readSpriteSheetNames(const std::string& path);
 
 } // namespace engine
