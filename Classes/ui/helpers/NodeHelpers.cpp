@@ -30,8 +30,9 @@ struct PictureSheet {
     std::string_view sheet;
 };
 constexpr PictureSheet kPictureSheets[] = {
-    {"ICON", "skillicons.plist"},       {"ICON", "itemicons.plist"},     {"ICON", "equipicons.plist"},
-    {"ICON", "guildskillicons.plist"},  {"ICON", "instancegates.plist"}, {"ICON", "dungeonpictures.plist"},
+    {"ICON", "skillicons_warrior.plist"}, {"ICON", "skillicons_mage.plist"}, {"ICON", "skillicons_assassin.plist"},
+    {"ICON", "skillicons_shared.plist"},  {"ICON", "itemicons.plist"},       {"ICON", "equipicons.plist"},
+    {"ICON", "guildskillicons.plist"},    {"ICON", "instancegates.plist"},   {"ICON", "dungeonpictures.plist"},
     {"MonsterIcon", "portraits.plist"},
 };
 
