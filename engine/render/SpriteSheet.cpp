@@ -106,28 +106,47 @@ std::optional<SpriteSheet> readFrames(const XMLElement& frames, Texture& texture
     return sheet;
 }
 
-} // namespace
-
-std::optional<SpriteSheet> readSpriteSheet(const std::string& path) {
+/// The sheet's top dictionary, which holds its frames; null after a log line.
+const XMLElement* readRoot(tinyxml2::XMLDocument& document, const std::string& path) {
     const std::optional<Bytes> file = FileUtils::instance().getFileData(path);
     if (!file) {
         logError("sheet {}: not found", path);
-        return std::nullopt;
+        return nullptr;
     }
-    tinyxml2::XMLDocument document;
     if (document.Parse(asText(*file).data(), file->size()) != tinyxml2::XML_SUCCESS) {
         logError("sheet {}: line {}: {}", path, document.ErrorLineNum(), document.ErrorName());
-        return std::nullopt;
+        return nullptr;
     }
     const XMLElement* root =
         tinyxml2::XMLConstHandle(document).FirstChildElement("plist").FirstChildElement("dict").ToElement();
-    const XMLElement* frames = valueOf(root, "frames");
-    if (!frames) {
+    if (!valueOf(root, "frames")) {
         logError("sheet {}: no frames", path);
-        return std::nullopt;
+        return nullptr;
     }
+    return root;
+}
+
+} // namespace
+
+std::optional<SpriteSheet> readSpriteSheet(const std::string& path) {
+    tinyxml2::XMLDocument document;
+    const XMLElement* root = readRoot(document, path);
+    if (!root)
+        return std::nullopt;
     Texture* texture = loadTexture(root, path);
-    return texture ? readFrames(*frames, *texture, path) : std::nullopt;
+    return texture ? readFrames(*valueOf(root, "frames"), *texture, path) : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> readSpriteSheetNames(const std::string& path) {
+    tinyxml2::XMLDocument document;
+    const XMLElement* root = readRoot(document, path);
+    if (!root)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const XMLElement* key = valueOf(root, "frames")->FirstChildElement("key"); key;
+         key = key->NextSiblingElement("key"))
+        names.emplace_back(textOf(key));
+    return names;
 }
 
 } // namespace engine

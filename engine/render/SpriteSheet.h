@@ -4,6 +4,7 @@
 #include "render/SpriteFrame.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -11,5 +12,8 @@ using SpriteSheet = std::unordered_map<std::string, Ref<SpriteFrame>>;
 
 /// A sheet's frames by name. A missing or damaged sheet or picture gives nothing and one log line.
 std::optional<SpriteSheet> readSpriteSheet(const std::string& path);
+/// The names of a sheet's frames, without reading its picture. A missing or damaged sheet gives nothing and one log
+/// line.
+std::optional<std::vector<std::string>> readSpriteSheetNames(const std::string& path);
 
 } // namespace engine

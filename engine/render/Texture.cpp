@@ -11,8 +11,41 @@
 namespace engine {
 namespace {
 
-/// The height of the strips in which the new rows of a texture that grows on the card are cleared.
+/// The height of the strips in which pixels are cleared where the card cannot clear them itself.
 constexpr int kClearedRows = 64;
+
+/// Clears pixels of the bound texture by sending transparent ones, a strip at a time, so that clearing a large area
+/// needs little memory besides the card's.
+void sendClearPixels(const PixelRect& area) {
+    const Image clear(area.width, std::min(kClearedRows, area.height));
+    for (int row = area.y; row < area.y + area.height; row += clear.height()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, row, clear.width(),
+                        std::min(clear.height(), area.y + area.height - row), GL_RGBA, GL_UNSIGNED_BYTE,
+                        clear.pixels().data());
+    }
+}
+
+/// Has the card clear pixels of a texture by drawing into it, which sends nothing and costs far less than sending
+/// transparent pixels; false where the card cannot draw into such a texture. Every batch sets its own scissor box, and
+/// each clear of the screen its own colour, so neither is restored.
+bool clearOnCard(GLuint texture, const PixelRect& area) {
+    GLint outerFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool drawable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (drawable) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x, area.y, area.width, area.height);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer));
+    glDeleteFramebuffers(1, &framebuffer);
+    return drawable;
+}
 
 } // namespace
 
@@ -81,6 +114,25 @@ void Texture::updateUnused(int x, int y, const Image& patch) {
     samplingChanged_ |= filter_ == TextureFilter::Trilinear;
 }
 
+void Texture::clearUnused(const PixelRect& area) {
+    if (area.width <= 0 || area.height <= 0 || !ensure(image_.contains(area)))
+        return;
+    if (keepsPixels() || !source_.followsChanges) {
+        restorePixels();
+        for (int row = area.y; row < area.y + area.height; ++row)
+            std::ranges::fill(image_.row(row).subspan(area.x, area.width), ColorRGBA{0, 0, 0, 0});
+        if (!source_.followsChanges)
+            source_ = {};
+    }
+    if (!name_.get())
+        return;
+    if (!clearOnCard(name_.get(), area)) {
+        glBindTexture(GL_TEXTURE_2D, name_.get());
+        sendClearPixels(area);
+    }
+    samplingChanged_ |= filter_ == TextureFilter::Trilinear;
+}
+
 Image Texture::copyPixels(const PixelRect& rect) {
     if (!ensure(image_.contains(rect)))
         return {};
@@ -126,19 +178,18 @@ bool Texture::extendOnCard(int pixelHeight) {
         glGenTextures(1, &taller);
         glBindTexture(GL_TEXTURE_2D, taller);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth(), pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        // A new texture's pixels are undefined until written. They are cleared a strip at a time, so that growing
-        // a large texture needs little memory besides the card's.
-        const Image clear(pixelWidth(), std::min(kClearedRows, pixelHeight - height));
-        for (int row = height; row < pixelHeight; row += clear.height()) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, clear.width(), std::min(clear.height(), pixelHeight - row),
-                            GL_RGBA, GL_UNSIGNED_BYTE, clear.pixels().data());
-        }
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pixelWidth(), height);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer));
     glDeleteFramebuffers(1, &framebuffer);
     if (!readable)
         return false;
+    // A new texture's pixels are undefined until written.
+    const PixelRect added{0, this->pixelHeight(), pixelWidth(), pixelHeight - this->pixelHeight()};
+    if (!clearOnCard(taller, added)) {
+        glBindTexture(GL_TEXTURE_2D, taller);
+        sendClearPixels(added);
+    }
     const GLuint shorter = name_.get();
     glDeleteTextures(1, &shorter);
     name_.set(taller);

@@ -61,6 +61,8 @@ public:
     void update(int x, int y, const Image& patch);
     /// As update(), for pixels that no quad shows yet: it does not cut the present batch short.
     void updateUnused(int x, int y, const Image& patch);
+    /// As updateUnused() with transparent pixels, which the card clears itself where it can, so that none are sent.
+    void clearUnused(const PixelRect& area);
     /// A copy of the pixels under `rect`, which must lie inside the texture.
     Image copyPixels(const PixelRect& rect);
     /// Adds transparent rows at the bottom. Rectangles in points keep their pixels; texture coordinates change, so

@@ -41,11 +41,39 @@ TexturePages::Place TexturePages::add(const Image& picture, std::function<std::o
 
 TexturePages::Place TexturePages::add(const Image& picture, std::optional<float> density,
                                       std::function<std::optional<Image>()> remake) {
-    const int width = picture.width() + 2 * padding_;
-    const int height = picture.height() + 2 * padding_;
-    if (picture.width() == 0 || width > side_ || height > side_)
+    const auto [page, space] = take(picture.width(), picture.height(), density, picture.density());
+    if (!page)
         return {};
+    // A clear picture needs nothing to make it again, unless its owner draws into it later: a page starts clear.
+    if (remake || !isClear(picture)) {
+        Piece piece{.x = space.x, .y = space.y, .remake = std::move(remake)};
+        if (!piece.remake)
+            piece.file = picture.file();
+        if (!piece.remake && piece.file.empty())
+            piece.pixels = picture;
+        page->contents->pieces.push_back(std::move(piece));
+    }
+    page->texture->updateUnused(space.x, space.y, padded(picture, padding_));
+    return {page->texture, {space.x + padding_, space.y + padding_, picture.width(), picture.height()}};
+}
 
+TexturePages::Place TexturePages::reserve(int width, int height, float density,
+                                          std::function<std::optional<Image>()> remake) {
+    const auto [page, space] = take(width, height, density, density);
+    if (!page)
+        return {};
+    page->contents->pieces.push_back({.x = space.x, .y = space.y, .remake = std::move(remake)});
+    // Pages grow clear, but a reused area still shows what was there before.
+    page->texture->clearUnused(space);
+    return {page->texture, {space.x + padding_, space.y + padding_, width, height}};
+}
+
+std::pair<TexturePages::Page*, PixelRect> TexturePages::take(int width, int height, std::optional<float> density,
+                                                             float newDensity) {
+    width += 2 * padding_;
+    height += 2 * padding_;
+    if (width <= 2 * padding_ || height <= 2 * padding_ || width > side_ || height > side_)
+        return {};
     std::optional<PixelRect> space;
     Page* chosen = nullptr;
     for (Page& page : pages_) {
@@ -57,25 +85,15 @@ TexturePages::Place TexturePages::add(const Image& picture, std::optional<float>
         }
     }
     if (!chosen) {
-        chosen = &openPage(density.value_or(picture.density()));
+        chosen = &openPage(density.value_or(newDensity));
         space = takeSpace(*chosen, width, height);
         if (!ensure(space))
             return {};
     }
-    // A clear picture needs nothing to make it again, unless its owner draws into it later: a page starts clear.
-    if (remake || !isClear(picture)) {
-        Piece piece{.x = space->x, .y = space->y, .remake = std::move(remake)};
-        if (!piece.remake)
-            piece.file = picture.file();
-        if (!piece.remake && piece.file.empty())
-            piece.pixels = picture;
-        chosen->contents->pieces.push_back(std::move(piece));
-    }
-    chosen->texture->updateUnused(space->x, space->y, padded(picture, padding_));
     ++chosen->pictures;
     if (Shelf* shelf = shelfAt(*chosen, space->y))
         ++shelf->pictures;
-    return {chosen->texture, {space->x + padding_, space->y + padding_, picture.width(), picture.height()}};
+    return {chosen, *space};
 }
 
 Ref<SpriteFrame> TexturePages::addFrame(SpriteFrame& frame) {

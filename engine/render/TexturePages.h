@@ -37,6 +37,9 @@ public:
     /// A picture that `remake` makes again for a new context, so that the pages keep neither its pixels nor its file.
     /// Its owner may also draw into its area through the page's texture, as long as `remake` makes that too.
     Place add(const Image& picture, std::function<std::optional<Image>()> remake);
+    /// Room of `width` × `height` pixels, transparent, in a page of `density`, that its owner draws into through the
+    /// page's texture and that `remake` makes again for a new context, as for add(). Nothing is built or sent for it.
+    Place reserve(int width, int height, float density, std::function<std::optional<Image>()> remake);
     /// A frame of the same picture, size and offset, whose pixels are copied into the pages, into a page of any
     /// density; null when they do not fit. The area stays taken for as long as the pages live.
     Ref<SpriteFrame> addFrame(SpriteFrame& frame);
@@ -85,6 +88,9 @@ private:
     /// Into a page of `density`, or any page when none is given.
     Place add(const Image& picture, std::optional<float> density,
               std::function<std::optional<Image>()> remake = nullptr);
+    /// Space for a picture of that size with its padding around it, counted as one in its page and shelf, in a page of
+    /// `density` or any page, or else in a new page of `newDensity`; a null page where it cannot have any.
+    std::pair<Page*, PixelRect> take(int width, int height, std::optional<float> density, float newDensity);
     std::optional<PixelRect> takeSpace(Page& page, int width, int height);
     std::optional<PixelRect> takeFreed(Page& page, int width, int height);
     Page& openPage(float density);

@@ -9,6 +9,8 @@ namespace {
 /// Clear pixels around every glyph, so that filtering never reaches a neighbour.
 constexpr int kGap = 1;
 constexpr int kShelfHeightStep = 4;
+/// Glyph rectangles are kept in the pixels of their page.
+constexpr float kPageDensity = 1;
 
 } // namespace
 
@@ -34,57 +36,67 @@ GlyphAtlas::Glyph GlyphAtlas::pack(const Font& font, char32_t character, int pix
         return {};
 
     Shelf& shelf = shelfFor(width + kGap, height + kGap);
-    const int left = pageArea_.x + shelf.usedWidth;
-    const int top = pageArea_.y + shelf.top;
-    page_->updateUnused(left, top, picture.image);
-    if (onSharedPage_)
-        sharedGlyphs_->push_back({&font, character, pixelSize, left - pageArea_.x, top - pageArea_.y});
+    const Part& part = parts_[shelf.part];
+    const int left = part.area.x + shelf.usedWidth;
+    const int top = part.area.y + shelf.top;
+    part.page->updateUnused(left, top, picture.image);
+    if (part.placed)
+        part.placed->push_back({&font, character, pixelSize, left - part.area.x, top - part.area.y});
     shelf.usedWidth += width + kGap;
 
     const Size size{static_cast<float>(width), static_cast<float>(height)};
-    const float points = 1 / page_->density();
-    return {page_, Rect::at(Vec2(left, top) * points, size * points),
+    const float points = 1 / part.page->density();
+    return {part.page, Rect::at(Vec2(left, top) * points, size * points),
             Rect::at(Vec2(picture.left, picture.top - height), size)};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
     height = (height + kShelfHeightStep - 1) / kShelfHeightStep * kShelfHeightStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.height == height && shelf.usedWidth + width <= kPageSide)
+        if (shelf.height == height && shelf.usedWidth + width <= parts_[shelf.part].area.width)
             return shelf;
     }
-    const auto freeTop = [this] { return shelves_.empty() ? kGap : shelves_.back().top + shelves_.back().height; };
-    if (!page_ || freeTop() + height > kPageSide)
-        openPage();
-    return shelves_.emplace_back(Shelf{freeTop(), height, kGap});
+    if (parts_.empty() || parts_.back().usedHeight + height > parts_.back().area.height)
+        openPart(height);
+    Part& part = parts_.back();
+    const int top = std::exchange(part.usedHeight, part.usedHeight + height);
+    return shelves_.emplace_back(Shelf{parts_.size() - 1, top, height, kGap});
 }
 
-void GlyphAtlas::openPage() {
-    if (pageCount_ == kMaxPages) {
-        glyphs_.clear();
-        pageCount_ = 0;
-    }
-    shelves_.clear();
-    ++pageCount_;
-    if (shared_ && !std::exchange(sharedPageTaken_, true)) {
-        const TexturePages::Place place = shared_->add(Image(kPageSide, kPageSide), [glyphs = sharedGlyphs_] {
-            Image part(kPageSide, kPageSide);
-            for (const Placed& glyph : *glyphs) {
+void GlyphAtlas::openPart(int height) {
+    const int partHeight = std::max(kPartHeight, kGap + height);
+    if (shared_ && sharedRows_ + partHeight <= kPageSide) {
+        auto placed = std::make_shared<std::vector<Placed>>();
+        const TexturePages::Place place = shared_->reserve(kPageSide, partHeight, kPageDensity, [placed, partHeight] {
+            Image part(kPageSide, partHeight);
+            for (const Placed& glyph : *placed) {
                 const Image image = glyph.font->render(glyph.character, glyph.pixelSize).image;
                 part.copy(glyph.x, glyph.y, image, {0, 0, image.width(), image.height()});
             }
             return std::optional(std::move(part));
         });
         if (place.page) {
-            page_ = place.page;
-            pageArea_ = place.pixels;
-            onSharedPage_ = true;
+            if (sharedRows_ == 0)
+                startPage();
+            sharedRows_ += partHeight;
+            parts_.push_back({place.page, place.pixels, std::move(placed), kGap});
             return;
         }
     }
-    onSharedPage_ = false;
-    page_ = Texture::create(kPageSide, kPageSide);
-    pageArea_ = {0, 0, kPageSide, kPageSide};
+    // From here on the glyphs go to pages of their own.
+    sharedRows_ = kPageSide;
+    startPage();
+    parts_.push_back({Texture::create(kPageSide, kPageSide), {0, 0, kPageSide, kPageSide}, nullptr, kGap});
+}
+
+void GlyphAtlas::startPage() {
+    if (pageCount_ == kMaxPages) {
+        glyphs_.clear();
+        pageCount_ = 0;
+    }
+    ++pageCount_;
+    parts_.clear();
+    shelves_.clear();
 }
 
 } // namespace engine

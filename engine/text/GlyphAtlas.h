@@ -17,6 +17,9 @@ public:
     explicit GlyphAtlas(TexturePages* shared = nullptr);
 
     static constexpr int kPageSide = 1024;
+    /// The first page's worth of glyphs lies in the shared pages in parts as wide as a page and this tall, or as tall
+    /// as a taller glyph needs, so that the first texts take little room there and nothing is made for the rest.
+    static constexpr int kPartHeight = 128;
     /// Beyond this the atlas starts afresh. Labels keep the pages that they use alive.
     static constexpr size_t kMaxPages = 4;
 
@@ -47,24 +50,7 @@ private:
         size_t operator()(const Key& key) const;
     };
 
-    /// A row of glyphs of about one height.
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int usedWidth = 0;
-    };
-
-    Glyph pack(const Font& font, char32_t character, int pixelSize);
-    Shelf& shelfFor(int width, int height);
-    void openPage();
-
-    std::unordered_map<Key, Glyph, KeyHash> glyphs_;
-    /// The page that is being filled, and its shelves from the top down.
-    Ref<Texture> page_;
-    /// Where the page being filled lies in its texture: the first page is a part of the shared pages, so that text
-    /// drawn between figures needs no texture of its own; later ones are textures of their own.
-    PixelRect pageArea_;
-    /// A glyph in the part of the shared pages, by what it is drawn again from.
+    /// A glyph in a part of the shared pages, by what it is drawn again from.
     struct Placed {
         const Font* font;
         char32_t character;
@@ -74,12 +60,39 @@ private:
         int y;
     };
 
+    /// Where glyphs are being packed: a part of the shared pages, so that text drawn between figures needs no texture
+    /// of its own, or a page of its own once the atlas has taken a page's worth of parts.
+    struct Part {
+        Ref<Texture> page;
+        /// In the page's pixels.
+        PixelRect area;
+        /// A part of the shared pages is drawn again from these for a new context, rather than kept. Labels may still
+        /// show its glyphs after the atlas has started afresh, so they stay with the part.
+        std::shared_ptr<std::vector<Placed>> placed;
+        /// From the top of the area, the rows that shelves have taken.
+        int usedHeight = 0;
+    };
+
+    /// A row of glyphs of about one height.
+    struct Shelf {
+        size_t part = 0;
+        int top = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    Glyph pack(const Font& font, char32_t character, int pixelSize);
+    Shelf& shelfFor(int width, int height);
+    /// A part at least `height` tall.
+    void openPart(int height);
+    void startPage();
+
+    std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     TexturePages* shared_;
-    bool sharedPageTaken_ = false;
-    bool onSharedPage_ = false;
-    /// The part is drawn again from these for a new context, rather than kept. Labels may still show its glyphs
-    /// after the atlas has started afresh, so they stay.
-    std::shared_ptr<std::vector<Placed>> sharedGlyphs_ = std::make_shared<std::vector<Placed>>();
+    /// Rows of the page's width taken in the shared pages so far.
+    int sharedRows_ = 0;
+    /// Those of the present page, in the order taken; only the last takes new shelves.
+    std::vector<Part> parts_;
     std::vector<Shelf> shelves_;
     size_t pageCount_ = 0;
 };

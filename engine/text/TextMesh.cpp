@@ -16,6 +16,7 @@ constexpr float kSmallestGlyph = 6;
 constexpr float kLargestGlyph = 128;
 /// A label that first shows smaller than this, relative to the screen's scale, is probably about to grow.
 constexpr float kSmallestFirstScale = 0.7F;
+constexpr int kBuildPasses = 2;
 
 bool isSameScale(float a, float b) {
     constexpr float kTolerance = 1e-4F;
@@ -64,14 +65,18 @@ float TextMesh::chooseScale(float scaleNow) const {
 }
 
 void TextMesh::build(const TextLayout& layout) {
-    batches_.clear();
-    for (const TextBackground& background : layout.backgrounds)
-        addQuad(nullptr, background.area, kWholeTexture, background.color);
-    for (const TextItem& item : layout.items) {
-        if (item.font)
-            addCharacter(item);
-        else if (item.frame)
-            addQuad(item.frame->texture(), item.box, item.frame->uv(), item.color);
+    // Making a glyph may grow the page that holds the glyphs before it, which changes their coordinates; a second pass
+    // finds every glyph made. Should it not, the next frame sees the change.
+    for (int pass = 0; pass == 0 || (pass < kBuildPasses && texturesChanged()); ++pass) {
+        batches_.clear();
+        for (const TextBackground& background : layout.backgrounds)
+            addQuad(nullptr, background.area, kWholeTexture, background.color);
+        for (const TextItem& item : layout.items) {
+            if (item.font)
+                addCharacter(item);
+            else if (item.frame)
+                addQuad(item.frame->texture(), item.box, item.frame->uv(), item.color);
+        }
     }
     valid_ = true;
 }

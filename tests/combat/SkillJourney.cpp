@@ -7,13 +7,17 @@
 #include "controls/Button.h"
 #include "driver/Screen.h"
 #include "foundation/GameShaders.h"
+#include "foundation/config/CFGReader.h"
 #include "render/ShaderCache.h"
 #include "render/Sprite.h"
+#include "render/SpriteFrameCache.h"
 #include "ui/widgets/CDButton.h"
 #include "ui/widgets/CheckButton.h"
 #include "world/World.h"
 #include "world/animation/AnimationCache.h"
 #include "world/map/MapManager.h"
+
+#include <set>
 
 namespace {
 
@@ -101,6 +105,24 @@ TEST_F(SkillJourney, TheBarKeepsItsCornerFromTheMapAndRisesAboveTheSystemMenu) {
     bar.showUiUpSystemUi(false);
     EXPECT_GT(heightAfter(0.2F), -240);
     EXPECT_EQ(heightAfter(0.15F), -240);
+}
+
+TEST_F(SkillJourney, TheBarsIconsShareTheSheetOfTheirClassAndNoOtherIsRead) {
+    enterAs(kClassMage);
+    const auto& frames = engine::SpriteFrameCache::instance();
+    std::set<const engine::Texture*> textures;
+    for (const int base : {10201, 10202, 10203, 10204, 10205}) {
+        const engine::SpriteFrame* icon = frames.find(fmt::format("skill_{}", base));
+        ASSERT_TRUE(icon) << base;
+        textures.insert(icon->texture());
+    }
+    EXPECT_EQ(textures.size(), 1U);
+    const auto isRead = [&](std::string_view sheet) {
+        return frames.hasSheet(artPath("ICON", fmt::format("skillicons_{}.plist", sheet)));
+    };
+    EXPECT_TRUE(isRead("mage"));
+    for (const char* other : {"warrior", "assassin", "shared"})
+        EXPECT_FALSE(isRead(other)) << other;
 }
 
 TEST_F(SkillJourney, ACastCoolsDownOnlyOnceConfirmedAndGreysWithoutMana) {

@@ -9,7 +9,9 @@
 #include "foundation/time/ServerTime.h"
 #include "journeys/AccountJourney.h"
 #include "journeys/LiteralBytes.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
+#include "ui/layout/UiLayouts.h"
 #include "ui/windows/UiMgr.h"
 
 using testing::Contains;
@@ -158,6 +160,10 @@ TEST_F(LoginJourney, AQueueOutlastsTheWatch) {
     EXPECT_TRUE(hasText(kConnectTimedOut));
     server().releaseAnswer<NET_C2L_proof_third>();
     waitText(kRoleList);
+
+    // The overlay's large picture goes with it, rather than staying for the rest of the game.
+    engine::TextureCache::instance().purgeUnused();
+    EXPECT_FALSE(engine::TextureCache::instance().find(uiResourcePath("RefreshIcon.png")));
 }
 
 TEST_F(LoginJourney, AfterARefusalAnotherServerCanBeChosen) {

@@ -59,11 +59,16 @@ void loginTime::openUi(Scene*) {
     Scene* scene = engine::Director::instance().runningScene();
     if (isOpenUi() || !ensure(scene))
         return;
+    // Made for each showing and let go after it, so that its large picture is not kept through the game.
+    overlay_ = loginTimeUi::create();
     scene->addChild(overlay_);
     overlay_->schedule_Update();
 }
 
 void loginTime::closeUi() {
+    if (!overlay_)
+        return;
     overlay_->unschedule_Update();
     overlay_->removeFromParent();
+    overlay_.reset();
 }

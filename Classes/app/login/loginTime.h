@@ -31,11 +31,12 @@ class loginTime {
 public:
     static loginTime* getInstance();
 
-    bool isOpenUi() const { return overlay_->parent(); }
+    bool isOpenUi() const { return overlay_ && overlay_->parent(); }
     /// Covers the running scene, whichever scene is passed.
     void openUi(Scene* unused = nullptr);
     void closeUi();
 
 private:
-    Ref<loginTimeUi> overlay_ = loginTimeUi::create();
+    /// Only while it is shown.
+    Ref<loginTimeUi> overlay_;
 };

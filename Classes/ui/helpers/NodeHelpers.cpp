@@ -9,6 +9,7 @@
 #include "render/ProgressTimer.h"
 #include "render/ShaderCache.h"
 #include "render/SpriteFrameCache.h"
+#include "render/SpriteSheet.h"
 #include "render/TextureCache.h"
 #include "ui/text/MarkupTextField.h"
 
@@ -21,8 +22,26 @@ constexpr int kLastFadingMode = 2;
 constexpr float kShakeReach = 3;
 constexpr float kShakeStepSeconds = 0.05F;
 constexpr float kSecondsPerShake = 0.06F;
-/// The sheets of the icon folder; every other icon is a file of its own.
-constexpr std::array kIconSheets{"skillicons.plist"};
+/// The sheets of the icon folder, each of icons that are shown together; every other icon is a file of its own.
+constexpr std::array kIconSheets{"skillicons_warrior.plist", "skillicons_mage.plist", "skillicons_assassin.plist",
+                                 "skillicons_shared.plist"};
+
+/// The sheet that holds each icon of the icon folder's sheets, from their lists of frames, which are read on the first
+/// look-up: a sheet's picture is read only when one of its icons is asked for.
+const std::unordered_map<std::string, std::string>& iconSheets() {
+    static const std::unordered_map<std::string, std::string> sheetOf = [] {
+        std::unordered_map<std::string, std::string> sheets;
+        for (const char* sheet : kIconSheets) {
+            const std::string path = artPath("ICON", sheet);
+            if (!engine::FileUtils::instance().isFileExist(path))
+                continue;
+            for (std::string& name : engine::readSpriteSheetNames(path).value_or(std::vector<std::string>()))
+                sheets.emplace(std::move(name), path);
+        }
+        return sheets;
+    }();
+    return sheetOf;
+}
 
 bool clipsItsChildren(const Node& node) {
     return dynamic_cast<const engine::ScrollView*>(&node) || dynamic_cast<const engine::ClipNode*>(&node);
@@ -123,11 +142,8 @@ SpriteFrame* getIconFrame(const std::string& name) {
     auto& frames = engine::SpriteFrameCache::instance();
     if (!frames.find(name)) {
         // Icons shown together, such as the skills on the bar, come from one sheet and share its draw calls.
-        for (const char* sheet : kIconSheets) {
-            const std::string path = artPath("ICON", sheet);
-            if (!frames.hasSheet(path) && engine::FileUtils::instance().isFileExist(path))
-                frames.addSheet(path);
-        }
+        if (const auto sheet = iconSheets().find(name); sheet != iconSheets().end())
+            frames.addSheet(sheet->second);
     }
     return getSpritFreame(name, artPath("ICON", name + ".png"));
 }

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -85,11 +86,49 @@ Ref<engine::Texture> drawEveryCell(const std::vector<uint8_t>& corners, int colu
     return target->texture();
 }
 
-/// The same picture, put together from a sample that GL draws of each kind of cell. A pixel shows the one cell in which
-/// its centre lies, and where that centre lies in it repeats from run to run of cells, so a run of cells of one kind
-/// holds every pixel that any cell of that kind can show. Beside the sixteen runs lies one with nothing drawn.
-Ref<engine::Texture> assembleFromRuns(const std::vector<uint8_t>& corners, int columns, int rows, float scale,
-                                      Size size, float density, int run) {
+/// What the picture is put together from: a run of cells of each kind as GL draws them, with one of nothing drawn
+/// beside them, and the open corners of every cell. It is far smaller than the picture, which is made again from it
+/// after a lost context rather than kept.
+struct CellRuns {
+    engine::Image samples;
+    std::vector<uint8_t> corners;
+    int columns = 0;
+    int rows = 0;
+    int runPixels = 0;
+    float cellPixels = 0;
+};
+
+/// A pixel shows the one cell in which its centre lies, and where that centre lies in it repeats from run to run of
+/// cells, so a run of cells of one kind holds every pixel that any cell of that kind can show.
+engine::Image assemble(const CellRuns& runs, int width, int height) {
+    const engine::ColorRGBA cleared = runs.samples.pixel(runs.runPixels * kTileKinds, 0);
+    const auto cellAt = [&runs](int pixel) {
+        return static_cast<int>(std::floor((static_cast<float>(pixel) + 0.5F) / runs.cellPixels));
+    };
+    engine::Image image(width, height);
+    std::vector<int> columnOf(image.width());
+    for (int x = 0; x < image.width(); ++x)
+        columnOf[x] = cellAt(x);
+    for (int y = 0; y < image.height(); ++y) {
+        const int row = cellAt(y);
+        const std::span<const engine::ColorRGBA> sampleRow = runs.samples.pixels().subspan(
+            static_cast<size_t>(y % runs.runPixels) * runs.samples.width(), runs.samples.width());
+        const std::span<engine::ColorRGBA> pixels = image.row(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const int column = columnOf[x];
+            pixels[x] =
+                row < runs.rows && column < runs.columns
+                    ? sampleRow[runs.corners[static_cast<size_t>(row) * runs.columns + column] * runs.runPixels +
+                                x % runs.runPixels]
+                    : cleared;
+        }
+    }
+    return image;
+}
+
+/// The same picture as drawEveryCell() gives, put together from a sample that GL draws of each kind of cell.
+Ref<engine::Texture> assembleFromRuns(std::vector<uint8_t> corners, int columns, int rows, float scale, Size size,
+                                      float density, int run) {
     const float cellPixels = GenerateNode::kCellSide * scale * density;
     const int runPixels = static_cast<int>(std::round(static_cast<float>(run) * cellPixels));
     const Ref<GenerateNode> sample = GenerateNode::create(scale);
@@ -105,33 +144,20 @@ Ref<engine::Texture> assembleFromRuns(const std::vector<uint8_t>& corners, int c
     if (!target)
         return nullptr;
     target->render(*sample, kClearColor);
-    const engine::Image samples =
-        target->texture()->copyPixels({0, 0, target->texture()->pixelWidth(), target->texture()->pixelHeight()});
-    const engine::ColorRGBA cleared = samples.pixel(runPixels * kTileKinds, 0);
-
-    const auto cellAt = [cellPixels](int pixel) {
-        return static_cast<int>(std::floor((static_cast<float>(pixel) + 0.5F) / cellPixels));
-    };
-    engine::Image image(static_cast<int>(std::round(size.width * density)),
-                        static_cast<int>(std::round(size.height * density)));
-    std::vector<int> columnOf(image.width());
-    for (int x = 0; x < image.width(); ++x)
-        columnOf[x] = cellAt(x);
-    for (int y = 0; y < image.height(); ++y) {
-        const int row = cellAt(y);
-        const std::span<const engine::ColorRGBA> sampleRow =
-            samples.pixels().subspan(static_cast<size_t>(y % runPixels) * samples.width(), samples.width());
-        const std::span<engine::ColorRGBA> pixels = image.row(y);
-        for (int x = 0; x < image.width(); ++x) {
-            const int column = columnOf[x];
-            pixels[x] =
-                row < rows && column < columns
-                    ? sampleRow[corners[static_cast<size_t>(row) * columns + column] * runPixels + x % runPixels]
-                    : cleared;
-        }
-    }
-    Ref<engine::Texture> texture = engine::Texture::create(std::move(image));
+    engine::Texture& drawn = *target->texture();
+    const auto runs = std::make_shared<const CellRuns>(CellRuns{
+        .samples = drawn.copyPixels({0, 0, drawn.pixelWidth(), drawn.pixelHeight()}),
+        .corners = std::move(corners),
+        .columns = columns,
+        .rows = rows,
+        .runPixels = runPixels,
+        .cellPixels = cellPixels,
+    });
+    const int width = static_cast<int>(std::round(size.width * density));
+    const int height = static_cast<int>(std::round(size.height * density));
+    Ref<engine::Texture> texture = engine::Texture::create(assemble(*runs, width, height));
     texture->setDensity(density);
+    texture->setSource({[runs, width, height] { return std::optional(assemble(*runs, width, height)); }});
     return texture;
 }
 
@@ -144,7 +170,7 @@ void MiniMapGenerate::setTMXLayer(const engine::TileLayer* layer, float scale, b
     const int rows = layer->rows();
     if (!ensure(columns > 0 && rows > 0))
         return;
-    const std::vector<uint8_t> corners = openCornersOf(*layer);
+    std::vector<uint8_t> corners = openCornersOf(*layer);
 
     const Size picture = Size{columns * GenerateNode::kCellSide, rows * GenerateNode::kCellSide} * scale;
     const auto sideFor = [powerOfTwo](float length) {
@@ -158,7 +184,7 @@ void MiniMapGenerate::setTMXLayer(const engine::TileLayer* layer, float scale, b
     const bool fits = std::min(size.width, size.height) * density >= 1 &&
                       std::max(size.width, size.height) * density <= engine::Image::kMaxSide;
     const int run = fits ? cellsInARun(GenerateNode::kCellSide * scale * density) : 0;
-    texture_ = run > 0 ? assembleFromRuns(corners, columns, rows, scale, size, density, run)
+    texture_ = run > 0 ? assembleFromRuns(std::move(corners), columns, rows, scale, size, density, run)
                        : drawEveryCell(corners, columns, rows, scale, size, density);
     if (!texture_)
         return;

@@ -98,6 +98,49 @@ TEST_F(TexturePagesTest, APictureThatItsOwnerDrawsIntoIsMadeAgainByItsOwner) {
     EXPECT_EQ(made, 1);
 }
 
+TEST_F(TexturePagesTest, ReservedRoomIsClearEvenWhereAPictureWasAndItsOwnerMakesItAgain) {
+    TexturePages pages(256, 1);
+    const TexturePages::Place kept = pages.add(Image(8, 8, withAlpha(kGreen, kOpaque)));
+    const TexturePages::Place red = pages.add(Image(20, 20, withAlpha(kRed, kOpaque)));
+    showPlaced(red, {100, 100});
+    render();
+    pages.remove(red);
+    scene().removeAllChildren();
+
+    const Image patch(8, 8, withAlpha(kBlue, kOpaque));
+    int made = 0;
+    const TexturePages::Place room = pages.reserve(20, 20, 1, [&] {
+        ++made;
+        Image picture(20, 20);
+        picture.copy(6, 6, patch, {0, 0, 8, 8});
+        return std::optional(picture);
+    });
+    ASSERT_EQ(room.page, kept.page);
+    EXPECT_EQ(room.pixels, red.pixels) << "in the area that the red picture left";
+    showPlaced(room, {100, 100});
+    const Image empty = render();
+    EXPECT_THAT(colorAt({100, 100}), IsColor(colorAt({300, 300}))) << "nothing of the red picture is left";
+
+    room.page->updateUnused(room.pixels.x + 6, room.pixels.y + 6, patch);
+    const Image drawn = render();
+    EXPECT_EQ(colorAt({100, 100}), kBlue);
+    EXPECT_THAT(colorAt({100 - 8 * kMagnified, 100}), IsColor(colorAt({300, 300})));
+    EXPECT_FALSE(room.page->keepsPixels());
+    EXPECT_EQ(made, 0);
+    loseGlContext();
+    EXPECT_TRUE(nearlyEqual(drawn, render()));
+    EXPECT_EQ(made, 1);
+
+    // Room that the page must grow for is clear as well.
+    const int height = kept.page->pixelHeight();
+    const TexturePages::Place below = pages.reserve(40, 120, 1, [] { return std::optional(Image(40, 120)); });
+    ASSERT_EQ(below.page, kept.page);
+    EXPECT_GT(kept.page->pixelHeight(), height);
+    scene().removeAllChildren();
+    showPlaced(below, {100, 100});
+    EXPECT_TRUE(nearlyEqual(empty, render()));
+}
+
 TEST_F(TexturePagesTest, AreasAreReusedPagesGoWhenEmptyAndWhatDoesNotFitIsRefused) {
     TexturePages pages(64, 1);
     EXPECT_FALSE(pages.add(Image(63, 10)).page) << "too wide with its padding";

@@ -69,6 +69,35 @@ TEST_F(TextDrawingTest, ComesBackAfterALostContext) {
     EXPECT_TRUE(pixelsOf(render()) == before);
 }
 
+TEST_F(TextDrawingTest, GlyphsTakeRoomInTheSharedPagesAPartAtATimeAndComeBackAfterALostContext) {
+    setScreen({1000, 1000}, {1000, 1000});
+    GlyphAtlas& atlas = FontCache::instance().atlas();
+    show(RichLabel::create("<font face='font20'>一</font>"), {10, 980});
+    render();
+    const Ref<Texture> page = atlas.glyph(*FontCache::instance().find("font20"), U'一', 20).page;
+    ASSERT_TRUE(page);
+    const int firstHeight = page->pixelHeight();
+    EXPECT_LT(firstHeight, GlyphAtlas::kPageSide) << "the first glyph takes a part, not a page";
+
+    // Several parts' worth, more than lie beside the first.
+    constexpr int kLines = 10;
+    constexpr int kPerLine = 20;
+    constexpr int kBytesPerCharacter = 3;
+    const std::string text = distinctCharacters(kLines * kPerLine);
+    for (int line = 0; line < kLines; ++line) {
+        const std::string part = text.substr(line * kPerLine * kBytesPerCharacter, kPerLine * kBytesPerCharacter);
+        show(RichLabel::create("<font face='font44'>" + part + "</font>"), Vec2(0, 20 + 48 * line));
+    }
+    render();
+    EXPECT_GT(page->pixelHeight(), firstHeight);
+    // The frame in which the page grew drew what came before the growth in a call of its own.
+    const std::vector<ColorRGBA> before = pixelsOf(render());
+    EXPECT_EQ(Renderer::instance().stats().drawCalls, 1);
+    EXPECT_EQ(atlas.pageCount(), 1U);
+    loseGlContext();
+    EXPECT_TRUE(pixelsOf(render()) == before);
+}
+
 TEST_F(TextDrawingTest, LabelsOfAnySizeAndColourShareOneDrawCall) {
     for (int i = 0; i < 200; ++i) {
         const std::string markup =

@@ -180,6 +180,12 @@ TEST_F(HudParts, TheMapsPictureIsTheOneThatDrawingEveryCellGives) {
             for (size_t index = 0; index < actual.pixels().size(); ++index)
                 differing += actual.pixels()[index] != expected.pixels()[index] ? 1 : 0;
             EXPECT_EQ(differing, 0u) << "of " << actual.pixels().size();
+
+            // Once on the card the picture is not kept beside it, and what makes it again for a new context gives
+            // the same.
+            texture->bind();
+            EXPECT_FALSE(texture->keepsPixels());
+            EXPECT_TRUE(std::ranges::equal(pixelsOf(*texture).pixels(), expected.pixels()));
         }
     }
 }
