@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,8 @@ public:
     /// Drops a sheet's frames. Sprites that show one keep it alive.
     void removeSheet(const std::string& plistPath);
     bool hasSheet(const std::string& plistPath) const { return sheets_.contains(plistPath); }
+    /// Those loaded now, in no particular order.
+    std::vector<std::string> sheetPaths() const;
 
     /// Null, in silence, when there is no such frame.
     SpriteFrame* find(const std::string& name) const;

@@ -3,6 +3,7 @@
 #include "platform/FileUtils.h"
 #include "render/NineSliceSprite.h"
 #include "render/SpriteFrameCache.h"
+#include "render/SpriteSheet.h"
 #include "render/TextureCache.h"
 
 #include <SDL_image.h>
@@ -151,6 +152,22 @@ TEST_F(ResourceTest, ABadSheetGivesOneLineWithItsNameAndAddsNoFrame) {
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bad."))) << text;
         EXPECT_FALSE(frames.find("good"));
     }
+}
+
+TEST_F(ResourceTest, ASheetsNamesAreReadWithoutItsPicture) {
+    platform.addAsset("named.plist", sheet(frameEntry("first", "0 0 4 4") + frameEntry("second", "4 0 4 4"),
+                                           "<key>texture</key><string>absent.png</string>"));
+    EXPECT_THAT(readSpriteSheetNames("named.plist"), testing::Optional(ElementsAre("first", "second")));
+    EXPECT_FALSE(textures.find("absent.png"));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+    for (const std::string& text : {std::string(), std::string("<plist><dict>"), std::string("<plist/>")}) {
+        platform.addAsset("bad.plist", text);
+        EXPECT_EQ(readSpriteSheetNames("bad.plist"), std::nullopt) << text;
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bad.plist"))) << text;
+    }
+    EXPECT_EQ(readSpriteSheetNames("missing.plist"), std::nullopt);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("missing.plist")));
 }
 
 } // namespace
