@@ -2,7 +2,7 @@
 
 from functools import partial
 
-from assets.recipe import EFFECT, UI, Step, save_animations, save_picture
+from assets.recipe import EFFECT, UI, Sheet, Step, save_animations, save_picture
 from puppets import arms, beasts, cast, poses
 from puppets.camera import render
 from puppets.people import Skeleton
@@ -24,7 +24,8 @@ def _save(path, puppet, actions, facings, in_front=lambda yaw: True):
 
 
 def _save_portrait(name):
-    save_picture(f"Art/MonsterIcon/{name}.png", cast.portrait(name))
+    # One sheet, since the mercenaries' window shows a page of them.
+    Sheet("portraits", "Art/MonsterIcon/")[name] = cast.portrait(name)
 
 
 def _worn(add, girth, pose, covered=True):

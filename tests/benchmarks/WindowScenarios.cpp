@@ -1,16 +1,17 @@
 // Opening whatever is in the window table. One process finds out which sheets the windows use, so that another can load
-// those and nothing else beforehand: its layouts are still unread and its glyphs not yet made.
+// those and nothing else beforehand: its layouts are still unread, its glyphs not yet made and its pictures that are
+// files of their own not yet decoded.
 #include "benchmarks/Measuring.h"
 #include "benchmarks/Scenarios.h"
 #include "benchmarks/TimedClient.h"
 #include "render/SpriteFrameCache.h"
 #include "render/Texture.h"
-#include "render/TextureCache.h"
 #include "ui/layout/UiLoaders.h"
 #include "ui/layout/UiResourceMgr.h"
 #include "ui/windows/UiMgr.h"
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -52,7 +53,7 @@ void loadForGood(const std::string& sheet) {
     engine::SpriteFrameCache::instance().addSheet(sheet);
     UiResourceMgr::getInstance()->retainPlistFile({sheet});
     // A texture goes to GL when it is first bound.
-    if (engine::Texture* texture = engine::TextureCache::instance().find(sheet.substr(0, sheet.rfind('.')) + ".png"))
+    if (engine::Texture* texture = engine::SpriteFrameCache::instance().textureOf(sheet))
         texture->bind();
 }
 
@@ -64,8 +65,13 @@ void listWindowSheets(const Run& run) {
     const Opening slowest = slowestOpening(client);
     printRemark(fmt::format("the slowest window with its sheets still to load: {}, {:.2f} ms", slowest.window,
                             slowest.milliseconds));
-    std::ofstream list(run.folder + kSheetList);
+    // Also the sheets that stand for picture files, such as the item icons, which no layout names.
+    std::set<std::string> sheets;
     for (const auto& [sheet, uses] : UiResourceMgr::getInstance()->useCounts())
+        sheets.insert(sheet);
+    std::ranges::copy(engine::SpriteFrameCache::instance().sheetPaths(), std::inserter(sheets, sheets.end()));
+    std::ofstream list(run.folder + kSheetList);
+    for (const std::string& sheet : sheets)
         list << sheet << '\n';
 }
 

@@ -22,26 +22,59 @@ constexpr int kLastFadingMode = 2;
 constexpr float kShakeReach = 3;
 constexpr float kShakeStepSeconds = 0.05F;
 constexpr float kSecondsPerShake = 0.06F;
-/// The sheets of the icon folder, each of icons that are shown together; every other icon is a file of its own.
-constexpr std::array kIconSheets{"skillicons_warrior.plist", "skillicons_mage.plist", "skillicons_assassin.plist",
-                                 "skillicons_shared.plist"};
 
-/// The sheet that holds each icon of the icon folder's sheets, from their lists of frames, which are read on the first
-/// look-up: a sheet's picture is read only when one of its icons is asked for.
-const std::unordered_map<std::string, std::string>& iconSheets() {
-    static const std::unordered_map<std::string, std::string> sheetOf = [] {
-        std::unordered_map<std::string, std::string> sheets;
-        for (const char* sheet : kIconSheets) {
-            const std::string path = artPath("ICON", sheet);
-            if (!engine::FileUtils::instance().isFileExist(path))
+/// Sheets whose frames stand for the picture files of the same name in their folder, by the folder's key. Pictures
+/// shown together share a sheet and its draw calls, and a window that shows many decodes one picture, not each file.
+struct PictureSheet {
+    std::string_view folderKey;
+    std::string_view sheet;
+};
+constexpr PictureSheet kPictureSheets[] = {
+    {"ICON", "skillicons_warrior.plist"}, {"ICON", "skillicons_mage.plist"}, {"ICON", "skillicons_assassin.plist"},
+    {"ICON", "skillicons_shared.plist"},  {"ICON", "itemicons.plist"},       {"ICON", "equipicons.plist"},
+    {"ICON", "guildskillicons.plist"},    {"ICON", "instancegates.plist"},   {"ICON", "dungeonpictures.plist"},
+    {"MonsterIcon", "portraits.plist"},
+};
+
+/// Which sheet holds the frame that stands for a picture file, learnt from the sheets' lists of names on the first
+/// miss in a folder, so that a miss decodes the one sheet that has the picture and no other.
+class PictureIndex {
+public:
+    /// The path of the sheet, or null when the picture is a file of its own.
+    const std::string* sheetHolding(const std::string& imagePath) {
+        const size_t slash = imagePath.rfind('/') + 1;
+        const std::string_view file = std::string_view(imagePath).substr(slash);
+        if (!file.ends_with(kPictureSuffix))
+            return nullptr;
+        const Names& names = namesIn(imagePath.substr(0, slash));
+        const auto found = names.find(file.substr(0, file.size() - kPictureSuffix.size()));
+        return found != names.end() ? &found->second : nullptr;
+    }
+
+private:
+    static constexpr std::string_view kPictureSuffix = ".png";
+    /// Sheets by frame name.
+    using Names = std::map<std::string, std::string, std::less<>>;
+
+    const Names& namesIn(const std::string& folder) {
+        const auto [entry, added] = folders_.try_emplace(folder);
+        if (added)
+            learn(folder, entry->second);
+        return entry->second;
+    }
+
+    static void learn(const std::string& folder, Names& names) {
+        for (const auto& [folderKey, sheet] : kPictureSheets) {
+            const std::string path = artPath(folderKey, sheet);
+            if (path != folder + std::string(sheet) || !engine::FileUtils::instance().isFileExist(path))
                 continue;
             for (std::string& name : engine::readSpriteSheetNames(path).value_or(std::vector<std::string>()))
-                sheets.emplace(std::move(name), path);
+                names.try_emplace(std::move(name), path);
         }
-        return sheets;
-    }();
-    return sheetOf;
-}
+    }
+
+    std::map<std::string, Names> folders_;
+};
 
 bool clipsItsChildren(const Node& node) {
     return dynamic_cast<const engine::ScrollView*>(&node) || dynamic_cast<const engine::ClipNode*>(&node);
@@ -129,22 +162,21 @@ engine::RichLabel* addRichLabelOver(Node* placeholder) {
 
 SpriteFrame* getSpritFreame(const std::string& frameName, const std::string& imagePath) {
     auto& frames = engine::SpriteFrameCache::instance();
-    if (!frames.find(frameName)) {
-        if (const auto frame = SpriteFrame::createFromFile(imagePath)) {
-            engine::TextureCache::instance().add(frameName, frame->texture());
-            frames.add(frameName, frame);
-        }
+    if (SpriteFrame* cached = frames.find(frameName))
+        return cached;
+    const std::string* sheet = singleton<PictureIndex>().sheetHolding(imagePath);
+    if (sheet && frames.addSheet(*sheet)) {
+        if (SpriteFrame* fromSheet = frames.find(frameName))
+            return fromSheet;
+    }
+    if (const auto frame = SpriteFrame::createFromFile(imagePath)) {
+        engine::TextureCache::instance().add(frameName, frame->texture());
+        frames.add(frameName, frame);
     }
     return frames.require(frameName);
 }
 
 SpriteFrame* getIconFrame(const std::string& name) {
-    auto& frames = engine::SpriteFrameCache::instance();
-    if (!frames.find(name)) {
-        // Icons shown together, such as the skills on the bar, come from one sheet and share its draw calls.
-        if (const auto sheet = iconSheets().find(name); sheet != iconSheets().end())
-            frames.addSheet(sheet->second);
-    }
     return getSpritFreame(name, artPath("ICON", name + ".png"));
 }
 

@@ -20,5 +20,5 @@ save_effect("zhuangbeishengji", pillar(GOLD, 120))
 for name, symbol, color, ground in (("lingxi", "crystal", CYAN, darker(PURPLE, 0.15)), ("appraise1", "scroll", PAPER, TEAL),
                                     ("appraise2", "scroll", ORANGE, darker(GREEN, 0.3)),
                                     ("appraise3", "scroll", GOLD, darker(BLUE, 0.2)), ("reel", "book", GOLD, TEAL)):
-    save_picture(f"{ICON}item_{name}.png", item_icon(symbol, color, ground))
-save_picture(f"{ICON}equip_sword3.png", item_icon("sword", GOLD, darker(PURPLE, 0.15)))
+    Sheet("itemicons", ICON)[f"item_{name}"] = item_icon(symbol, color, ground)
+Sheet("equipicons", ICON)["equip_sword3"] = item_icon("sword", GOLD, darker(PURPLE, 0.15))

@@ -16,15 +16,18 @@ ITEMS = {
     "topaz": ("gem", YELLOW), "rune1": ("天", CYAN), "rune2": ("地", ORANGE), "rune3": ("人", GREEN),
     "contract": ("people", None),
 }
+# The bag, the store and the rewards show many items at once, so their icons share one sheet, and the equipment
+# another.
+items = Sheet("itemicons", ICON)
 for name, (symbol, color) in ITEMS.items():
-    save_picture(f"{ICON}item_{name}.png", item_icon(symbol, color))
+    items[f"item_{name}"] = item_icon(symbol, color)
 
 for tier, ground in enumerate(TIERS, 1):
     for name, symbol, color in (("pill", "pill", GOLD), ("life", "potion", RED), ("mana", "potion", BLUE),
                                 ("vip", "crown", GOLD)):
-        save_picture(f"{ICON}item_{name}{tier}.png", item_icon(symbol, color, ground))
+        items[f"item_{name}{tier}"] = item_icon(symbol, color, ground)
 for tier, ground in enumerate(TIERS[1:], 1):
-    save_picture(f"{ICON}item_page{tier}.png", item_icon("book", PAPER, ground))
+    items[f"item_page{tier}"] = item_icon("book", PAPER, ground)
 
 EQUIPMENT = {
     "sword1": ("sword", BRONZE, 0), "sword2": ("sword", None, 3), "staff1": ("staff", PINK, 0),
@@ -35,12 +38,13 @@ EQUIPMENT = {
     "ring2": ("ring", JADE, 2), "pendant": ("coin", JADE, 2), "kungfu1": ("book", JADE, 1),
     "kungfu2": ("book", GOLD, 3), "horse": ("horse", None, 2),
 }
+equipment = Sheet("equipicons", ICON)
 for name, (symbol, color, tier) in EQUIPMENT.items():
-    save_picture(f"{ICON}equip_{name}.png", item_icon(symbol, color, TIERS[tier]))
+    equipment[f"equip_{name}"] = item_icon(symbol, color, TIERS[tier])
 
-save_picture(ICON + "icon_bind.png", Picture(22, 22).put(glyph("lock", GOLD, 15), 12, 10))
-save_picture(ICON + "icon_numback.png", strip().stretched(100, 16).resized(32, 14))
-save_picture(ICON + "icon_package_select.png", highlight(60))
+items["icon_bind"] = Picture(22, 22).put(glyph("lock", GOLD, 15), 12, 10)
+items["icon_numback"] = strip().stretched(100, 16).resized(32, 14)
+items["icon_package_select"] = highlight(60)
 
 hud = Sheet("mainui")
 hud["mainui_yuanhunhbtn"] = item_icon("question", GREY)

@@ -44,10 +44,13 @@ def star_picture(lit):
     return picture.glowing(alpha(GOLD, 0.5)) if lit else picture.faded(0.5)
 
 
+# The star gate's window shows its gates together, and the dungeons' window its dungeons.
+gates = Sheet("instancegates", ICON)
 for name, title, color in GATES:
-    save_picture(ICON + name + ".png", gate_picture(title, color))
-save_picture(ICON + "dungeon_cave.png", dungeon_picture("牛魔洞", WOOD, ORANGE, "skull"))
-save_picture(ICON + "dungeon_ice.png", dungeon_picture("冰魄窟", BLUE, CYAN, "snowflake"))
+    gates[name] = gate_picture(title, color)
+dungeons = Sheet("dungeonpictures", ICON)
+dungeons["dungeon_cave"] = dungeon_picture("牛魔洞", WOOD, ORANGE, "skull")
+dungeons["dungeon_ice"] = dungeon_picture("冰魄窟", BLUE, CYAN, "snowflake")
 
 sheet = Sheet("instanceui")
 sheet["instance_passed"] = seal("通关", RED)

@@ -2,4 +2,4 @@
 
 from kit import *
 
-save_picture(f"{ICON}item_wedding_ring.png", item_icon("ring", PINK))
+Sheet("itemicons", ICON)["item_wedding_ring"] = item_icon("ring", PINK)

@@ -57,4 +57,4 @@ for number, symbol, color in (
     (8105, "wing", JADE),
     (8106, "crown", GOLD),
 ):
-    save_picture(ICON + f"{number}.png", skill_icon(symbol, color, 40))
+    Sheet("guildskillicons", ICON)[str(number)] = skill_icon(symbol, color, 40)

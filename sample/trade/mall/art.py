@@ -11,9 +11,10 @@ sheet["storeui_banner_title"] = lettering("限时特惠", 26, GOLD, glow=RED)
 sheet["storeui_banner_gift"] = Picture(64, 64).fill(circle(32, 32, 29), radial(RED, darker(RED)), GOLD).put(
     glyph("gift", GOLD, 40), 32, 32)
 
+items = Sheet("itemicons", ICON)
 for name, color in (("warrior", RED), ("mage", BLUE), ("assassin", PURPLE)):
-    save_picture(f"{ICON}item_pack_{name}.png", item_icon("gift", color, darker(color, 0.4)))
-save_picture(ICON + "item_gold_leaf.png", item_icon("flower", GOLD, darker(GOLD, 0.6)))
+    items[f"item_pack_{name}"] = item_icon("gift", color, darker(color, 0.4))
+items["item_gold_leaf"] = item_icon("flower", GOLD, darker(GOLD, 0.6))
 
 # A merchant's greeting as the mall opens.
 save_sound("NPCTalk/19", pluck("E5") + pluck("A5").after(0.08) + bell("C6", 0.5).after(0.16) * 0.6)
