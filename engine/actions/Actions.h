@@ -15,6 +15,10 @@ class SpriteFrame;
 
 /// The ...To moves end exactly on their target. The ...By moves add up with whatever else moves the node meanwhile.
 ActionRef moveTo(float seconds, Vec2 position);
+/// Does what sequence({moveTo(seconds, position), call(arrive)}) does, as one action that keeps `arrive` as it is:
+/// for the walks of a crowd, each replaced at every report. `arrive` takes the node.
+template <class Arrive>
+ActionRef moveToAndCall(float seconds, Vec2 position, Arrive arrive);
 ActionRef moveBy(float seconds, Vec2 offset);
 ActionRef jumpTo(float seconds, Vec2 position, float height, int jumps = 1);
 ActionRef jumpBy(float seconds, Vec2 offset, float height, int jumps = 1);
@@ -89,5 +93,45 @@ ActionRef easeInOut(ActionRef action, float rate);
 /// far that anything outside `bounds` (in the node's space; empty for no limit) shows. Bounds smaller than the screen
 /// are centred. It ends when the leader is destroyed.
 Ref<Action> follow(Node* leader, const Rect& bounds = {});
+
+namespace detail {
+
+/// The move of moveToAndCall(), which calls arrived() once, when it reaches its point. As in a sequence, the move
+/// starts from where the node is at its first step, and does nothing more once it has arrived.
+class MoveAndArrive : public IntervalAction {
+public:
+    MoveAndArrive(float seconds, Vec2 position) : IntervalAction(seconds), to_(position) {}
+
+    void startWithTarget(Node* target) override;
+    void update(float progress) override;
+
+protected:
+    virtual void arrived(Node* target) = 0;
+
+private:
+    Vec2 from_;
+    Vec2 to_;
+    bool moving_ = false;
+    bool arrived_ = false;
+};
+
+template <class Arrive>
+class MoveAndCall final : public MoveAndArrive {
+public:
+    MoveAndCall(float seconds, Vec2 position, Arrive arrive)
+        : MoveAndArrive(seconds, position), arrive_(std::move(arrive)) {}
+
+private:
+    void arrived(Node* target) override { arrive_(target); }
+
+    Arrive arrive_;
+};
+
+} // namespace detail
+
+template <class Arrive>
+ActionRef moveToAndCall(float seconds, Vec2 position, Arrive arrive) {
+    return make<detail::MoveAndCall<Arrive>>(seconds, position, std::move(arrive));
+}
 
 } // namespace engine

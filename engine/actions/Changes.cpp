@@ -155,6 +155,30 @@ Apply flipping(Node& node, const std::vector<Ref<SpriteFrame>>& frames) {
 
 } // namespace
 
+void detail::MoveAndArrive::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    moving_ = false;
+    arrived_ = false;
+}
+
+void detail::MoveAndArrive::update(float progress) {
+    Node* node = target();
+    if (arrived_ || !node)
+        return;
+    if (!std::exchange(moving_, true))
+        from_ = node->position();
+    // The share of the way is reckoned from the time as a sequence reckons its steps', to the last bit, so that a walk
+    // goes through the same points as a move followed by a call; a time that rounds up to the whole arrives then.
+    constexpr float kInstant = 1e-6F;
+    const float time = progress * duration();
+    const float share = progress >= 1 || time >= duration() ? 1 : std::max(time, 0.0F) / std::max(duration(), kInstant);
+    node->setPosition(mix(from_, to_, share));
+    if (share >= 1) {
+        arrived_ = true;
+        arrived(node);
+    }
+}
+
 ActionRef moveTo(float seconds, Vec2 position) {
     return make<MoveTo>(seconds, position);
 }

@@ -16,8 +16,10 @@ Object::Object() {
 }
 
 Object::~Object() {
-    if (alive_)
-        *alive_ = false;
+    if (life_) {
+        life_->alive = false;
+        letGo(life_);
+    }
     --liveObjects;
 }
 
@@ -37,15 +39,15 @@ void Object::release() {
 
 void Object::destroy() {
     // Weak pointers expire first, so that nothing calls into an object whose destructors are running.
-    if (alive_)
-        *alive_ = false;
+    if (life_)
+        life_->alive = false;
     delete this;
 }
 
-const std::shared_ptr<bool>& Object::aliveFlag() {
-    if (!alive_)
-        alive_ = std::make_shared<bool>(true);
-    return alive_;
+Object::Life* Object::life() {
+    if (!life_)
+        life_ = new Life;
+    return life_;
 }
 
 DispatchScope::DispatchScope() {

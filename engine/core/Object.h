@@ -34,15 +34,31 @@ private:
     friend auto make(Args&&... args);
     friend class DispatchScope;
 
+    /// What an object shares with its weak pointers: whether it still lives, and how many of them and it hold this.
+    /// Counted without atomics, as the references are: a role's actions take and drop one at every walk report.
+    struct Life {
+        bool alive = true;
+        unsigned holders = 1;
+    };
+
     void retain() { ++references_; }
     void release();
     void destroy();
-    const std::shared_ptr<bool>& aliveFlag();
+    /// Made when the first weak pointer is.
+    Life* life();
+    static void hold(Life* life) {
+        if (life)
+            ++life->holders;
+    }
+    static void letGo(Life* life) {
+        if (life && --life->holders == 0)
+            delete life;
+    }
 
     /// Starts at 1 so that an object that make() did not create (a member, a singleton) is never deleted by a Ref.
     int references_ = 1;
     bool awaitingDestruction_ = false;
-    std::shared_ptr<bool> alive_;
+    Life* life_ = nullptr;
 };
 
 /// A strong pointer to an Object. It converts to and from T*, so functions that only borrow take plain pointers.
@@ -89,11 +105,23 @@ class Weak {
 public:
     Weak() = default;
     Weak(std::nullptr_t) {}
-    Weak(T* object) : object_(object), alive_(object ? static_cast<Object*>(object)->aliveFlag() : nullptr) {}
+    Weak(T* object) : object_(object), life_(object ? static_cast<Object*>(object)->life() : nullptr) {
+        Object::hold(life_);
+    }
     template <class U>
     Weak(const Ref<U>& object) requires std::convertible_to<U*, T*> : Weak(object.get()) {}
+    Weak(const Weak& other) : object_(other.object_), life_(other.life_) { Object::hold(life_); }
+    Weak(Weak&& other) noexcept
+        : object_(std::exchange(other.object_, nullptr)), life_(std::exchange(other.life_, nullptr)) {}
+    ~Weak() { Object::letGo(life_); }
 
-    T* get() const { return alive_ && *alive_ ? object_ : nullptr; }
+    Weak& operator=(Weak other) noexcept {
+        std::swap(object_, other.object_);
+        std::swap(life_, other.life_);
+        return *this;
+    }
+
+    T* get() const { return life_ && life_->alive ? object_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     operator T*() const { return get(); }
@@ -102,7 +130,7 @@ public:
 
 private:
     T* object_ = nullptr;
-    std::shared_ptr<bool> alive_;
+    Object::Life* life_ = nullptr;
 };
 
 /// Creates a T. If T has a `bool init()`, that runs next, and a failure gives null.

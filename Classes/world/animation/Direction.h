@@ -17,6 +17,9 @@ enum class eFourDirEx { UpLeft, DownLeft, DownRight, UpRight };
 /// The facing of an angle, counter-clockwise from the x axis.
 eOctDir getOctDir(float radians);
 eFourDirEx getFourExDir(float radians);
+/// The same as those of std::atan2(direction.y, direction.x), mostly found without the angle.
+eOctDir getOctDir(Vec2 direction);
+eFourDirEx getFourExDir(Vec2 direction);
 
 /// The facing whose pictures are drawn for `direction`.
 eOctDir flipOctDir(eOctDir direction);

@@ -26,6 +26,6 @@ public:
 /// A straight move to `target`, and then the call of `arrive` for the role.
 template <class CallBack, class Mover>
 engine::ActionRef moveAndCall(float seconds, Vec2 target, void (CallBack::*arrive)(Node*, Mover*), Mover* role) {
-    const auto callBack = [arrive, role](Node* node) { (CallBack::getInstance()->*arrive)(node, role); };
-    return engine::sequence({engine::moveTo(seconds, target), engine::call(callBack)});
+    return engine::moveToAndCall(seconds, target,
+                                 [arrive, role](Node* node) { (CallBack::getInstance()->*arrive)(node, role); });
 }

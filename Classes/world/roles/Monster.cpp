@@ -116,12 +116,12 @@ void Monster::showOwnerName() {
 }
 
 int Monster::getRoleDir() const {
-    return static_cast<int>(getFourExDir(getRoleAngle()));
+    return static_cast<int>(getFourExDir(getDirection()));
 }
 
 /// Mirrors the body as its facing needs, and returns which of an action's two animations shows that facing.
 int Monster::turnBody() {
-    const eFourDirEx facing = getFourExDir(getRoleAngle());
+    const eFourDirEx facing = getFourExDir(getDirection());
     flipFourDirSprite(facing, {body_});
     return static_cast<int>(flipFourDir(facing));
 }

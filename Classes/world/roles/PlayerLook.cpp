@@ -122,12 +122,12 @@ void Player::clearRoleColor() {
 }
 
 int Player::getRoleDir() const {
-    return getOctDir(getRoleAngle());
+    return getOctDir(getDirection());
 }
 
 /// Mirrors the sprites as the facing needs, and returns the index of the action's animation for that facing.
 int Player::turnTo(int action) {
-    const eOctDir facing = getOctDir(getRoleAngle());
+    const eOctDir facing = getOctDir(getDirection());
     flipOctDirSprite(facing, {body_, parts_[kDisplayWing].sprite, parts_[kDisplayWeapon].sprite});
     return action * kDrawnOctDirs + flipOctDir(facing);
 }

@@ -177,6 +177,49 @@ TEST_F(ActionsTest, StoppingTheActionsThatHoldTheLastReferenceToTheirNodeEndsItS
     EXPECT_LT(Object::liveCount(), live);
 }
 
+TEST_F(ActionsTest, AMoveAndCallGoesThroughTheSamePointsAsAMoveFollowedByACall) {
+    const struct {
+        float seconds;
+        float frame;
+    } cases[] = {{0, 1.0F / 60}, {0.3F, 1.0F / 60}, {1, 0.7F}, {2.7F, 1.0F / 30}, {1e-7F, 0.5F}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.seconds);
+        Node* twin = show(Node::create());
+        int calls = 0;
+        int twinCalls = 0;
+        node->stopAllActions();
+        node->runAction(sequence({moveTo(test.seconds, {-3.3F, 71.9F}), call([&](Node*) { ++calls; })}));
+        twin->runAction(moveToAndCall(test.seconds, {-3.3F, 71.9F}, [&](Node*) { ++twinCalls; }));
+        // Both start from where the node is at their first step, not where it was when they were run.
+        node->setPosition({10.7F, 20.1F});
+        twin->setPosition({10.7F, 20.1F});
+        for (float time = 0; time < test.seconds + 2 * test.frame; time += test.frame) {
+            step(test.frame);
+            ASSERT_EQ(twin->position(), node->position()) << time;
+            ASSERT_EQ(twinCalls, calls) << time;
+        }
+        EXPECT_EQ(twinCalls, 1);
+        EXPECT_EQ(twin->runningActionCount(), 0U);
+    }
+}
+
+TEST_F(ActionsTest, AMoveAndCallCanBeStoppedFromItsCallAndRunAgain) {
+    Action* walk = nullptr;
+    int arrivals = 0;
+    const ActionRef action = moveToAndCall(1, {30, 20}, [&](Node* target) {
+        ++arrivals;
+        target->stopAllActions();
+        if (arrivals < 3) {
+            target->setPosition({10, 20});
+            target->runAction(walk);
+        }
+    });
+    walk = node->runAction(action);
+    runFor(4);
+    EXPECT_EQ(arrivals, 3);
+    EXPECT_EQ(node->position(), Vec2(30, 20));
+}
+
 TEST_F(ActionsTest, FollowCentresTheLeaderWithinTheBounds) {
     Ref<Node> leader = Node::create();
     node->runAction(follow(leader, {0, 0, 2000, 280}));

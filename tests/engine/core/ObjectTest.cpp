@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,28 @@ TEST(Object, DiesWithItsLastRefAndExpiresItsWeakPointers) {
     EXPECT_TRUE(weak);
     second.reset();
     EXPECT_FALSE(weak);
+}
+
+TEST(Object, WeakPointersCopiedMovedAndAssignedAllExpireAndMayOutliveTheirObject) {
+    Ref<Thing> thing = make<Thing>();
+    std::vector<Weak<Thing>> weaks{thing, thing};
+    Weak<Thing> moved = std::move(weaks[0]);
+    weaks[0] = moved;
+    weaks.push_back(weaks[1]);
+    { const Weak<Thing> dropped = thing; }
+    Weak<Thing> reassigned = make<Thing>();
+    EXPECT_FALSE(reassigned);
+    reassigned = thing;
+    for (const Weak<Thing>& weak : weaks)
+        EXPECT_EQ(weak.get(), thing.get());
+
+    thing.reset();
+    EXPECT_FALSE(moved);
+    EXPECT_FALSE(reassigned);
+    for (const Weak<Thing>& weak : weaks)
+        EXPECT_FALSE(weak);
+    weaks.clear();
+    EXPECT_FALSE(moved);
 }
 
 TEST(Object, FailedInitGivesNullAndLeaksNothing) {

@@ -8,8 +8,11 @@
 #include "world/animation/AnimationPlayer.h"
 #include "world/animation/BSAnimate.h"
 #include "world/animation/BSAnimation.h"
+#include "world/animation/Direction.h"
 #include "world/animation/EffectSprite.h"
 
+#include <limits>
+#include <numbers>
 #include <thread>
 
 namespace {
@@ -256,6 +259,39 @@ TEST_F(AnimationTest, AnglesOnABorderBelongToTheSectorThatEndsThere) {
     EXPECT_EQ(flipFourDir(static_cast<eFourDirEx>(4)), static_cast<eFourDirEx>(4));
     EXPECT_THAT(takeErrors(), SizeIs(2));
     EXPECT_EQ(getNewPosition({3, 4}, {0, 0}, 100, 1), Vec2(3, 4));
+}
+
+TEST(Facings, ADirectionFacesAsItsAngleDoesAtEveryThousandthOfADegree) {
+    int compared = 0;
+    std::vector<std::string> differing;
+    const auto compare = [&](Vec2 direction) {
+        ++compared;
+        const float radians = std::atan2(direction.y, direction.x);
+        if (getOctDir(direction) != getOctDir(radians) || getFourExDir(direction) != getFourExDir(radians))
+            differing.push_back(fmt::format("({}, {})", direction.x, direction.y));
+    };
+    constexpr int kThousandthsInATurn = 360'000;
+    // A role's facing is kept in whole numbers a thousand times its direction's; floats also come as they are.
+    for (const float length : {1.0F, 1000.0F, 2e6F}) {
+        for (int thousandths = 0; thousandths < kThousandthsInATurn; ++thousandths) {
+            const double radians = thousandths / 1000.0 * std::numbers::pi / 180;
+            const Vec2 direction(static_cast<float>(std::cos(radians) * length),
+                                 static_cast<float>(std::sin(radians) * length));
+            compare(direction);
+            compare(glm::round(direction));
+        }
+    }
+    constexpr int kReach = 150;
+    for (int x = -kReach; x <= kReach; ++x) {
+        for (int y = -kReach; y <= kReach; ++y)
+            compare(Vec2(x, y));
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = std::numeric_limits<float>::max();
+    for (const Vec2& odd : {Vec2(-0.0F, -1), Vec2(-1, -0.0F), Vec2(nan, 1), Vec2(huge, huge), Vec2(-huge, 1)})
+        compare(odd);
+    EXPECT_GT(compared, 2'000'000);
+    EXPECT_THAT(differing, IsEmpty());
 }
 
 } // namespace
