@@ -10,6 +10,10 @@ namespace {
 
 /// A page grows by whole steps, so that a row of small pictures does not resize it each time.
 constexpr int kGrowthStep = 128;
+/// Once on the card, a page grows by what it needs and this share of its side besides: the card holds the old and the
+/// new texture together while it grows, so that it should do so seldom, but the rows that no picture ever takes are
+/// memory held for nothing.
+constexpr int kCardGrowthShare = 2;
 /// Pictures of any density are measured in a new page's pixels.
 constexpr float kAnyPageDensity = 1;
 /// Pictures of any density that would take more than one part in this many of a page keep a texture of their own.
@@ -227,7 +231,8 @@ void TexturePages::makeRoom(Page& page, int bottom) {
     if (bottom <= page.texture->pixelHeight())
         return;
     // The source makes pixels of the texture's height, so it learns the new one once the texture has grown.
-    page.texture->extend(page.texture->isUploaded() ? side_ : std::min(side_, roundUp(bottom, kGrowthStep)));
+    const int needed = page.texture->isUploaded() ? bottom + side_ / kCardGrowthShare : bottom;
+    page.texture->extend(std::min(side_, roundUp(needed, kGrowthStep)));
     page.contents->height = page.texture->pixelHeight();
 }
 

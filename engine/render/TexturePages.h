@@ -10,14 +10,14 @@
 namespace engine {
 
 /// Pages are as wide as `side` and grow downwards as pictures arrive, so that they hold little empty space until they
-/// are first drawn. Once on the card, a page that needs more room grows at once to its whole height: growing there
-/// copies the page into a new texture, so that the card holds the old and the new one together for a moment, and doing
-/// that once, while the page is young, keeps the peak low where growing step by step would make a peak of the old and
-/// the new whole page at every step. The border pixels of every picture are repeated into the padding around it, so
-/// that linear filtering at its edges sees what a texture of its own would have clamped to. A picture's area is taken
-/// back by remove(), and a page goes once the last picture in it is removed. A page's pixels are only on the card: it
-/// keeps what was put into it (a picture's file where it has one, or else its pixels), so that a lost context rebuilds
-/// it from that.
+/// are first drawn. Once on the card, a page that needs more room grows by what it needs and half its side besides:
+/// growing there copies the page into a new texture, so that the card holds the old and the new one together for a
+/// moment, and a wide margin makes that rare, where growing step by step would make a peak of the old and the new page
+/// at every step, while the rows beyond the margin, which most pages never need, are not held. The border pixels of
+/// every picture are repeated into the padding around it, so that linear filtering at its edges sees what a texture of
+/// its own would have clamped to. A picture's area is taken back by remove(), and a page goes once the last picture in
+/// it is removed. A page's pixels are only on the card: it keeps what was put into it (a picture's file where it has
+/// one, or else its pixels), so that a lost context rebuilds it from that.
 class TexturePages {
 public:
     static constexpr int kDefaultSide = 4096;

@@ -61,7 +61,7 @@ TEST_F(TexturePagesTest, APackedPictureLooksAsItsOwnTextureAndPicturesShareADraw
 }
 
 TEST_F(TexturePagesTest, APageThatGrowsOrLosesItsContextKeepsWhatItShows) {
-    constexpr int kSide = 1024;
+    constexpr int kSide = 2048;
     TexturePages pages(kSide, TexturePages::kDefaultPadding);
     const Texture* page = pages.add(quartersImage(16)).page;
     // Before it is drawn, a page grows by steps to what it holds.
@@ -69,9 +69,10 @@ TEST_F(TexturePagesTest, APageThatGrowsOrLosesItsContextKeepsWhatItShows) {
     EXPECT_EQ(page->pixelHeight(), 256);
     showPlaced(pages.add(quartersImage(16)), {200, 200});
     const Image before = render();
-    // Taller than what is left of the page's present height, so it must grow: on the card, at once to its whole side.
+    // Taller than what is left of the page's present height, so it must grow: on the card, to the 528 rows that it
+    // needs and half its side besides, rounded up to a step, which leaves the rest of its side unheld.
     ASSERT_EQ(pages.add(Image(8, 300, withAlpha(kRed, kOpaque))).page, page);
-    EXPECT_EQ(page->pixelHeight(), kSide);
+    EXPECT_EQ(page->pixelHeight(), 1664);
     const unsigned coordinates = page->coordinatesVersion();
     ASSERT_EQ(pages.add(Image(8, 400)).page, page);
     EXPECT_EQ(page->coordinatesVersion(), coordinates) << "it grows only once";
