@@ -7,13 +7,17 @@
 
 void copyFile(const std::string& source, bool force, const std::string& member) {
     engine::FileUtils& files = engine::FileUtils::instance();
-    const std::optional<engine::Bytes> data = files.getFileData(source);
     const std::string destination = files.getWritablePath() + source;
-    if (!data || (!force && engine::fileSize(destination) == data->size()))
+    const std::optional<size_t> present = engine::fileSize(destination);
+    // A file of the same size stays, which is known without reading the source whole: the font archive is megabytes.
+    if (!force && present && present == files.getFileSize(source))
+        return;
+    const std::optional<engine::Bytes> data = files.getFileData(source);
+    if (!data || (!force && present == data->size()))
         return;
     // Rewriting a file that already holds the very same bytes would change nothing, and writing it safely waits for
     // the disk: at every start for the database.
-    if (member.empty() && engine::fileSize(destination) == data->size() && engine::readFile(destination) == data)
+    if (member.empty() && present == data->size() && engine::readFile(destination) == data)
         return;
     if (!engine::replaceFile(destination, *data) || member.empty())
         return;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -16,12 +17,26 @@ namespace {
 
 using ParsedFiles = std::map<std::string, LayoutElement>;
 
-LayoutElement convert(const tinyxml2::XMLElement& xml, const std::shared_ptr<const std::string>& file) {
+/// The one copy of a file's name that the places in it point to. Names are few, and kept after their files are
+/// forgotten, since nodes built from them may still name them in error lines.
+const std::string* keptName(const std::string& path) {
+    return &*singleton<std::set<std::string, std::less<>>>().insert(path).first;
+}
+
+LayoutElement convert(const tinyxml2::XMLElement& xml, const std::string* file) {
     LayoutElement element{xml.Name(), {file, xml.GetLineNum()}};
+    size_t attributes = xml.GetText() ? 1 : 0;
+    for (const tinyxml2::XMLAttribute* attribute = xml.FirstAttribute(); attribute; attribute = attribute->Next())
+        ++attributes;
+    element.attributes.reserve(attributes);
     for (const tinyxml2::XMLAttribute* attribute = xml.FirstAttribute(); attribute; attribute = attribute->Next())
         element.attributes.push_back({attribute->Name(), attribute->Value(), {file, attribute->GetLineNum()}});
     if (const char* text = xml.GetText())
         element.attributes.push_back({"text", std::string(trimmed(text)), element.place});
+    size_t children = 0;
+    for (const tinyxml2::XMLElement* child = xml.FirstChildElement(); child; child = child->NextSiblingElement())
+        ++children;
+    element.children.reserve(children);
     for (const tinyxml2::XMLElement* child = xml.FirstChildElement(); child; child = child->NextSiblingElement())
         element.children.push_back(convert(*child, file));
     return element;
@@ -36,7 +51,7 @@ std::optional<LayoutElement> parse(const std::string& path, const SourcePlace* w
             logError("layout {} is missing", path);
         return std::nullopt;
     }
-    const auto file = std::make_shared<const std::string>(path);
+    const std::string* file = keptName(path);
     const std::string_view text = asText(*data);
     tinyxml2::XMLDocument xml;
     if (xml.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS || !xml.RootElement()) {

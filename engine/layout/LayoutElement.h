@@ -3,14 +3,14 @@
 
 #include "layout/LayoutProperty.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 struct SourcePlace {
-    std::shared_ptr<const std::string> file;
+    /// Kept for as long as the program runs, so that places copy for nothing.
+    const std::string* file = nullptr;
     int line = 0;
 
     /// Writes the error line, and returns false for the caller to pass on.

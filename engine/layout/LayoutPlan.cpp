@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace engine {
 
@@ -23,7 +25,32 @@ struct Style {
     LayoutAttributes attributes;
     std::vector<const LayoutElement*> children;
 };
-using Styles = std::map<std::string, Style, std::less<>>;
+using StyleMap = std::map<std::string, Style, std::less<>>;
+
+/// The styles in reach of a file: its own, over those of the style files that it names.
+struct Styles {
+    const StyleMap* named = nullptr;
+    StyleMap own;
+
+    const Style* find(std::string_view name) const {
+        if (const auto found = own.find(name); found != own.end())
+            return &found->second;
+        if (!named)
+            return nullptr;
+        const auto found = named->find(name);
+        return found != named->end() ? &found->second : nullptr;
+    }
+};
+
+/// What a layout's list of style files gives, worked out once for every layout that names the same list.
+struct NamedStyles {
+    StyleMap styles;
+    std::set<std::string> sheets;
+    /// What reading them counted against the bounds, so that a layout that uses them is bounded as if it read them.
+    int steps = 0;
+    int depth = 0;
+};
+using NamedStylesByList = std::map<std::string, NamedStyles, std::less<>>;
 
 /// Which copy of the innermost repeat is being planned.
 struct Copy {
@@ -60,11 +87,46 @@ int applyingRank(const LayoutAttribute& attribute) {
         return 0;
     return attribute.name == "text" || attribute.name == "string" ? 2 : 1;
 }
+constexpr int kRanks = 3;
+
+/// Orders the attributes by rank and keeps the order within a rank, ranking each attribute once.
+void orderForApplying(LayoutAttributes& attributes) {
+    std::vector<int> ranks(attributes.size());
+    std::ranges::transform(attributes, ranks.begin(), applyingRank);
+    if (std::ranges::is_sorted(ranks))
+        return;
+    LayoutAttributes ordered;
+    ordered.reserve(attributes.size());
+    for (int rank = 0; rank < kRanks; ++rank) {
+        for (size_t index = 0; index < attributes.size(); ++index) {
+            if (ranks[index] == rank)
+                ordered.push_back(std::move(attributes[index]));
+        }
+    }
+    attributes = std::move(ordered);
+}
+
+void removeNamed(LayoutAttributes& attributes, std::string_view name) {
+    std::erase_if(attributes, [&](const LayoutAttribute& weaker) { return weaker.name == name; });
+}
 
 void overrideAttributes(LayoutAttributes& attributes, const LayoutAttributes& stronger) {
+    attributes.reserve(attributes.size() + stronger.size());
     for (const LayoutAttribute& attribute : stronger) {
-        std::erase_if(attributes, [&](const LayoutAttribute& weaker) { return weaker.name == attribute.name; });
+        removeNamed(attributes, attribute.name);
         attributes.push_back(attribute);
+    }
+}
+
+void overrideAttributes(LayoutAttributes& attributes, LayoutAttributes&& stronger) {
+    if (attributes.empty()) {
+        attributes = std::move(stronger);
+        return;
+    }
+    attributes.reserve(attributes.size() + stronger.size());
+    for (LayoutAttribute& attribute : stronger) {
+        removeNamed(attributes, attribute.name);
+        attributes.push_back(std::move(attribute));
     }
 }
 
@@ -123,13 +185,14 @@ public:
 
 private:
     bool takeStep(const SourcePlace& place, int depth) {
+        deepest_ = std::max(deepest_, depth);
         return (depth <= kMaxDepth && ++steps_ <= kMaxSteps) || place.fail("too large, or it contains itself");
     }
 
     bool planFile(const std::string& path, const SourcePlace* wantedAt, int depth, NodePlan& root) {
         const LayoutElement* file = loadLayoutFile(path, "layout", wantedAt);
         Styles styles;
-        if (!file || !readHead(*file, depth, styles))
+        if (!file || !readLayoutHead(*file, depth, styles))
             return false;
 
         std::vector<NodePlan> roots;
@@ -148,7 +211,58 @@ private:
         return true;
     }
 
-    /// Gathers the sheets and styles of a layout or a style file.
+    /// As readHead(), with the styles of the style files that the layout names worked out once for every layout.
+    bool readLayoutHead(const LayoutElement& file, int depth, Styles& styles) {
+        if (!takeStep(file.place, depth) || !file.hasOnly({"styles", "sheets"}))
+            return false;
+        for (const std::string_view sheet : splitAt(file.valueOf("sheets"), kBlanks))
+            sheets_.insert(siblingPath(*file.place.file, sheet));
+        const NamedStyles* named = namedStyles(file, depth + 1);
+        if (!named)
+            return false;
+        styles.named = &named->styles;
+        sheets_.insert(named->sheets.begin(), named->sheets.end());
+        return std::ranges::all_of(file.children, [&](const LayoutElement& child) {
+            return child.name != "style" || defineStyle(child, styles);
+        });
+    }
+
+    /// The styles of the style files that the layout names, read at that depth. Null after the error line.
+    const NamedStyles* namedStyles(const LayoutElement& file, int depth) {
+        std::string key;
+        std::vector<std::string> paths;
+        for (const std::string_view name : splitAt(file.valueOf("styles"), kBlanks)) {
+            paths.push_back(siblingPath(*file.place.file, name));
+            key += paths.back();
+            key += '\n';
+        }
+        NamedStylesByList& known = singleton<NamedStylesByList>();
+        const auto found = known.find(key);
+        // Where the bounds would stop the reading, it is done again so that the error line is the same.
+        if (found != known.end() && steps_ + found->second.steps <= kMaxSteps &&
+            depth + found->second.depth <= kMaxDepth) {
+            steps_ += found->second.steps;
+            deepest_ = std::max(deepest_, depth + found->second.depth);
+            return &found->second;
+        }
+
+        const int stepsBefore = steps_;
+        const int deepestBefore = std::exchange(deepest_, depth);
+        std::set<std::string> sheetsBefore = std::exchange(sheets_, {});
+        Styles styles;
+        const bool read = std::ranges::all_of(paths, [&](const std::string& path) {
+            const LayoutElement* styleFile = loadLayoutFile(path, "styles", &file.place);
+            return styleFile && readHead(*styleFile, depth, styles);
+        });
+        NamedStyles named{std::move(styles.own), std::exchange(sheets_, std::move(sheetsBefore)), steps_ - stepsBefore,
+                          deepest_ - depth};
+        deepest_ = std::max(deepest_, deepestBefore);
+        if (!read)
+            return nullptr;
+        return &(known[key] = std::move(named));
+    }
+
+    /// Gathers the sheets and styles of a style file.
     bool readHead(const LayoutElement& file, int depth, Styles& styles) {
         if (!takeStep(file.place, depth) || !file.hasOnly({"styles", "sheets"}))
             return false;
@@ -174,7 +288,7 @@ private:
         Style style;
         if (!addStyled(element, std::move(attributes), styles, style))
             return false;
-        styles[name->value] = std::move(style);
+        styles.own[name->value] = std::move(style);
         return true;
     }
 
@@ -182,17 +296,18 @@ private:
     bool addStyled(const LayoutElement& element, LayoutAttributes attributes, const Styles& styles, Style& result) {
         if (const std::optional<LayoutAttribute> names = takeAttribute(attributes, "style")) {
             for (const std::string_view name : splitAt(names->value, kBlanks)) {
-                const auto found = styles.find(name);
-                if (found == styles.end())
+                const Style* found = styles.find(name);
+                if (!found)
                     return names->place.fail(fmt::format("unknown style {}", name));
-                const Style& style = found->second;
+                const Style& style = *found;
                 overrideAttributes(result.attributes, style.attributes);
                 result.children.insert(result.children.end(), style.children.begin(), style.children.end());
                 if (result.children.size() > kMaxSteps)
                     return names->place.fail("too large");
             }
         }
-        overrideAttributes(result.attributes, attributes);
+        overrideAttributes(result.attributes, std::move(attributes));
+        result.children.reserve(result.children.size() + element.children.size());
         for (const LayoutElement& child : element.children)
             result.children.push_back(&child);
         return true;
@@ -213,14 +328,14 @@ private:
                 return element.place.fail("an include needs a src");
             if (!planFile(source->property().path(), &source->place, scope.depth + 1, node))
                 return false;
-        } else if (const auto byDefault = scope.styles->find(element.name); byDefault != scope.styles->end()) {
-            merged = byDefault->second;
+        } else if (const Style* byDefault = scope.styles->find(element.name)) {
+            merged = *byDefault;
         }
         if (!addStyled(element, std::move(attributes), *scope.styles, merged))
             return false;
 
-        overrideAttributes(node.attributes, merged.attributes);
-        std::ranges::stable_sort(node.attributes, {}, applyingRank);
+        overrideAttributes(node.attributes, std::move(merged.attributes));
+        orderForApplying(node.attributes);
         node.shift = scope.shift;
         node.tagShift = scope.tagShift;
         return std::ranges::all_of(merged.children, [&](const LayoutElement* child) {
@@ -247,6 +362,7 @@ private:
 
     std::set<std::string> sheets_;
     int steps_ = 0;
+    int deepest_ = 0;
 };
 
 } // namespace
@@ -261,6 +377,7 @@ const LayoutPlan* planLayout(const std::string& path) {
 
 void forgetLayoutPlans() {
     singleton<Plans>().clear();
+    singleton<NamedStylesByList>().clear();
     forgetLayoutFiles();
 }
 

@@ -25,25 +25,26 @@ Ref<NodeLoader> loaderOf() {
     return ClassLoader<T>::loader();
 }
 
-Ref<NodeLoader> elementLoader(std::string_view element) {
-    static constexpr std::pair<std::string_view, Ref<NodeLoader> (*)()> kElements[] = {
-        {"label", []() -> Ref<NodeLoader> { return make<LabelLoader>(); }},
-        {"sprite", []() -> Ref<NodeLoader> { return make<SpriteLoader>(); }},
-        {"node", loaderOf<Node>},
-        {"layer", loaderOf<Layer>},
-        {"panel", loaderOf<NineSliceSprite>},
-        {"button", loaderOf<Button>},
-        {"color", loaderOf<ColorLayer>},
-        {"richtext", loaderOf<RichLabel>},
-        {"bitmaptext", loaderOf<BitmapLabel>},
-        {"menu", loaderOf<Menu>},
-        {"menuitem", loaderOf<MenuItem>},
-        {"scroll", loaderOf<ScrollView>},
-        {"particles", loaderOf<ParticleSystem>},
+/// The engine's loaders keep nothing between nodes, so one of each serves every read.
+NodeLoader* elementLoader(std::string_view element) {
+    static const std::pair<std::string_view, Ref<NodeLoader>> kElements[] = {
+        {"label", make<LabelLoader>()},
+        {"sprite", make<SpriteLoader>()},
+        {"node", loaderOf<Node>()},
+        {"layer", loaderOf<Layer>()},
+        {"panel", loaderOf<NineSliceSprite>()},
+        {"button", loaderOf<Button>()},
+        {"color", loaderOf<ColorLayer>()},
+        {"richtext", loaderOf<RichLabel>()},
+        {"bitmaptext", loaderOf<BitmapLabel>()},
+        {"menu", loaderOf<Menu>()},
+        {"menuitem", loaderOf<MenuItem>()},
+        {"scroll", loaderOf<ScrollView>()},
+        {"particles", loaderOf<ParticleSystem>()},
     };
-    for (const auto& [name, create] : kElements) {
+    for (const auto& [name, loader] : kElements) {
         if (name == element)
-            return create();
+            return loader.get();
     }
     return nullptr;
 }
@@ -89,7 +90,7 @@ private:
     };
 
     Ref<NodeLoader> loaderFor(const NodePlan& plan) const {
-        Ref<NodeLoader> loader = elementLoader(plan.kind);
+        NodeLoader* loader = elementLoader(plan.kind);
         if (!loader) {
             plan.place.fail(fmt::format("unknown element <{}>", plan.kind));
             return nullptr;

@@ -10,6 +10,8 @@
 #include "text/TextScan.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -24,19 +26,46 @@ struct Setter {
     void (*set)(T& node, Property property);
 };
 
-template <class T, size_t Count>
-bool trySetters(const Setter<T> (&setters)[Count], Node& node, Property property) {
+/// One setter of some table, for the nodes of its kind.
+struct AnySetter {
+    const void* setter;
+    bool (*apply)(const void* setter, Node& node, Property property);
+};
+
+template <class T>
+bool applySetter(const void* setter, Node& node, Property property) {
     T* typed = dynamic_cast<T*>(&node);
-    if (!typed)
-        return false;
-    for (const Setter<T>& setter : setters) {
-        if (setter.name == property.name()) {
-            setter.set(*typed, property);
-            return true;
-        }
-    }
-    return false;
+    if (typed)
+        static_cast<const Setter<T>*>(setter)->set(*typed, property);
+    return typed != nullptr;
 }
+
+/// The setters of each name in the order of their tables, so that a property is found by one look-up and a node is
+/// cast only to the kinds that have it.
+class SetterIndex {
+public:
+    template <class... Tables>
+    explicit SetterIndex(const Tables&... tables) {
+        (add(tables), ...);
+    }
+
+    bool apply(Node& node, Property property) const {
+        const auto found = byName_.find(property.name());
+        if (found == byName_.end())
+            return false;
+        return std::ranges::any_of(
+            found->second, [&](const AnySetter& setter) { return setter.apply(setter.setter, node, property); });
+    }
+
+private:
+    template <class T, size_t Count>
+    void add(const Setter<T> (&setters)[Count]) {
+        for (const Setter<T>& setter : setters)
+            byName_[setter.name].push_back({&setter, applySetter<T>});
+    }
+
+    std::unordered_map<std::string_view, std::vector<AnySetter>> byName_;
+};
 
 Ref<SpriteFrame> imageOf(Property property) {
     return SpriteFrame::createFromFile(property.path());
@@ -225,9 +254,10 @@ Ref<Node> NodeLoader::createCCNode() {
 }
 
 bool NodeLoader::setProperty(Node& node, const LayoutProperty& property) {
-    const auto tryEach = [&](const auto&... tables) { return (trySetters(tables, node, property) || ...); };
-    return tryEach(kNodeSetters, kSpriteSetters, kTextSetters, kRichLabelSetters, kPanelSetters, kPressableSetters,
-                   kButtonSetters, kLayerSetters, kScrollViewSetters, kBitmapLabelSetters, kParticleSetters);
+    static const SetterIndex setters(kNodeSetters, kSpriteSetters, kTextSetters, kRichLabelSetters, kPanelSetters,
+                                     kPressableSetters, kButtonSetters, kLayerSetters, kScrollViewSetters,
+                                     kBitmapLabelSetters, kParticleSetters);
+    return setters.apply(node, property);
 }
 
 Ref<Node> LayerLoader::createCCNode() {

@@ -57,6 +57,16 @@ bool FileUtils::isFileExist(const std::string& name) {
     return Platform::current().hasPackageFile(fullPath(name));
 }
 
+std::optional<size_t> FileUtils::getFileSize(const std::string& name) {
+    if (name.empty())
+        return std::nullopt;
+    return name.starts_with('/') ? fileSize(name) : Platform::current().packageFileSize(fullPath(name));
+}
+
+std::string FileUtils::machinePath(const std::string& name) {
+    return name.starts_with('/') ? name : std::string();
+}
+
 bool FileUtils::isAbsolutePath(const std::string& name) const {
     return name.starts_with('/') || name.starts_with(kResourceRoot);
 }

@@ -29,6 +29,13 @@ public:
     /// The whole file; nothing when it is not found. Logs nothing: the caller knows whether that is an error.
     virtual std::optional<Bytes> getFileData(const std::string& name);
     virtual bool isFileExist(const std::string& name);
+    /// The size of what getFileData() gives, without reading it where the size is known otherwise; nothing when it is
+    /// not found.
+    virtual std::optional<size_t> getFileSize(const std::string& name);
+
+    /// The file of the machine that getFileData() reads for `name`, so that it can be read a part at a time; empty
+    /// where it reads something else.
+    virtual std::string machinePath(const std::string& name);
 
     /// Whether the name starts with "/" or with the resource root.
     virtual bool isAbsolutePath(const std::string& name) const;

@@ -27,6 +27,10 @@ bool FolderPlatform::hasPackageFile(const std::string& name) const {
     return fileSize(pathOf(name)).has_value();
 }
 
+std::optional<size_t> FolderPlatform::packageFileSize(const std::string& name) const {
+    return fileSize(pathOf(name));
+}
+
 std::string FolderPlatform::pathOf(const std::string& name) const {
     if (!name.starts_with(FileUtils::kResourceRoot) || name.find("/../") != std::string::npos)
         return {};

@@ -15,6 +15,7 @@ public:
     std::string writableFolder() const override { return writableFolder_; }
     std::optional<Bytes> readPackageFile(const std::string& name) const override;
     bool hasPackageFile(const std::string& name) const override;
+    std::optional<size_t> packageFileSize(const std::string& name) const override;
 
 private:
     /// Empty for a name that lies outside the assets, as no member of a real package could.

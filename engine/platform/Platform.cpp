@@ -35,6 +35,11 @@ void Platform::routeLog() {
     setLogSink([](LogLevel level, std::string_view line) { current().log(level, line); });
 }
 
+std::optional<size_t> Platform::packageFileSize(const std::string& name) const {
+    const std::optional<Bytes> data = readPackageFile(name);
+    return data ? std::optional(data->size()) : std::nullopt;
+}
+
 std::optional<int> Platform::callJava(const JavaCall&) {
     return std::nullopt;
 }

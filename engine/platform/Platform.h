@@ -47,6 +47,8 @@ public:
     /// A member of the application package by its full name, as in "assets/DF41.db".
     virtual std::optional<Bytes> readPackageFile(const std::string& name) const = 0;
     virtual bool hasPackageFile(const std::string& name) const = 0;
+    /// The size of what readPackageFile() gives; by default the member is read to be measured.
+    virtual std::optional<size_t> packageFileSize(const std::string& name) const;
 
     /// The method's result, 0 for a void method; nothing when the class or the method does not exist.
     virtual std::optional<int> callJava(const JavaCall& call);

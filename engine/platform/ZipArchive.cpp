@@ -28,6 +28,13 @@ ZipArchive::ZipArchive(const std::string& path) : zip_(unzOpen64(path.c_str())) 
     }
 }
 
+std::optional<uint64_t> ZipArchive::sizeOf(const std::string& member) const {
+    const auto found = members_.find(member);
+    if (found == members_.end() || found->second.size > kLargestMember)
+        return std::nullopt;
+    return found->second.size;
+}
+
 std::optional<Bytes> ZipArchive::read(const std::string& member) const {
     const auto found = members_.find(member);
     if (found == members_.end() || found->second.size > kLargestMember)

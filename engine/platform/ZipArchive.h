@@ -19,6 +19,8 @@ public:
 
     /// Nothing for a member that is absent or damaged. Reads must not overlap.
     std::optional<Bytes> read(const std::string& member) const;
+    /// The size that the archive gives for a member that read() may give; nothing for one that it never gives.
+    std::optional<uint64_t> sizeOf(const std::string& member) const;
 
 private:
     struct Member {

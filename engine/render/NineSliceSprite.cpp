@@ -78,20 +78,23 @@ bool NineSliceSprite::setFrameName(const std::string& name) {
 Insets NineSliceSprite::insets() const {
     if (insets_ || !frame_)
         return insets_.value_or(Insets());
-    const Size third = frame_->rect().size() * (1.0F / kSlicesPerAxis);
+    const Size third = frame_->pictureSize() * (1.0F / kSlicesPerAxis);
     return frame_->insets().value_or(Insets{third.width, third.height, third.width, third.height});
 }
 
 void NineSliceSprite::draw() {
     const Size size = contentSize();
-    if (!frame_ || localBounds().empty() || frame_->rect().empty())
+    if (!frame_ || localBounds().empty() || frame_->rect().empty() || Rect::at({}, frame_->pictureSize()).empty())
         return;
     Texture& texture = *frame_->texture();
     const Rect& source = frame_->rect();
+    // The picture is sliced in its own points, which are `toSource` points of a texture of another density.
+    const Size picture = frame_->pictureSize();
+    const Vec2 toSource(source.width / picture.width, source.height / picture.height);
     const Insets borders = insets();
     const float texel = 1 / texture.density();
-    const auto columns = slice(size.width, source.width, borders.left, borders.right, texel);
-    const auto rows = slice(size.height, source.height, borders.bottom, borders.top, texel);
+    const auto columns = slice(size.width, picture.width, borders.left, borders.right, texel / toSource.x);
+    const auto rows = slice(size.height, picture.height, borders.bottom, borders.top, texel / toSource.y);
     const ColorRGBA tint = withAlpha(color(), opacity());
 
     std::array<Quad, kSlicesPerAxis * kSlicesPerAxis> quads;
@@ -99,8 +102,9 @@ void NineSliceSprite::draw() {
     for (const Slice& row : rows) {
         for (const Slice& column : columns) {
             const Rect area{column.at, row.at, column.length, row.length};
-            const Rect from{source.x + column.sourceAt, source.maxY() - row.sourceAt - row.sourceLength,
-                            column.sourceLength, row.sourceLength};
+            const Rect from{source.x + column.sourceAt * toSource.x,
+                            source.maxY() - (row.sourceAt + row.sourceLength) * toSource.y,
+                            column.sourceLength * toSource.x, row.sourceLength * toSource.y};
             if (!area.empty())
                 quads[count++] = Quad::of(area, texture.uvOf(from), tint);
         }

@@ -2,25 +2,78 @@
 
 #include "core/Log.h"
 #include "render/SpriteSheet.h"
+#include "render/TextureCache.h"
 
 namespace engine {
 
 bool SpriteFrameCache::addSheet(const std::string& plistPath) {
     if (hasSheet(plistPath))
         return true;
-    std::optional<SpriteSheet> sheet = readSpriteSheet(plistPath);
+    if (const auto leaving = std::ranges::find(leaving_, plistPath, &Sheet::path); leaving != leaving_.end()) {
+        frames_.insert(leaving->frames.begin(), leaving->frames.end());
+        sheets_[plistPath] = std::move(*leaving);
+        leaving_.erase(leaving);
+        return true;
+    }
+    std::string imagePath;
+    std::optional<SpriteSheet> sheet = readSpriteSheet(plistPath, &imagePath);
     if (!sheet)
         return false;
-    frames_.insert(sheet->begin(), sheet->end());
-    sheets_[plistPath] = std::move(*sheet);
+    // Areas that have just been let go can take the new sheet.
+    purgeUnused();
+    Sheet moved = moveIntoPages(plistPath, std::move(*sheet), imagePath);
+    frames_.insert(moved.frames.begin(), moved.frames.end());
+    sheets_[plistPath] = std::move(moved);
     return true;
 }
 
+SpriteFrameCache::Sheet SpriteFrameCache::moveIntoPages(std::string plistPath, Frames frames,
+                                                        const std::string& imagePath) {
+    Sheet sheet{.path = std::move(plistPath), .frames = std::move(frames)};
+    if (sheet.frames.empty())
+        return sheet;
+    // Every frame of a sheet lies in the sheet's one picture.
+    Ref<Texture> texture = sheet.frames.begin()->second->texture();
+    sheet.density = texture->density();
+    sheet.place =
+        TexturePages::shared().addToAnyPage(texture->copyPixels({0, 0, texture->pixelWidth(), texture->pixelHeight()}),
+                                            [imagePath] { return Image::load(imagePath); });
+    if (!sheet.place.page)
+        return sheet;
+    // A point of the sheet is `scale` points of the page; the frames keep their own size in the sheet's points.
+    const float scale = sheet.density / sheet.place.page->density();
+    const Vec2 origin = Vec2(sheet.place.pixels.x, sheet.place.pixels.y) / sheet.place.page->density();
+    for (auto& [name, frame] : sheet.frames) {
+        const Rect& rect = frame->rect();
+        Ref<SpriteFrame> moved =
+            SpriteFrame::create(sheet.place.page, Rect::at(origin + rect.origin() * scale, rect.size() * scale),
+                                frame->offset(), frame->size());
+        moved->setPictureSize(frame->pictureSize());
+        if (frame->insets())
+            moved->setInsets(*frame->insets());
+        frame = std::move(moved);
+    }
+    // The file's own texture, with its decoded pixels, goes unless something else draws it whole.
+    texture.reset();
+    TextureCache::instance().purgeUnused(imagePath);
+    return sheet;
+}
+
+void SpriteFrameCache::purgeUnused() {
+    std::erase_if(leaving_, [](const Sheet& sheet) {
+        const bool shown =
+            std::ranges::any_of(sheet.frames, [](const auto& entry) { return entry.second->referenceCount() > 1; });
+        if (!shown)
+            TexturePages::shared().remove(sheet.place);
+        return !shown;
+    });
+}
+
 void SpriteFrameCache::removeSheet(const std::string& plistPath) {
-    const auto removed = sheets_.extract(plistPath);
+    auto removed = sheets_.extract(plistPath);
     if (!removed)
         return;
-    for (const auto& [name, frame] : removed.mapped()) {
+    for (const auto& [name, frame] : removed.mapped().frames) {
         if (find(name) != frame.get())
             continue;
         // Another sheet may have a frame of the same name, which this one was hiding.
@@ -29,6 +82,16 @@ void SpriteFrameCache::removeSheet(const std::string& plistPath) {
         else
             frames_.erase(name);
     }
+    if (removed.mapped().place.page)
+        leaving_.push_back(std::move(removed.mapped()));
+    purgeUnused();
+}
+
+Texture* SpriteFrameCache::textureOf(const std::string& plistPath) const {
+    const auto sheet = sheets_.find(plistPath);
+    if (sheet == sheets_.end() || sheet->second.frames.empty())
+        return nullptr;
+    return sheet->second.frames.begin()->second->texture();
 }
 
 std::vector<std::string> SpriteFrameCache::sheetPaths() const {
@@ -50,6 +113,22 @@ SpriteFrame* SpriteFrameCache::require(const std::string& name) const {
     return frame;
 }
 
+std::optional<Rect> SpriteFrameCache::rectInFile(const std::string& name) const {
+    const SpriteFrame* frame = find(name);
+    for (const auto& [path, sheet] : sheets_) {
+        const auto found = sheet.frames.find(name);
+        if (found == sheet.frames.end() || found->second != frame)
+            continue;
+        if (!sheet.place.page)
+            return frame->rect();
+        const float pageDensity = sheet.place.page->density();
+        const Vec2 origin = Vec2(sheet.place.pixels.x, sheet.place.pixels.y) / pageDensity;
+        const float scale = pageDensity / sheet.density;
+        return Rect::at((frame->rect().origin() - origin) * scale, frame->pictureSize());
+    }
+    return std::nullopt;
+}
+
 void SpriteFrameCache::add(const std::string& name, SpriteFrame* frame) {
     if (ensure(frame))
         frames_[name] = frame;
@@ -57,12 +136,17 @@ void SpriteFrameCache::add(const std::string& name, SpriteFrame* frame) {
 
 void SpriteFrameCache::clear() {
     frames_.clear();
+    for (auto& [path, sheet] : sheets_) {
+        if (sheet.place.page)
+            leaving_.push_back(std::move(sheet));
+    }
     sheets_.clear();
+    purgeUnused();
 }
 
 SpriteFrame* SpriteFrameCache::findInSheets(const std::string& name) const {
     for (const auto& [path, sheet] : sheets_) {
-        if (const auto found = sheet.find(name); found != sheet.end())
+        if (const auto found = sheet.frames.find(name); found != sheet.frames.end())
             return found->second;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 
 #include "core/Singleton.h"
 #include "render/SpriteFrame.h"
+#include "render/TexturePages.h"
 
 #include <string>
 #include <unordered_map>
@@ -14,11 +15,16 @@ class SpriteFrameCache {
 public:
     static SpriteFrameCache& instance() { return singleton<SpriteFrameCache>(); }
 
-    /// Adds a sheet's frames, unless it is loaded already. A missing or damaged sheet gives false and a log line.
+    /// Adds a sheet's frames, unless it is loaded already. A missing or damaged sheet gives false and a log line. The
+    /// sheet's picture is copied into the shared pages, which read it again from its file after a lost context, and
+    /// its frames lie there, so that sprites of different sheets, texts and figures can share a draw call. A sheet
+    /// that was removed while sprites still show it comes back as it was, without reading its file again.
     bool addSheet(const std::string& plistPath);
-    /// Drops a sheet's frames. Sprites that show one keep it alive.
+    /// Drops a sheet's frames. Sprites that show one keep it alive, and its area of the pages stays until none does.
     void removeSheet(const std::string& plistPath);
     bool hasSheet(const std::string& plistPath) const { return sheets_.contains(plistPath); }
+    /// The texture that a loaded sheet's frames lie in; null for a sheet that is not loaded or has no frames.
+    Texture* textureOf(const std::string& plistPath) const;
     /// Those loaded now, in no particular order.
     std::vector<std::string> sheetPaths() const;
 
@@ -26,17 +32,34 @@ public:
     SpriteFrame* find(const std::string& name) const;
     /// As find(), for a frame that ought to be there: a miss also writes a log line with the name.
     SpriteFrame* require(const std::string& name) const;
+    /// Where a loaded sheet's frame lies in the sheet's own picture file, in the file's points, for markup that draws
+    /// from that file; nothing for a frame of no loaded sheet.
+    std::optional<Rect> rectInFile(const std::string& name) const;
 
     void add(const std::string& name, SpriteFrame* frame);
     void clear();
+    /// Gives back the areas of the pages that removed sheets hold and that no sprite shows any more.
+    void purgeUnused();
 
 private:
     using Frames = std::unordered_map<std::string, Ref<SpriteFrame>>;
 
+    struct Sheet {
+        std::string path;
+        Frames frames;
+        /// Where the sheet's picture lies in the shared pages; no page when it keeps a texture of its own.
+        TexturePages::Place place;
+        /// Of the sheet's picture file.
+        float density = 1;
+    };
+
     SpriteFrame* findInSheets(const std::string& name) const;
+    static Sheet moveIntoPages(std::string plistPath, Frames frames, const std::string& imagePath);
 
     Frames frames_;
-    std::unordered_map<std::string, Frames> sheets_;
+    std::unordered_map<std::string, Sheet> sheets_;
+    /// Removed sheets that sprites still show.
+    std::vector<Sheet> leaving_;
 };
 
 } // namespace engine

@@ -79,9 +79,9 @@ Ref<SpriteFrame> readFrame(const XMLElement* entry, Texture& texture) {
     return frame;
 }
 
-Texture* loadTexture(const XMLElement* root, const std::string& path) {
+Texture* loadTexture(const XMLElement* root, const std::string& path, std::string& imagePath) {
     const std::string_view named = textOf(valueOf(root, "texture"));
-    const std::string imagePath = named.empty() ? path.substr(0, path.rfind('.')) + ".png" : siblingPath(path, named);
+    imagePath = named.empty() ? path.substr(0, path.rfind('.')) + ".png" : siblingPath(path, named);
     if (const XMLElement* element = valueOf(root, "density")) {
         const auto density = numbersOf<1>(element);
         if (!density || !isValidDensity(density->front())) {
@@ -128,12 +128,15 @@ const XMLElement* readRoot(tinyxml2::XMLDocument& document, const std::string& p
 
 } // namespace
 
-std::optional<SpriteSheet> readSpriteSheet(const std::string& path) {
+std::optional<SpriteSheet> readSpriteSheet(const std::string& path, std::string* imagePath) {
     tinyxml2::XMLDocument document;
     const XMLElement* root = readRoot(document, path);
     if (!root)
         return std::nullopt;
-    Texture* texture = loadTexture(root, path);
+    std::string picturePath;
+    Texture* texture = loadTexture(root, path, picturePath);
+    if (imagePath)
+        *imagePath = picturePath;
     return texture ? readFrames(*valueOf(root, "frames"), *texture, path) : std::nullopt;
 }
 

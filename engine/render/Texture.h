@@ -73,6 +73,8 @@ public:
 
     /// Makes this the texture that GL draws with, uploading it if need be, and returns its GL name.
     unsigned bind();
+    /// Whether the pixels are on the card in the present context.
+    bool isUploaded() const { return name_.get() != 0; }
 
 private:
     friend class RenderTexture;

@@ -44,6 +44,12 @@ void TextureCache::purgeUnused() {
     std::erase_if(textures_, [&](const auto& entry) { return keyCounts.contains(entry.second); });
 }
 
+void TextureCache::purgeUnused(const std::string& key) {
+    const auto found = textures_.find(key);
+    if (found != textures_.end() && found->second->referenceCount() == 1)
+        textures_.erase(found);
+}
+
 void TextureCache::clear() {
     textures_.clear();
 }

@@ -25,6 +25,8 @@ public:
 
     /// Drops the textures that nothing else holds.
     void purgeUnused();
+    /// Drops the texture of one key if nothing else holds it.
+    void purgeUnused(const std::string& key);
     void clear();
     size_t size() const { return textures_.size(); }
 

@@ -10,6 +10,10 @@ namespace {
 
 /// A page grows by whole steps, so that a row of small pictures does not resize it each time.
 constexpr int kGrowthStep = 128;
+/// Pictures of any density are measured in a new page's pixels.
+constexpr float kAnyPageDensity = 1;
+/// Pictures of any density that would take more than one part in this many of a page keep a texture of their own.
+constexpr int64_t kLargestShareOfAPage = 8;
 
 int roundUp(int value, int step) {
     return (value + step - 1) / step * step;
@@ -41,7 +45,7 @@ TexturePages::Place TexturePages::add(const Image& picture, std::function<std::o
 
 TexturePages::Place TexturePages::add(const Image& picture, std::optional<float> density,
                                       std::function<std::optional<Image>()> remake) {
-    const auto [page, space] = take(picture.width(), picture.height(), density, picture.density());
+    const auto [page, space] = take(picture.width(), picture.height(), density, kAnyPageDensity);
     if (!page)
         return {};
     // A clear picture needs nothing to make it again, unless its owner draws into it later: a page starts clear.
@@ -96,7 +100,22 @@ std::pair<TexturePages::Page*, PixelRect> TexturePages::take(int width, int heig
     return {chosen, *space};
 }
 
+TexturePages::Place TexturePages::addToAnyPage(const Image& picture, std::function<std::optional<Image>()> remake) {
+    // A picture that would fill much of a page is seldom drawn among others, and would leave a large hole once it goes.
+    if (static_cast<int64_t>(picture.width()) * picture.height() * kLargestShareOfAPage >
+        static_cast<int64_t>(side_) * side_)
+        return {};
+    return add(picture, std::nullopt, std::move(remake));
+}
+
+bool TexturePages::holds(const Texture* texture) const {
+    return texture &&
+           std::ranges::find(pages_, texture, [](const Page& page) { return page.texture.get(); }) != pages_.end();
+}
+
 Ref<SpriteFrame> TexturePages::addFrame(SpriteFrame& frame) {
+    if (holds(frame.texture()))
+        return &frame;
     Texture& texture = *frame.texture();
     const float density = texture.density();
     const Rect& rect = frame.rect();
@@ -208,7 +227,7 @@ void TexturePages::makeRoom(Page& page, int bottom) {
     if (bottom <= page.texture->pixelHeight())
         return;
     // The source makes pixels of the texture's height, so it learns the new one once the texture has grown.
-    page.texture->extend(std::min(side_, roundUp(bottom, kGrowthStep)));
+    page.texture->extend(page.texture->isUploaded() ? side_ : std::min(side_, roundUp(bottom, kGrowthStep)));
     page.contents->height = page.texture->pixelHeight();
 }
 

@@ -9,11 +9,15 @@
 
 namespace engine {
 
-/// Pages are as wide as `side` and grow downwards as pictures arrive, so that they hold little empty space. The
-/// border pixels of every picture are repeated into the padding around it, so that linear filtering at its edges sees
-/// what a texture of its own would have clamped to. A picture's area is taken back by remove(), and a page goes once
-/// the last picture in it is removed. A page's pixels are only on the card: it keeps what was put into it (a picture's
-/// file where it has one, or else its pixels), so that a lost context rebuilds it from that.
+/// Pages are as wide as `side` and grow downwards as pictures arrive, so that they hold little empty space until they
+/// are first drawn. Once on the card, a page that needs more room grows at once to its whole height: growing there
+/// copies the page into a new texture, so that the card holds the old and the new one together for a moment, and doing
+/// that once, while the page is young, keeps the peak low where growing step by step would make a peak of the old and
+/// the new whole page at every step. The border pixels of every picture are repeated into the padding around it, so
+/// that linear filtering at its edges sees what a texture of its own would have clamped to. A picture's area is taken
+/// back by remove(), and a page goes once the last picture in it is removed. A page's pixels are only on the card: it
+/// keeps what was put into it (a picture's file where it has one, or else its pixels), so that a lost context rebuilds
+/// it from that.
 class TexturePages {
 public:
     static constexpr int kDefaultSide = 4096;
@@ -40,10 +44,17 @@ public:
     /// Room of `width` × `height` pixels, transparent, in a page of `density`, that its owner draws into through the
     /// page's texture and that `remake` makes again for a new context, as for add(). Nothing is built or sent for it.
     Place reserve(int width, int height, float density, std::function<std::optional<Image>()> remake);
+    /// Into a page of any density, for a picture whose frames give their own size in points (see
+    /// SpriteFrame::pictureSize), so that pictures of every density can share a draw call. `remake` makes it again for
+    /// a new context. A page opened for it is measured in pixels, one to a point.
+    Place addToAnyPage(const Image& picture, std::function<std::optional<Image>()> remake);
     /// A frame of the same picture, size and offset, whose pixels are copied into the pages, into a page of any
-    /// density; null when they do not fit. The area stays taken for as long as the pages live.
+    /// density; null when they do not fit. The area stays taken for as long as the pages live. A frame that lies in
+    /// the pages already is its own copy.
     Ref<SpriteFrame> addFrame(SpriteFrame& frame);
     void remove(const Place& place);
+    /// Whether the texture is one of the pages.
+    bool holds(const Texture* texture) const;
 
     size_t pageCount() const { return pages_.size(); }
     size_t pictureCount() const;

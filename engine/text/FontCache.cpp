@@ -57,10 +57,20 @@ std::string FontCache::defaultFontFile() const {
 FontFace* FontCache::loadFace(const std::string& file) {
     if (const auto found = faces_.find(file); found != faces_.end())
         return found->second.get();
-    std::optional<Bytes> data = FileUtils::instance().getFileData(file);
-    std::unique_ptr<FontFace> face = data ? FontFace::open(std::move(*data)) : nullptr;
+    FileUtils& files = FileUtils::instance();
+    // A file of the machine is read as glyphs are needed: the game's font is some megabytes.
+    const std::string path = files.machinePath(file);
+    std::unique_ptr<FontFace> face;
+    bool found = false;
+    if (!path.empty()) {
+        found = fileSize(path).has_value();
+        face = found ? FontFace::openFile(path) : nullptr;
+    } else if (std::optional<Bytes> data = files.getFileData(file)) {
+        found = true;
+        face = FontFace::open(std::move(*data));
+    }
     if (!face) {
-        logError("font {} is {}", file, data ? "damaged" : "missing");
+        logError("font {} is {}", file, found ? "damaged" : "missing");
         return nullptr;
     }
     return faces_.emplace(file, std::move(face)).first->second.get();

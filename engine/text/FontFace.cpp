@@ -104,16 +104,27 @@ FontFace::~FontFace() = default;
 
 std::unique_ptr<FontFace> FontFace::open(Bytes data) {
     auto font = std::make_unique<FontFace>();
-    FreeType& freeType = *font->freeType_;
-    freeType.data = std::move(data);
+    font->freeType_->data = std::move(data);
+    const Bytes& held = font->freeType_->data;
+    return openWith(std::move(font), [&](FT_Library library, FT_Face* face) {
+        return FT_New_Memory_Face(library, held.data(), std::ssize(held), 0, face);
+    });
+}
 
+std::unique_ptr<FontFace> FontFace::openFile(const std::string& path) {
+    return openWith(std::make_unique<FontFace>(),
+                    [&](FT_Library library, FT_Face* face) { return FT_New_Face(library, path.c_str(), 0, face); });
+}
+
+std::unique_ptr<FontFace> FontFace::openWith(std::unique_ptr<FontFace> font, auto openFace) {
+    FreeType& freeType = *font->freeType_;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return nullptr;
     freeType.library.reset(library);
 
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, freeType.data.data(), std::ssize(freeType.data), 0, &face) != 0)
+    if (openFace(library, &face) != 0)
         return nullptr;
     freeType.face.reset(face);
 

@@ -21,6 +21,9 @@ class FontFace {
 public:
     /// Null when the data is not a scalable font.
     static std::unique_ptr<FontFace> open(Bytes data);
+    /// A font file of the machine, read as its glyphs are needed rather than held whole. It is replaced only by
+    /// renaming another over it, which leaves this one readable. Null when it is missing or not a scalable font.
+    static std::unique_ptr<FontFace> openFile(const std::string& path);
 
     FontFace();
     ~FontFace();
@@ -33,6 +36,9 @@ public:
 
 private:
     struct FreeType;
+
+    /// Null when the face that `openFace` gives is not a scalable font.
+    static std::unique_ptr<FontFace> openWith(std::unique_ptr<FontFace> font, auto openFace);
 
     std::unique_ptr<FreeType> freeType_;
     std::unordered_map<char32_t, float> advances_;

@@ -56,11 +56,16 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
         if (shelf.height == height && shelf.usedWidth + width <= parts_[shelf.part].area.width)
             return shelf;
     }
-    if (parts_.empty() || parts_.back().usedHeight + height > parts_.back().area.height)
+    // A new shelf goes to the first part with rows enough left, so that a part's last rows are not lost to a shelf
+    // that happens to be taller.
+    auto part = std::ranges::find_if(
+        parts_, [&](const Part& candidate) { return candidate.usedHeight + height <= candidate.area.height; });
+    if (part == parts_.end()) {
         openPart(height);
-    Part& part = parts_.back();
-    const int top = std::exchange(part.usedHeight, part.usedHeight + height);
-    return shelves_.emplace_back(Shelf{parts_.size() - 1, top, height, kGap});
+        part = parts_.end() - 1;
+    }
+    const int top = std::exchange(part->usedHeight, part->usedHeight + height);
+    return shelves_.emplace_back(Shelf{static_cast<size_t>(part - parts_.begin()), top, height, kGap});
 }
 
 void GlyphAtlas::openPart(int height) {

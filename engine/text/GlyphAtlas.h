@@ -19,7 +19,7 @@ public:
     static constexpr int kPageSide = 1024;
     /// The first page's worth of glyphs lies in the shared pages in parts as wide as a page and this tall, or as tall
     /// as a taller glyph needs, so that the first texts take little room there and nothing is made for the rest.
-    static constexpr int kPartHeight = 128;
+    static constexpr int kPartHeight = 64;
     /// Beyond this the atlas starts afresh. Labels keep the pages that they use alive.
     static constexpr size_t kMaxPages = 4;
 
@@ -91,7 +91,7 @@ private:
     TexturePages* shared_;
     /// Rows of the page's width taken in the shared pages so far.
     int sharedRows_ = 0;
-    /// Those of the present page, in the order taken; only the last takes new shelves.
+    /// Those of the present page, in the order taken.
     std::vector<Part> parts_;
     std::vector<Shelf> shelves_;
     size_t pageCount_ = 0;

@@ -110,6 +110,12 @@ bool DesktopPlatform::hasPackageFile(const std::string& name) const {
     return overrides_.contains(name) || FolderPlatform::hasPackageFile(name);
 }
 
+std::optional<size_t> DesktopPlatform::packageFileSize(const std::string& name) const {
+    if (const auto found = overrides_.find(name); found != overrides_.end())
+        return found->second.size();
+    return FolderPlatform::packageFileSize(name);
+}
+
 void DesktopPlatform::setKeyboardVisible(bool visible) {
     keyboardVisible_ = visible;
     if (visible)

@@ -31,6 +31,7 @@ public:
 
     std::optional<engine::Bytes> readPackageFile(const std::string& name) const override;
     bool hasPackageFile(const std::string& name) const override;
+    std::optional<size_t> packageFileSize(const std::string& name) const override;
     std::optional<int> callJava(const engine::JavaCall& call) override { return java_.call(call); }
     void setKeyboardVisible(bool visible) override;
     engine::Bytes installationSecret() override;

@@ -146,6 +146,11 @@ bool JniPlatform::hasPackageFile(const std::string& name) const {
     return package_ && package_->contains(name);
 }
 
+std::optional<size_t> JniPlatform::packageFileSize(const std::string& name) const {
+    const std::optional<uint64_t> size = package_ ? package_->sizeOf(name) : std::nullopt;
+    return size ? std::optional(static_cast<size_t>(*size)) : std::nullopt;
+}
+
 std::optional<int> JniPlatform::callJava(const engine::JavaCall& call) {
     const Result result = invoke(machine_, applicationClasses_, call);
     // The exception's own message stays out of the log: it may quote an argument, and so a password.

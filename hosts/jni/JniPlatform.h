@@ -18,6 +18,7 @@ public:
     std::string writableFolder() const override { return writableFolder_; }
     std::optional<engine::Bytes> readPackageFile(const std::string& name) const override;
     bool hasPackageFile(const std::string& name) const override;
+    std::optional<size_t> packageFileSize(const std::string& name) const override;
     std::optional<int> callJava(const engine::JavaCall& call) override;
     void setKeyboardVisible(bool visible) override;
     engine::Bytes installationSecret() override;

@@ -74,8 +74,7 @@ void measureReentering(const Run& run) {
     TimedClient client;
     playRound(client);
     drawEveryTip(client);
-    // Some rounds end holding some 345 KiB that the next round lets go, more of them under load, and something of about
-    // 1.5 MiB is made once in one of the first rounds, so the median of several readings counts.
+    // The readings of one round and the next differ by a few KiB, so the median of several counts.
     Samples first;
     Samples last;
     const int readings = run.repeats(kReadings);

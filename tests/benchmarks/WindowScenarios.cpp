@@ -6,7 +6,6 @@
 #include "benchmarks/TimedClient.h"
 #include "render/SpriteFrameCache.h"
 #include "render/Texture.h"
-#include "render/TextureCache.h"
 #include "ui/layout/UiLoaders.h"
 #include "ui/layout/UiResourceMgr.h"
 #include "ui/windows/UiMgr.h"
@@ -54,7 +53,7 @@ void loadForGood(const std::string& sheet) {
     engine::SpriteFrameCache::instance().addSheet(sheet);
     UiResourceMgr::getInstance()->retainPlistFile({sheet});
     // A texture goes to GL when it is first bound.
-    if (engine::Texture* texture = engine::TextureCache::instance().find(sheet.substr(0, sheet.rfind('.')) + ".png"))
+    if (engine::Texture* texture = engine::SpriteFrameCache::instance().textureOf(sheet))
         texture->bind();
 }
 

@@ -18,6 +18,10 @@ protected:
     static engine::Texture* textureOf(std::string_view folderKey, std::string_view picture) {
         return engine::TextureCache::instance().find(artPath(folderKey, picture));
     }
+    /// Where a loaded sheet's frames lie: the shared pages, for the sheets that fit them.
+    static engine::Texture* sheetTexture(std::string_view folderKey, std::string_view sheet) {
+        return engine::SpriteFrameCache::instance().textureOf(artPath(folderKey, sheet));
+    }
 };
 
 TEST_F(PictureSheets, AMissDecodesOnlyTheSheetThatHoldsThePicture) {
@@ -26,7 +30,8 @@ TEST_F(PictureSheets, AMissDecodesOnlyTheSheetThatHoldsThePicture) {
 
     const SpriteFrame* gourd = getIconFrame("item_gourd");
     ASSERT_TRUE(gourd);
-    EXPECT_EQ(gourd->texture(), textureOf("ICON", "itemicons.png"));
+    EXPECT_TRUE(isLoaded("ICON", "itemicons.plist"));
+    EXPECT_EQ(gourd->texture(), sheetTexture("ICON", "itemicons.plist"));
     EXPECT_EQ(getIconFrame("item_shard")->texture(), gourd->texture());
     EXPECT_FALSE(isLoaded("ICON", "equipicons.plist"));
     EXPECT_FALSE(isLoaded("ICON", "dungeonpictures.plist"));
@@ -34,7 +39,7 @@ TEST_F(PictureSheets, AMissDecodesOnlyTheSheetThatHoldsThePicture) {
 
     const SpriteFrame* wolf = getSpritFreame("xuelang", artPath("MonsterIcon", "xuelang.png"));
     ASSERT_TRUE(wolf);
-    EXPECT_EQ(wolf->texture(), textureOf("MonsterIcon", "portraits.png"));
+    EXPECT_EQ(wolf->texture(), sheetTexture("MonsterIcon", "portraits.plist"));
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 

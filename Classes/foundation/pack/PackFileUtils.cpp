@@ -66,6 +66,21 @@ std::optional<engine::Bytes> PackFileUtils::getFileData(const std::string& name)
     return FileUtils::getFileData(name);
 }
 
+std::optional<size_t> PackFileUtils::getFileSize(const std::string& name) {
+    // The pack keeps its files compressed, so one that it overrides is measured by unpacking it.
+    if (archive_ && !name.empty() && archive_->find_file(keyPathOf(name))) {
+        const std::optional<engine::Bytes> data = getFileData(name);
+        return data ? std::optional(data->size()) : std::nullopt;
+    }
+    return FileUtils::getFileSize(name);
+}
+
+std::string PackFileUtils::machinePath(const std::string& name) {
+    if (archive_ && !name.empty() && archive_->find_file(keyPathOf(name)))
+        return {};
+    return FileUtils::machinePath(name);
+}
+
 bool PackFileUtils::isFileExist(const std::string& name) {
     if (name.empty())
         return false;

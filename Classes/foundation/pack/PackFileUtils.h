@@ -13,6 +13,8 @@ public:
 
     std::optional<engine::Bytes> getFileData(const std::string& name) override;
     bool isFileExist(const std::string& name) override;
+    std::optional<size_t> getFileSize(const std::string& name) override;
+    std::string machinePath(const std::string& name) override;
     std::string getWritablePath() const override { return writablePath_; }
 
     /// Opens the writable folder's pack anew. Having none is no error.

@@ -30,10 +30,11 @@ std::string iconOf(const NpcTalkNodeData::FuncData& option) {
 }
 
 std::string iconMarkup(const std::string& frameName) {
-    const SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName);
-    if (!frame)
+    // The markup draws from the sheet's file, so the rectangle is the one in that file.
+    const std::optional<Rect> inFile = engine::SpriteFrameCache::instance().rectInFile(frameName);
+    if (!inFile)
         return {};
-    const Rect& rect = frame->rect();
+    const Rect& rect = *inFile;
     const float excess = std::max(0.0F, rect.height - kIconHeight) / 2;
     return fmt::format("<img src=\"{}\"texture-rect=\"{} {} {} {}\"/>", uiResourcePath("ccbResources/npctalkui.png"),
                        static_cast<int>(rect.maxY() - excess), static_cast<int>(rect.maxX()),

@@ -144,11 +144,13 @@ std::string ChatMgr::getHtmlString(const s_receive_chat_info& line, bool itemLin
 
 bool ChatMgr::getTextureRect(ESendChatChannel channel, std::string& file, int& minX, int& maxY, int& maxX, int& minY) {
     const char* picture = lookOf(channel).picture;
-    const SpriteFrame* frame = picture ? engine::SpriteFrameCache::instance().find(picture) : nullptr;
-    if (!frame)
+    // The markup draws from the sheet's file, so the rectangle is the one in that file.
+    const std::optional<Rect> inFile =
+        picture ? engine::SpriteFrameCache::instance().rectInFile(picture) : std::nullopt;
+    if (!inFile)
         return false;
 
-    const Rect& rect = frame->rect();
+    const Rect& rect = *inFile;
     const float trim = std::max(rect.height - kPictureHeight, 0.0F) / 2;
     minX = static_cast<int>(rect.x);
     maxY = static_cast<int>(rect.maxY() - trim);

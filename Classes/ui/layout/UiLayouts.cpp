@@ -12,9 +12,11 @@
 
 namespace {
 
+/// The caller's loaders win over the shared ones of the same name.
 LoaderMap withSharedLoaders(LoaderMap loaders) {
-    loaders.merge(loadersOf<CDButton, CheckButton, ClippingNode, FrameSprite, HorizonList, TouchLabel, TouchNode,
-                            TouchSprite, util2backui, util2ui>());
+    static const LoaderMap shared = loadersOf<CDButton, CheckButton, ClippingNode, FrameSprite, HorizonList, TouchLabel,
+                                              TouchNode, TouchSprite, util2backui, util2ui>();
+    loaders.insert(shared.begin(), shared.end());
     return loaders;
 }
 

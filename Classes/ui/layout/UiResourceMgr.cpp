@@ -46,6 +46,9 @@ void UiResourceMgr::releasePlistFile(const engine::SheetSet& sheets) {
 }
 
 void UiResourceMgr::update(float) {
-    if (std::exchange(purgePending_, false))
-        engine::TextureCache::instance().purgeUnused();
+    if (!std::exchange(purgePending_, false))
+        return;
+    // A window's tree lets its sheets go before its sprites have gone.
+    engine::SpriteFrameCache::instance().purgeUnused();
+    engine::TextureCache::instance().purgeUnused();
 }

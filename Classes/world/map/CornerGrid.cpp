@@ -7,10 +7,24 @@ namespace {
 
 constexpr int kTilesASide = 4;
 
+/// Holds the pictures of the sixteen kinds of cell once they are read.
+struct CellPictures {
+    Ref<engine::Texture> texture;
+};
+
+/// Every map's opening draws its grid with them, mipmapped, so they are kept: read again for each map, they were
+/// mipmapped again each time too, and the GL driver held on to one or two of the copies let go, depending on when the
+/// texture cache was next purged.
+engine::Texture* cellPictures() {
+    Ref<engine::Texture>& kept = engine::singleton<CellPictures>().texture;
+    if (!kept)
+        kept = engine::TextureCache::instance().load(artPath("Scene", "densefog.png"));
+    return kept;
+}
+
 } // namespace
 
-CornerGrid::CornerGrid(float cellSide)
-    : QuadAtlas(engine::TextureCache::instance().load(artPath("Scene", "densefog.png"))), cellSide_(cellSide) {}
+CornerGrid::CornerGrid(float cellSide) : QuadAtlas(cellPictures()), cellSide_(cellSide) {}
 
 void CornerGrid::cutTiles(float tileSide, float shownSide) {
     const float whole = kTilesASide * tileSide;

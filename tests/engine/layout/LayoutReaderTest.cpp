@@ -151,6 +151,27 @@ TEST_F(LayoutTest, LaterStylesAndOwnAttributesWin) {
     EXPECT_EQ(root.childByTag(7)->position(), Vec2(40, 0));
 }
 
+TEST_F(LayoutTest, EveryLayoutOfAStyleFileSeesItsStylesAndSheetsButNotAnotherLayoutsOwn) {
+    platform.addAsset("shared/look.xml", R"(<styles sheets="../ui/kit.plist">
+        <style name="sprite" frame="small" rotation="1"/></styles>)");
+    constexpr auto kAmended = R"(<layout styles="../shared/look.xml">
+        <style name="sprite" style="sprite" rotation="5"/><sprite/></layout>)";
+    constexpr auto kPlain = R"(<layout styles="../shared/look.xml"><sprite/></layout>)";
+    for (const auto& [text, rotation] : {std::pair{kAmended, 5}, {kPlain, 1}, {kAmended, 5}, {kPlain, 1}}) {
+        const Layout layout = readFile(text);
+        ASSERT_TRUE(layout.root) << text;
+        EXPECT_EQ(layout.root->rotation(), rotation) << text;
+        EXPECT_EQ(layout.root->contentSize(), (Size{10, 10})) << text;
+        EXPECT_THAT(layout.sheets, ElementsAre("ui/kit.plist")) << text;
+    }
+
+    platform.addAsset("shared/broken.xml", "<styles><style rotation='1'/></styles>");
+    for (int reading = 0; reading < 2; ++reading) {
+        EXPECT_FALSE(readFile(R"(<layout styles="../shared/broken.xml"><node/></layout>)").root);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("shared/broken.xml:1: a style needs a name")));
+    }
+}
+
 TEST_F(LayoutTest, RepeatsFillGridsWithRunningTags) {
     const Ref<Node> root = read(R"(<node><repeat count="3" columns="2" step="10 -20" tagStep="2">
         <label tag="100" pos="5 50" text="{i}/{n}"><node tag="0"/></label><node/>

@@ -34,9 +34,13 @@ TEST(FileUtils, FindsPackageMembersAndFilesOfTheMachine) {
     EXPECT_EQ(asText(files.getFileData("Art/a.txt").value()), "packaged");
     EXPECT_EQ(asText(files.getFileData("assets/Art/a.txt").value()), "packaged");
     EXPECT_EQ(asText(files.getFileData(written).value()), "written");
+    EXPECT_EQ(files.getFileSize("Art/a.txt"), 8U);
+    EXPECT_EQ(files.getFileSize("assets/Art/a.txt"), 8U);
+    EXPECT_EQ(files.getFileSize(written), 7U);
     for (const std::string name : {"", "Art", "Art/A.txt", "../home/b.txt", "/"}) {
         EXPECT_FALSE(files.getFileData(name)) << name;
         EXPECT_FALSE(files.isFileExist(name)) << name;
+        EXPECT_FALSE(files.getFileSize(name)) << name;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "engine/render/Pictures.h"
 #include "engine/support/EngineTest.h"
 #include "platform/FileUtils.h"
+#include "render/ColorLayer.h"
 #include "render/NineSliceSprite.h"
+#include "render/Renderer.h"
 #include "render/SpriteFrameCache.h"
 #include "render/SpriteSheet.h"
 #include "render/TextureCache.h"
+#include "render/TexturePages.h"
 
 #include <SDL_image.h>
 
@@ -94,9 +97,15 @@ TEST_F(ResourceTest, ADenseSheetIsMeasuredInPointsAndDrawnSharp) {
                                            "<key>offset</key><string>-4 6</string>"),
                             "<key>texture</key><string>pictures.png</string><key>density</key><real>2</real>"));
     ASSERT_TRUE(frames.addSheet("ui/main.plist"));
-    EXPECT_EQ(frames.find("trimmed")->rect(), (Rect{10, 0, 10, 5}));
-    EXPECT_EQ(frames.find("trimmed")->size(), (Size{30, 20}));
-    EXPECT_EQ(frames.find("trimmed")->offset(), Vec2(-2, 3));
+    // The picture lies in a shared page that is measured in its own pixels, so the frames keep their own size apart.
+    const SpriteFrame& trimmed = *frames.find("trimmed");
+    EXPECT_TRUE(TexturePages::shared().holds(trimmed.texture()));
+    EXPECT_EQ(trimmed.pictureSize(), (Size{10, 5}));
+    EXPECT_EQ(trimmed.rect().size(), (Size{20, 10}));
+    EXPECT_EQ(trimmed.size(), (Size{30, 20}));
+    EXPECT_EQ(trimmed.offset(), Vec2(-2, 3));
+    EXPECT_EQ(frames.rectInFile("trimmed"), (Rect{10, 0, 10, 5}));
+    EXPECT_FALSE(frames.rectInFile("missing"));
     EXPECT_EQ(NineSliceSprite::createWithFrameName("panel")->insets(), (Insets{1, 2, 3, 4}));
 
     setScreen({1600, 960}, {800, 480});
@@ -106,30 +115,94 @@ TEST_F(ResourceTest, ADenseSheetIsMeasuredInPointsAndDrawnSharp) {
     EXPECT_EQ(colorAt({10, 9.5F}), kYellow);
     EXPECT_EQ(colorAt({20, 5}), kBlack);
 
+    // Stretched, it slices as the same frame does in a texture of its own density.
+    scene().removeAllChildren();
+    const auto stretched = [&](SpriteFrame* frame) {
+        const Ref<NineSliceSprite> panel = NineSliceSprite::create(frame);
+        panel->setContentSize({70, 45});
+        show(panel, {50, 40});
+        const Image drawn = render();
+        scene().removeAllChildren();
+        return drawn;
+    };
+    const Image inThePages = stretched(frames.find("panel"));
     textures.clear();
-    EXPECT_EQ(textures.load("ui/pictures.png")->size(), (Size{20, 20}));
+    Texture* own = textures.load("ui/pictures.png");
+    EXPECT_EQ(own->size(), (Size{20, 20}));
+    const Ref<SpriteFrame> alone = SpriteFrame::create(own, Rect::at({}, own->size()));
+    alone->setInsets({1, 2, 3, 4});
+    EXPECT_EQ(inThePages.pixels().size(), stretched(alone).pixels().size());
+    EXPECT_TRUE(std::ranges::equal(inThePages.pixels(), stretched(alone).pixels()));
 }
 
-TEST_F(ResourceTest, ARemovedSheetLivesOnInItsSpritesAndIsPurgedAfterThem) {
+TEST_F(ResourceTest, ARemovedSheetLivesOnInItsSpritesAndGivesBackItsAreaAfterThem) {
+    TexturePages& pages = TexturePages::shared();
+    const size_t before = pages.pictureCount();
     for (const std::string name : {"a", "b"}) {
         addImage(name + ".png", quartersImage(8));
-        platform.addAsset(name + ".plist", sheet(frameEntry(name, "0 0 4 4") + frameEntry("shared", "0 0 8 8")));
+        platform.addAsset(name + ".plist", sheet(frameEntry(name, "0 0 4 4") + frameEntry("shared", "0 4 8 4")));
         ASSERT_TRUE(frames.addSheet(name + ".plist"));
     }
-    textures.add("alias", textures.find("a.png"));
+    EXPECT_EQ(pages.pictureCount(), before + 2);
+    // The files' own textures went once their pictures were in the pages.
+    EXPECT_EQ(textures.size(), 0);
     Ref<Sprite> sprite = Sprite::createWithFrameName("a");
+    const SpriteFrame* shown = sprite->frame();
     frames.removeSheet("a.plist");
     frames.removeSheet("a.plist");
     EXPECT_FALSE(frames.find("a"));
-    EXPECT_EQ(frames.find("shared")->texture(), textures.find("b.png"));
-
+    ASSERT_TRUE(frames.find("shared"));
     EXPECT_FALSE(sprite->setFrameName("a"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("frame a")));
-    textures.purgeUnused();
-    EXPECT_EQ(sprite->texture(), textures.find("a.png"));
+    // Loaded again while the sprite shows it, the sheet comes back as it was, without being read again.
+    ASSERT_TRUE(frames.addSheet("a.plist"));
+    EXPECT_EQ(frames.find("a"), shown);
+    EXPECT_EQ(pages.pictureCount(), before + 2);
+    frames.removeSheet("a.plist");
+
+    // A sheet that arrives meanwhile cannot take the area that the sprite still shows.
+    addImage("c.png", Image(8, 8, withAlpha(kBlue, kOpaque)));
+    platform.addAsset("c.plist", sheet(frameEntry("c", "0 0 8 8")));
+    ASSERT_TRUE(frames.addSheet("c.plist"));
+    EXPECT_EQ(pages.pictureCount(), before + 3);
+    show(sprite, {10, 10});
+    render();
+    EXPECT_EQ(colorAt({9, 11}), kRed);
+
+    sprite->removeFromParent();
     sprite.reset();
-    textures.purgeUnused();
-    EXPECT_EQ(textures.size(), 1);
+    frames.purgeUnused();
+    EXPECT_EQ(pages.pictureCount(), before + 2);
+    frames.removeSheet("c.plist");
+    EXPECT_EQ(pages.pictureCount(), before + 1);
+    frames.clear();
+    EXPECT_EQ(pages.pictureCount(), before);
+}
+
+TEST_F(ResourceTest, SheetsShareADrawCallWithPlainQuadsAndAreReadAgainAfterALostContext) {
+    addImage("one.png", quartersImage(8));
+    addImage("two.png", quartersImage(8));
+    platform.addAsset("one.plist", sheet(frameEntry("red", "0 0 4 4")));
+    platform.addAsset("two.plist", sheet(frameEntry("yellow", "4 4 4 4"), "<key>density</key><real>2</real>"));
+    ASSERT_TRUE(frames.addSheet("one.plist"));
+    ASSERT_TRUE(frames.addSheet("two.plist"));
+    EXPECT_EQ(frames.textureOf("one.plist"), frames.textureOf("two.plist"));
+    // Overlapping in turn, with a plain quad between them.
+    show(Sprite::createWithFrameName("red"), {10, 10});
+    show(Sprite::createWithFrameName("yellow"), {12, 12});
+    show(ColorLayer::create(withAlpha(kGreen, kOpaque), {2, 2}), {12, 8});
+    show(Sprite::createWithFrameName("red"), {14, 14});
+    const Image drawn = render();
+    EXPECT_EQ(Renderer::instance().stats().drawCalls, 1);
+    EXPECT_EQ(colorAt({8.5F, 8.5F}), kRed);
+    EXPECT_EQ(colorAt({11.5F, 11.5F}), kYellow);
+    EXPECT_EQ(colorAt({12.5F, 9}), kGreen);
+    EXPECT_EQ(colorAt({15.5F, 15.5F}), kRed);
+    EXPECT_FALSE(frames.textureOf("one.plist")->keepsPixels());
+
+    loseGlContext();
+    EXPECT_TRUE(std::ranges::equal(drawn.pixels(), render().pixels()));
+    EXPECT_FALSE(frames.textureOf("one.plist")->keepsPixels());
 }
 
 TEST_F(ResourceTest, ABadSheetGivesOneLineWithItsNameAndAddsNoFrame) {

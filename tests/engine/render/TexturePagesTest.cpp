@@ -12,8 +12,9 @@ class TexturePagesTest : public EngineTest {
 protected:
     /// A sprite of `place`, magnified so that filtering at the picture's edges shows.
     Sprite* showPlaced(const TexturePages::Place& place, Vec2 position) {
-        const Rect points =
-            Rect::at(Vec2(place.pixels.x, place.pixels.y), Size(place.pixels.width, place.pixels.height));
+        const float perPixel = 1 / place.page->density();
+        const Rect points = Rect::at(Vec2(place.pixels.x, place.pixels.y) * perPixel,
+                                     Size(place.pixels.width, place.pixels.height) * perPixel);
         Sprite* sprite = show(Sprite::create(SpriteFrame::create(place.page, points)), position);
         sprite->setScale(kMagnified);
         return sprite;
@@ -60,14 +61,20 @@ TEST_F(TexturePagesTest, APackedPictureLooksAsItsOwnTextureAndPicturesShareADraw
 }
 
 TEST_F(TexturePagesTest, APageThatGrowsOrLosesItsContextKeepsWhatItShows) {
-    TexturePages pages(256, TexturePages::kDefaultPadding);
+    constexpr int kSide = 1024;
+    TexturePages pages(kSide, TexturePages::kDefaultPadding);
+    const Texture* page = pages.add(quartersImage(16)).page;
+    // Before it is drawn, a page grows by steps to what it holds.
+    ASSERT_EQ(pages.add(Image(8, 200, withAlpha(kGreen, kOpaque))).page, page);
+    EXPECT_EQ(page->pixelHeight(), 256);
     showPlaced(pages.add(quartersImage(16)), {200, 200});
     const Image before = render();
-    const Texture* page = pages.add(quartersImage(16)).page;
-    const int height = page->pixelHeight();
-    // Taller than what is left of the page's present height, so it must grow.
-    ASSERT_EQ(pages.add(Image(8, 200, withAlpha(kRed, kOpaque))).page, page);
-    EXPECT_GT(page->pixelHeight(), height);
+    // Taller than what is left of the page's present height, so it must grow: on the card, at once to its whole side.
+    ASSERT_EQ(pages.add(Image(8, 300, withAlpha(kRed, kOpaque))).page, page);
+    EXPECT_EQ(page->pixelHeight(), kSide);
+    const unsigned coordinates = page->coordinatesVersion();
+    ASSERT_EQ(pages.add(Image(8, 400)).page, page);
+    EXPECT_EQ(page->coordinatesVersion(), coordinates) << "it grows only once";
     // It grew on the card, and the process keeps only what was put in.
     EXPECT_FALSE(page->keepsPixels());
     EXPECT_TRUE(nearlyEqual(before, render()));
@@ -198,4 +205,32 @@ TEST_F(TexturePagesTest, PlainQuadsShareADrawCallWithThePicturesOfTheSharedPages
     EXPECT_EQ(colorAt({9.5F, 9.5F}), kGreen);
     EXPECT_EQ(colorAt({13.5F, 13.5F}), kRed);
     TexturePages::shared().remove(place);
+}
+
+TEST_F(TexturePagesTest, PicturesOfAnyDensityShareAPageUnlessTheyWouldFillMuchOfIt) {
+    TexturePages pages(64, 1);
+    const auto remake = [] { return std::optional(quartersImage(8)); };
+    const TexturePages::Place anywhere = pages.addToAnyPage(quartersImage(8), remake);
+    EXPECT_EQ(anywhere.page->density(), 1) << "a page opened for any density is measured in its pixels";
+    EXPECT_EQ(pages.add(Image(8, 8), 1).page, anywhere.page);
+    const TexturePages::Place dense = pages.add(quartersImage(8), 2);
+    EXPECT_NE(dense.page, anywhere.page);
+    // Every page comes back after a lost context.
+    showPlaced(anywhere, {100, 100});
+    showPlaced(dense, {200, 100});
+    const Image drawn = render();
+    EXPECT_EQ(Renderer::instance().stats().drawCalls, 2);
+    loseGlContext();
+    EXPECT_TRUE(nearlyEqual(drawn, render()));
+    EXPECT_EQ(colorAt({110, 110}), kGreen);
+    EXPECT_EQ(colorAt({190, 90}), kBlue);
+    EXPECT_TRUE(pages.holds(anywhere.page));
+    EXPECT_FALSE(pages.holds(Texture::create(8, 8)));
+    // An eighth of the page is the most that a picture of any density takes there.
+    EXPECT_TRUE(pages.addToAnyPage(Image(16, 32), remake).page);
+    EXPECT_FALSE(pages.addToAnyPage(Image(17, 32), remake).page);
+
+    // A frame that lies in the pages already is its own copy.
+    const Ref<SpriteFrame> frame = SpriteFrame::create(anywhere.page, {1, 1, 8, 8});
+    EXPECT_EQ(pages.addFrame(*frame), frame);
 }

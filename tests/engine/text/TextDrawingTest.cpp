@@ -1,4 +1,5 @@
 #include "engine/text/TextTest.h"
+#include "platform/FileUtils.h"
 #include "render/ColorLayer.h"
 #include "render/Renderer.h"
 #include "text/BitmapLabel.h"
@@ -137,12 +138,26 @@ TEST_F(TextDrawingTest, ScalingAnimationsAndLabelsOutOfSightMakeNoGlyphs) {
 TEST_F(TextDrawingTest, RefusesMissingAndDamagedFonts) {
     platform.addAsset("damaged.ttf", "not a font");
     platform.addAsset("damaged.fnt", "common lineHeight=x\nchar id=");
+    const std::string damagedFile = platform.addWritable("damaged.ttf", asBytes("not a font"));
     EXPECT_FALSE(FontCache::instance().add("a", {.file = "missing.ttf"}));
     EXPECT_FALSE(FontCache::instance().add("b", {.file = "damaged.ttf"}));
+    EXPECT_FALSE(FontCache::instance().add("c", {.file = platform.writableFolder() + "missing.ttf"}));
+    EXPECT_FALSE(FontCache::instance().add("d", {.file = damagedFile}));
     EXPECT_FALSE(BitmapLabel::create("1", "missing.fnt"));
     EXPECT_FALSE(BitmapLabel::create("1", "damaged.fnt"));
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("missing.ttf"), HasSubstr("damaged.ttf"), HasSubstr("missing.fnt"),
-                                          HasSubstr("damaged.fnt")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("missing.ttf is missing"), HasSubstr("damaged.ttf is damaged"),
+                                          HasSubstr("missing.ttf is missing"), HasSubstr("damaged.ttf is damaged"),
+                                          HasSubstr("missing.fnt"), HasSubstr("damaged.fnt")));
+}
+
+TEST_F(TextDrawingTest, AFontReadFromItsFileDrawsAsTheSameFontHeldWhole) {
+    platform.addAsset("packaged.ttc", readFile(kFontFile).value());
+    FontCache::instance().add("packaged", {.file = "packaged.ttc", .size = 20, .outlineWidth = 1});
+    RichLabel* label = show(RichLabel::create("<font face='font20'>字形 Glyph</font>"), {10, 10});
+    const std::vector<ColorRGBA> fromFile = pixelsOf(render());
+    ASSERT_GT(countPixels({10, 10, 100, 24}, kWhite), 0);
+    label->setMarkup("<font face='packaged'>字形 Glyph</font>");
+    EXPECT_TRUE(pixelsOf(render()) == fromFile);
 }
 
 TEST_F(TextDrawingTest, DrawsBitmapFonts) {

@@ -4,6 +4,7 @@
 #include "render/ProgressTimer.h"
 #include "render/RenderTexture.h"
 #include "render/SpriteFrameCache.h"
+#include "render/TextureCache.h"
 #include "render/TexturePages.h"
 #include "text/RichLabel.h"
 #include "tilemap/TileMap.h"
@@ -139,6 +140,15 @@ TEST_F(HudParts, AWalkablePointLightsOneCornerOfEachCellAroundIt) {
     EXPECT_EQ(MiniMapGenerate::converToPOT(0), 2);
     EXPECT_EQ(MiniMapGenerate::converToPOT(256), 256);
     EXPECT_EQ(MiniMapGenerate::converToPOT(320), 512);
+}
+
+TEST_F(HudParts, TheCellsPicturesAreReadOnceAndKeptForEveryMap) {
+    const engine::Weak<engine::Texture> first = GenerateNode::create(0.1F)->texture();
+    ASSERT_TRUE(first);
+    // As at every change of map.
+    engine::TextureCache::instance().purgeUnused();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(GenerateNode::create(0.1F)->texture(), first.get());
 }
 
 TEST_F(HudParts, TheMapsPictureIsTheOneThatDrawingEveryCellGives) {

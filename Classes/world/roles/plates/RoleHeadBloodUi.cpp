@@ -41,8 +41,9 @@ SpriteFrame* sharedFrame(SpriteFrame* frame) {
         Ref<SpriteFrame> frame;
     };
     static std::vector<Copy> copies;
-    if (!frame)
-        return nullptr;
+    // A frame of a sheet that lies in the pages already is drawn as it is, and lets its sheet go with the plate.
+    if (!frame || engine::TexturePages::shared().holds(frame->texture()))
+        return frame;
     const auto found = std::ranges::find_if(copies, [&](const Copy& copy) {
         return copy.texture == frame->texture() && copy.rect == frame->rect() && copy.offset == frame->offset() &&
                copy.size == frame->size();
