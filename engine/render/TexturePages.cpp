@@ -57,7 +57,7 @@ TexturePages::Place TexturePages::add(const Image& picture, std::optional<float>
             piece.pixels = picture;
         page->contents->pieces.push_back(std::move(piece));
     }
-    page->texture->updateUnused(space.x, space.y, padded(picture, padding_));
+    placePadded(*page->texture, space.x, space.y, picture);
     return {page->texture, {space.x + padding_, space.y + padding_, picture.width(), picture.height()}};
 }
 
@@ -229,6 +229,39 @@ void TexturePages::makeRoom(Page& page, int bottom) {
     // The source makes pixels of the texture's height, so it learns the new one once the texture has grown.
     page.texture->extend(page.texture->isUploaded() ? side_ : std::min(side_, roundUp(bottom, kGrowthStep)));
     page.contents->height = page.texture->pixelHeight();
+}
+
+void TexturePages::placePadded(Texture& page, int x, int y, const Image& picture) const {
+    // The picture goes in as it is, and only its padding is made, so that a large picture is not copied whole.
+    page.updateUnused(x + padding_, y + padding_, picture);
+    const int width = picture.width();
+    const int height = picture.height();
+    // Each border row or column of the picture is repeated across the padding beside it.
+    const auto edge = [&](int left, int top, const PixelRect& from, Vec2 across) {
+        Image strip(from.width, from.height);
+        strip.copy(0, 0, picture, from);
+        for (int i = 0; i < padding_; ++i)
+            page.updateUnused(left + i * static_cast<int>(across.x), top + i * static_cast<int>(across.y), strip);
+    };
+    const Vec2 sideways(1, 0);
+    const Vec2 downwards(0, 1);
+    edge(x, y + padding_, {0, 0, 1, height}, sideways);
+    edge(x + padding_ + width, y + padding_, {width - 1, 0, 1, height}, sideways);
+    edge(x + padding_, y, {0, 0, width, 1}, downwards);
+    edge(x + padding_, y + padding_ + height, {0, height - 1, width, 1}, downwards);
+    // And each corner pixel across the padding's corner.
+    const auto corner = [&](int left, int top, int pixelX, int pixelY) {
+        Image block(padding_, padding_);
+        for (int row = 0; row < padding_; ++row) {
+            for (int column = 0; column < padding_; ++column)
+                block.copy(column, row, picture, {pixelX, pixelY, 1, 1});
+        }
+        page.updateUnused(left, top, block);
+    };
+    corner(x, y, 0, 0);
+    corner(x + padding_ + width, y, width - 1, 0);
+    corner(x, y + padding_ + height, 0, height - 1);
+    corner(x + padding_ + width, y + padding_ + height, width - 1, height - 1);
 }
 
 Image TexturePages::padded(const Image& picture, int padding) {

@@ -107,6 +107,8 @@ private:
     Page& openPage(float density);
     void makeRoom(Page& page, int bottom);
     static Shelf* shelfAt(Page& page, int y);
+    /// Puts the picture with its padding into the page, its top left corner, padding included, at (x, y).
+    void placePadded(Texture& page, int x, int y, const Image& picture) const;
     static Image padded(const Image& picture, int padding);
     static Image made(const Contents& contents, int padding);
 
