@@ -94,13 +94,6 @@ Texture* SpriteFrameCache::textureOf(const std::string& plistPath) const {
     return sheet->second.frames.begin()->second->texture();
 }
 
-std::vector<std::string> SpriteFrameCache::sheetPaths() const {
-    std::vector<std::string> paths;
-    for (const auto& [path, sheet] : sheets_)
-        paths.push_back(path);
-    return paths;
-}
-
 SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
     const auto found = frames_.find(name);
     return found != frames_.end() ? found->second.get() : nullptr;

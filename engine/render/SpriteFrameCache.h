@@ -25,8 +25,6 @@ public:
     bool hasSheet(const std::string& plistPath) const { return sheets_.contains(plistPath); }
     /// The texture that a loaded sheet's frames lie in; null for a sheet that is not loaded or has no frames.
     Texture* textureOf(const std::string& plistPath) const;
-    /// Those loaded now, in no particular order.
-    std::vector<std::string> sheetPaths() const;
 
     /// Null, in silence, when there is no such frame.
     SpriteFrame* find(const std::string& name) const;

@@ -1,6 +1,6 @@
-// Opening whatever is in the window table. One process finds out which sheets the windows use, so that another can load
-// those and nothing else beforehand: its layouts are still unread, its glyphs not yet made and its pictures that are
-// files of their own not yet decoded.
+// Opening whatever is in the window table. One process finds out which sheets the windows' layouts use, so that another
+// can load those and nothing else beforehand: its layouts are still unread, its glyphs not yet made, its pictures that
+// are files of their own not yet decoded and the sheets that stand for picture files not yet loaded.
 #include "benchmarks/Measuring.h"
 #include "benchmarks/Scenarios.h"
 #include "benchmarks/TimedClient.h"
@@ -65,11 +65,11 @@ void listWindowSheets(const Run& run) {
     const Opening slowest = slowestOpening(client);
     printRemark(fmt::format("the slowest window with its sheets still to load: {}, {:.2f} ms", slowest.window,
                             slowest.milliseconds));
-    // Also the sheets that stand for picture files, such as the item icons, which no layout names.
+    // Only the layouts' sheets: the game loads a sheet that stands for picture files, such as the item icons, when a
+    // window first shows one of its pictures, so that cost belongs to that window's first opening.
     std::set<std::string> sheets;
     for (const auto& [sheet, uses] : UiResourceMgr::getInstance()->useCounts())
         sheets.insert(sheet);
-    std::ranges::copy(engine::SpriteFrameCache::instance().sheetPaths(), std::inserter(sheets, sheets.end()));
     std::ofstream list(run.folder + kSheetList);
     for (const std::string& sheet : sheets)
         list << sheet << '\n';

@@ -14,13 +14,26 @@ from pathlib import Path
 
 from PIL import Image
 
-from assets.formats import cipher, pack
+from assets.formats import atlas, cipher, pack
 
 IMPORTS = "from assets.recipe import *; from assets.draw.picture import *; from assets.draw.shapes import *\n"
 RED_FRAME = IMPORTS + 'Sheet("shop")["red"] = Picture(6, 4, insets=1).fill(rect(0, 0, 6, 4), "#f00")\n'
 
 
 class FormatTest(unittest.TestCase):
+    def test_pictures_keep_their_pixels_and_density_with_unfiltered_rows(self):
+        noise = bytes((x * 7 + y * 13) % 256 for y in range(5) for x in range(4 * 6))
+        for mode, density in (("RGBA", 2), ("RGB", 1), ("RGBA", 1.5)):
+            picture = Image.frombytes("RGBA", (6, 5), noise).convert(mode)
+            data = atlas.png(picture, density)
+            read = Image.open(io.BytesIO(data))
+            self.assertEqual((read.mode, read.size, read.tobytes()), (mode, (6, 5), picture.tobytes()))
+            self.assertEqual(read.info.get("density"), str(density) if density != 1 else None)
+            idat = data.index(b"IDAT")
+            rows = zlib.decompress(data[idat + 4:idat + 4 + struct.unpack(">I", data[idat - 4:idat])[0]])
+            stride = 1 + 6 * len(mode)
+            self.assertEqual({rows[y * stride] for y in range(5)}, {0})
+
     def test_known_values(self):
         self.assertEqual(pack.path_key("abc"), 0x0A318093)
         key = cipher.file_key("probe-key")

@@ -68,6 +68,7 @@ void Monster::loadLook() {
     hostile_ = row.type != kUseFight;
     releaseAllLoadAnim();
     animations_ = takeAnimations(kAnimsMonster, row.animationFile, kMonsterAnimationCount);
+    loops_.clear();
     setNameColor(nameColor());
     setName(row.name);
     showsOwnerName_ = false;
@@ -134,7 +135,7 @@ void Monster::repeatAnimation(int firstIndex) {
         return;
     stopAni();
     currentAnimation_ = index;
-    body_->runAction(engine::repeatForever(animations_[index]));
+    body_->runAction(loops_.of(animations_, index));
 }
 
 void Monster::runStandAni() {

@@ -1,6 +1,7 @@
 // A creature that moves and fights: a monster, a summoned pet, or an NPC that is drawn like a monster.
 #pragma once
 
+#include "world/roles/AnimationLoops.h"
 #include "world/roles/FigureRole.h"
 
 class Monster : public FigureRole {
@@ -45,6 +46,7 @@ private:
     Color nameColor() const;
 
     AnimateList animations_;
+    AnimationLoops loops_;
     bool noReuse_ = false;
     bool hostile_ = false;
     bool showsOwnerName_ = false;

@@ -1,6 +1,7 @@
 // A player's character: body, weapon and wings in eight facings, with its mount, title, team and other status.
 #pragma once
 
+#include "world/roles/AnimationLoops.h"
 #include "world/roles/FigureRole.h"
 
 class PlayerTitleUi;
@@ -102,6 +103,7 @@ private:
         uint32_t displayId = 0;
         Ref<Sprite> sprite;
         AnimateList animations;
+        AnimationLoops loops;
     };
 
     bool takeFirstState() override;

@@ -77,6 +77,7 @@ void Player::loadAnimate() {
     showCloak(wantsCloak());
     for (size_t i = 0; i < parts_.size(); ++i) {
         parts_[i].animations = takeAnimations(kFileKinds[i], files[i], kPlayerAnimationCount);
+        parts_[i].loops.clear();
         parts_[i].sprite->setVisible(!files[i].empty());
     }
     // Also a state that refuses the telegram must not take the old look's animation for the one to play next.
@@ -140,9 +141,9 @@ void Player::repeatAction(int action) {
         return;
     stopAni();
     currentAnimation_ = index;
-    for (const Part& part : parts_) {
+    for (Part& part : parts_) {
         if (part.sprite->isVisible())
-            part.sprite->runAction(engine::repeatForever(part.animations[index]));
+            part.sprite->runAction(part.loops.of(part.animations, index));
     }
 }
 

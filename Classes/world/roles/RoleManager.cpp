@@ -73,6 +73,7 @@ void RoleManager::update(float seconds) {
 
 void RoleManager::deleteLeavingRoles() {
     for (const RoleId id : std::exchange(leaving_, {})) {
+        rolesById_.erase(id);
         if (const auto role = roles_.extract(id); ensure(!role.empty()))
             role.mapped()->stopAni();
     }
@@ -113,10 +114,20 @@ std::string RoleManager::getRandSayStr() {
     return row ? row->text("text") : std::string();
 }
 
+template <class Predicate>
+void RoleManager::eraseRolesIf(Predicate erases) {
+    std::erase_if(roles_, [&](const auto& entry) {
+        if (!erases(entry))
+            return false;
+        rolesById_.erase(entry.first);
+        return true;
+    });
+}
+
 void RoleManager::clearAllRemote(bool all) {
     const auto isOfOldMap = [all](const auto& entry) { return all || !entry.second->isSynchronized(); };
     std::erase_if(proxies_, isOfOldMap);
-    std::erase_if(roles_, isOfOldMap);
+    eraseRolesIf(isOfOldMap);
     // A role that stands still is reported only once. If it is met again soon, that report must lead to a request.
     requests_.cancelIf([this](RoleId id) { return !proxies_.contains(id); });
     leaving_.clear();
@@ -126,7 +137,7 @@ void RoleManager::clearAllRemote(bool all) {
 void RoleManager::clearAllRemotePlayer() {
     const auto isPlayer = [](const auto& entry) { return isPlayerId(entry.first); };
     std::erase_if(proxies_, isPlayer);
-    std::erase_if(roles_, isPlayer);
+    eraseRolesIf(isPlayer);
     std::erase_if(leaving_, isPlayerId);
     requests_.cancelIf(isPlayerId);
 }
@@ -155,11 +166,11 @@ Role* RoleManager::findRole(RoleId id, bool takeBack, bool requestAlways) {
         return nullptr;
     if (isLocal(id))
         return localPlayer_.get();
-    if (const auto role = roles_.find(id); role != roles_.end()) {
+    if (Role* role = rolesById_.find(id)) {
         if (takeBack)
             leaving_.erase(id);
         ensure(!requests_.isAwaited(id));
-        return leaving_.contains(id) ? nullptr : role->second.get();
+        return leaving_.contains(id) ? nullptr : role;
     }
     Role* proxy = findProxy(id);
     if (takeBack && (!proxy || requestAlways))
@@ -206,6 +217,7 @@ void RoleManager::AddRole(std::unique_ptr<Role> role) {
     const RoleId id = role->getId();
     ensure(role->getCreatureType() != kCreatureProxy && !roles_.contains(id));
     role->setRoleScale(kScales[scaleLevel_]);
+    rolesById_.set(id, role.get());
     roles_[id] = std::move(role);
 }
 
@@ -241,6 +253,7 @@ void RoleManager::freeRole(RoleId id) {
     monster->setVisiable(false);
     monster->setAttackedMode(false);
     hiddenMonsters_[id].reset(static_cast<Monster*>(role->second.release()));
+    rolesById_.erase(id);
     roles_.erase(role);
     leaving_.erase(id);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/Connection.h"
+#include "world/roles/RoleIndex.h"
 #include "world/roles/RoleShadow.h"
 #include "world/roles/RoleStateRequests.h"
 #include "world/roles/RoleTables.h"
@@ -135,6 +136,10 @@ private:
 
     using Roles = std::map<RoleId, std::unique_ptr<Role>>;
 
+    /// Takes a role out of the index before it is erased, so that its destructor no longer finds it, as in the map.
+    template <class Predicate>
+    void eraseRolesIf(Predicate erases);
+
     void deleteLeavingRoles();
     void updateRoles(float seconds);
     void updateMonsterChat(float seconds);
@@ -143,6 +148,8 @@ private:
 
     std::unique_ptr<LocalPlayer> localPlayer_;
     Roles roles_;
+    /// The same roles, for the lookup of every report; the map keeps the order in which they are visited.
+    RoleIndex rolesById_;
     Roles proxies_;
     std::map<RoleId, std::unique_ptr<Monster>> hiddenMonsters_;
     /// Registered roles that the next update() deletes.

@@ -53,6 +53,7 @@ TEST_F(RoleManagerTest, AFreedRoleLivesUntilTheNextFrameAndCanBeTakenBack) {
     roles().freeRole(kOther);
     step();
     EXPECT_EQ(node, nullptr);
+    EXPECT_EQ(roles().findRole(kOther), nullptr);
 }
 
 TEST_F(RoleManagerTest, AMonsterComesBackFromTheCacheWithoutWhatItWasDoing) {
@@ -64,6 +65,7 @@ TEST_F(RoleManagerTest, AMonsterComesBackFromTheCacheWithoutWhatItWasDoing) {
     roles().freeRole(kCreature + 1);
     step();
     EXPECT_FALSE(boar.getNode()->isVisible());
+    EXPECT_EQ(roles().findRole(kCreature), nullptr);
     EXPECT_EQ(roles().getMonstFromCache(kCreature + 1), nullptr);
 
     const std::unique_ptr<Monster> back = roles().getMonstFromCache(kCreature);

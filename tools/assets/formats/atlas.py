@@ -2,6 +2,8 @@
 
 import io
 import math
+import struct
+import zlib
 
 import numpy
 from PIL import Image
@@ -49,10 +51,33 @@ def _shelve(sizes, width):
     return corners
 
 
+# Rows are written without a PNG filter: a filter makes the file hardly smaller for drawn pictures with wide even areas,
+# while undoing it (above all the Paeth filter that an encoder's adaptive choice favours) more than doubles the time
+# that the game spends decoding a large sheet. Level 6 then keeps the files as small as before.
+_COMPRESS_LEVEL = 6
+_NO_FILTER = b"\0"
+_COLOUR_TYPES = {"RGBA": 6, "RGB": 2}
+_BIT_DEPTH = 8
+
+
+def _chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
 def png(image, density=1):
-    notes = PngInfo()
-    if density != 1:
-        notes.add_text("density", str(density))
-    data = io.BytesIO()
-    image.save(data, "PNG", compress_level=3, pnginfo=notes)
-    return data.getvalue()
+    """A PNG of the picture; its density, when not 1, in a text chunk named "density"."""
+    if image.mode not in _COLOUR_TYPES:
+        notes = PngInfo()
+        if density != 1:
+            notes.add_text("density", str(density))
+        data = io.BytesIO()
+        image.save(data, "PNG", compress_level=3, pnginfo=notes)
+        return data.getvalue()
+    width, height = image.size
+    row = width * len(image.mode)
+    pixels = image.tobytes()
+    rows = b"".join(_NO_FILTER + pixels[y * row:(y + 1) * row] for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, _BIT_DEPTH, _COLOUR_TYPES[image.mode], 0, 0, 0)
+    text = _chunk(b"tEXt", b"density\0" + str(density).encode()) if density != 1 else b""
+    return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + text +
+            _chunk(b"IDAT", zlib.compress(rows, _COMPRESS_LEVEL)) + _chunk(b"IEND", b""))
