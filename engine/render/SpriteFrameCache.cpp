@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool SpriteFrameCache::addSheet(const std::string& plistPath) {
+bool SpriteFrameCache::addSheet(const std::string& plistPath, SheetPlacement placement) {
     if (hasSheet(plistPath))
         return true;
     if (const auto leaving = std::ranges::find(leaving_, plistPath, &Sheet::path); leaving != leaving_.end()) {
@@ -20,21 +20,24 @@ bool SpriteFrameCache::addSheet(const std::string& plistPath) {
     if (!sheet)
         return false;
     // Areas that have just been let go can take the new sheet.
-    purgeUnused();
-    Sheet moved = moveIntoPages(plistPath, std::move(*sheet), imagePath);
+    if (placement == SheetPlacement::SharedPages)
+        purgeUnused();
+    Sheet moved = moveIntoPages(plistPath, std::move(*sheet), imagePath, placement);
     frames_.insert(moved.frames.begin(), moved.frames.end());
     sheets_[plistPath] = std::move(moved);
     return true;
 }
 
 SpriteFrameCache::Sheet SpriteFrameCache::moveIntoPages(std::string plistPath, Frames frames,
-                                                        const std::string& imagePath) {
+                                                        const std::string& imagePath, SheetPlacement placement) {
     Sheet sheet{.path = std::move(plistPath), .frames = std::move(frames)};
     if (sheet.frames.empty())
         return sheet;
     // Every frame of a sheet lies in the sheet's one picture.
     Ref<Texture> texture = sheet.frames.begin()->second->texture();
     sheet.density = texture->density();
+    if (placement == SheetPlacement::OwnTexture)
+        return sheet;
     sheet.place =
         TexturePages::shared().addToAnyPage(texture->copyPixels({0, 0, texture->pixelWidth(), texture->pixelHeight()}),
                                             [imagePath] { return Image::load(imagePath); });

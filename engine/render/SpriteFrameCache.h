@@ -11,6 +11,15 @@
 
 namespace engine {
 
+/// Where a sheet's frames are drawn from.
+enum class SheetPlacement {
+    /// The shared pages, so that the sheet's sprites share draw calls with texts, figures and other sheets.
+    SharedPages,
+    /// The sheet's own texture: for sheets that only windows show and that come late, when joining the pages would
+    /// make a page that is already on the card grow, which copies all of it there.
+    OwnTexture,
+};
+
 class SpriteFrameCache {
 public:
     static SpriteFrameCache& instance() { return singleton<SpriteFrameCache>(); }
@@ -19,7 +28,7 @@ public:
     /// sheet's picture is copied into the shared pages, which read it again from its file after a lost context, and
     /// its frames lie there, so that sprites of different sheets, texts and figures can share a draw call. A sheet
     /// that was removed while sprites still show it comes back as it was, without reading its file again.
-    bool addSheet(const std::string& plistPath);
+    bool addSheet(const std::string& plistPath, SheetPlacement placement = SheetPlacement::SharedPages);
     /// Drops a sheet's frames. Sprites that show one keep it alive, and its area of the pages stays until none does.
     void removeSheet(const std::string& plistPath);
     bool hasSheet(const std::string& plistPath) const { return sheets_.contains(plistPath); }
@@ -52,7 +61,8 @@ private:
     };
 
     SpriteFrame* findInSheets(const std::string& name) const;
-    static Sheet moveIntoPages(std::string plistPath, Frames frames, const std::string& imagePath);
+    static Sheet moveIntoPages(std::string plistPath, Frames frames, const std::string& imagePath,
+                               SheetPlacement placement);
 
     Frames frames_;
     std::unordered_map<std::string, Sheet> sheets_;

@@ -2,6 +2,7 @@
 #include "foundation/config/CFGReader.h"
 #include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
+#include "render/TexturePages.h"
 #include "ui/helpers/NodeHelpers.h"
 #include "ui/support/UiTest.h"
 
@@ -41,6 +42,20 @@ TEST_F(PictureSheets, AMissDecodesOnlyTheSheetThatHoldsThePicture) {
     ASSERT_TRUE(wolf);
     EXPECT_EQ(wolf->texture(), sheetTexture("MonsterIcon", "portraits.plist"));
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_F(PictureSheets, SheetsThatOnlyWindowsShowKeepTheirOwnTexturesAndTheDisplaysLieInTheSharedPages) {
+    const engine::TexturePages& pages = engine::TexturePages::shared();
+    const size_t picturesInPages = pages.pictureCount();
+    const SpriteFrame* gourd = getIconFrame("item_gourd");
+    ASSERT_TRUE(gourd);
+    EXPECT_FALSE(pages.holds(gourd->texture()));
+    EXPECT_EQ(pages.pictureCount(), picturesInPages);
+
+    const SpriteFrame* wolf = getSpritFreame("xuelang", artPath("MonsterIcon", "xuelang.png"));
+    ASSERT_TRUE(wolf);
+    EXPECT_TRUE(pages.holds(wolf->texture()));
+    EXPECT_EQ(pages.pictureCount(), picturesInPages + 1);
 }
 
 TEST_F(PictureSheets, APictureThatNoSheetHoldsIsReadFromItsFileAndAMissingOneIsNamed) {

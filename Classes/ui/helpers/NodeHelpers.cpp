@@ -25,23 +25,40 @@ constexpr float kSecondsPerShake = 0.06F;
 
 /// Sheets whose frames stand for the picture files of the same name in their folder, by the folder's key. Pictures
 /// shown together share a sheet and its draw calls, and a window that shows many decodes one picture, not each file.
+/// The skill icons and portraits, which the heads-up display shows, lie in the shared pages with the display's other
+/// sheets; those that only windows show keep their own textures, since they come late, when the pages are on the card
+/// and would have to grow there for them.
 struct PictureSheet {
     std::string_view folderKey;
     std::string_view sheet;
+    engine::SheetPlacement placement = engine::SheetPlacement::OwnTexture;
 };
+constexpr auto kWithTheDisplay = engine::SheetPlacement::SharedPages;
 constexpr PictureSheet kPictureSheets[] = {
-    {"ICON", "skillicons_warrior.plist"}, {"ICON", "skillicons_mage.plist"}, {"ICON", "skillicons_assassin.plist"},
-    {"ICON", "skillicons_shared.plist"},  {"ICON", "itemicons.plist"},       {"ICON", "equipicons.plist"},
-    {"ICON", "guildskillicons.plist"},    {"ICON", "instancegates.plist"},   {"ICON", "dungeonpictures.plist"},
-    {"MonsterIcon", "portraits.plist"},
+    {"ICON", "skillicons_warrior.plist", kWithTheDisplay},
+    {"ICON", "skillicons_mage.plist", kWithTheDisplay},
+    {"ICON", "skillicons_assassin.plist", kWithTheDisplay},
+    {"ICON", "skillicons_shared.plist", kWithTheDisplay},
+    {"ICON", "itemicons.plist"},
+    {"ICON", "equipicons.plist"},
+    {"ICON", "guildskillicons.plist"},
+    {"ICON", "instancegates.plist"},
+    {"ICON", "dungeonpictures.plist"},
+    {"MonsterIcon", "portraits.plist", kWithTheDisplay},
+};
+
+/// A sheet that stands for picture files, and where its frames are drawn from.
+struct HoldingSheet {
+    std::string path;
+    engine::SheetPlacement placement;
 };
 
 /// Which sheet holds the frame that stands for a picture file, learnt from the sheets' lists of names on the first
 /// miss in a folder, so that a miss decodes the one sheet that has the picture and no other.
 class PictureIndex {
 public:
-    /// The path of the sheet, or null when the picture is a file of its own.
-    const std::string* sheetHolding(const std::string& imagePath) {
+    /// Null when the picture is a file of its own.
+    const HoldingSheet* sheetHolding(const std::string& imagePath) {
         const size_t slash = imagePath.rfind('/') + 1;
         const std::string_view file = std::string_view(imagePath).substr(slash);
         if (!file.ends_with(kPictureSuffix))
@@ -54,7 +71,7 @@ public:
 private:
     static constexpr std::string_view kPictureSuffix = ".png";
     /// Sheets by frame name.
-    using Names = std::map<std::string, std::string, std::less<>>;
+    using Names = std::map<std::string, HoldingSheet, std::less<>>;
 
     const Names& namesIn(const std::string& folder) {
         const auto [entry, added] = folders_.try_emplace(folder);
@@ -64,12 +81,12 @@ private:
     }
 
     static void learn(const std::string& folder, Names& names) {
-        for (const auto& [folderKey, sheet] : kPictureSheets) {
+        for (const auto& [folderKey, sheet, placement] : kPictureSheets) {
             const std::string path = artPath(folderKey, sheet);
             if (path != folder + std::string(sheet) || !engine::FileUtils::instance().isFileExist(path))
                 continue;
             for (std::string& name : engine::readSpriteSheetNames(path).value_or(std::vector<std::string>()))
-                names.try_emplace(std::move(name), path);
+                names.try_emplace(std::move(name), HoldingSheet{path, placement});
         }
     }
 
@@ -164,8 +181,8 @@ SpriteFrame* getSpritFreame(const std::string& frameName, const std::string& ima
     auto& frames = engine::SpriteFrameCache::instance();
     if (SpriteFrame* cached = frames.find(frameName))
         return cached;
-    const std::string* sheet = singleton<PictureIndex>().sheetHolding(imagePath);
-    if (sheet && frames.addSheet(*sheet)) {
+    const HoldingSheet* sheet = singleton<PictureIndex>().sheetHolding(imagePath);
+    if (sheet && frames.addSheet(sheet->path, sheet->placement)) {
         if (SpriteFrame* fromSheet = frames.find(frameName))
             return fromSheet;
     }
