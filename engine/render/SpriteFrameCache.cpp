@@ -30,17 +30,19 @@ bool SpriteFrameCache::addSheet(const std::string& plistPath, SheetPlacement pla
 
 SpriteFrameCache::Sheet SpriteFrameCache::moveIntoPages(std::string plistPath, Frames frames,
                                                         const std::string& imagePath, SheetPlacement placement) {
-    Sheet sheet{.path = std::move(plistPath), .frames = std::move(frames)};
+    Sheet sheet{.path = std::move(plistPath), .imagePath = imagePath, .frames = std::move(frames)};
     if (sheet.frames.empty())
         return sheet;
     // Every frame of a sheet lies in the sheet's one picture.
     Ref<Texture> texture = sheet.frames.begin()->second->texture();
     sheet.density = texture->density();
-    if (placement == SheetPlacement::OwnTexture)
+    if (placement == SheetPlacement::OwnTexture ||
+        !TexturePages::shared().fitsAnyPage(texture->pixelWidth(), texture->pixelHeight()))
         return sheet;
+    // The file's texture lets its decoded pixels go as they go into the pages: its frames, which hold it, outlive this
+    // call while a frame is being dispatched.
     sheet.place =
-        TexturePages::shared().addToAnyPage(texture->copyPixels({0, 0, texture->pixelWidth(), texture->pixelHeight()}),
-                                            [imagePath] { return Image::load(imagePath); });
+        TexturePages::shared().addToAnyPage(texture->takePixels(), [imagePath] { return Image::load(imagePath); });
     if (!sheet.place.page)
         return sheet;
     // A point of the sheet is `scale` points of the page; the frames keep their own size in the sheet's points.
@@ -87,7 +89,24 @@ void SpriteFrameCache::removeSheet(const std::string& plistPath) {
     }
     if (removed.mapped().place.page)
         leaving_.push_back(std::move(removed.mapped()));
+    else
+        forgetOwnTexture(removed.mapped());
     purgeUnused();
+}
+
+void SpriteFrameCache::forgetOwnTexture(const Sheet& sheet) {
+    if (sheet.frames.empty())
+        return;
+    Texture* texture = sheet.frames.begin()->second->texture();
+    if (TextureCache::instance().find(sheet.imagePath) != texture)
+        return;
+    // Its frames die once the present dispatch ends. When nothing but they and the cache hold the texture, it goes with
+    // them, rather than waiting on the card for the next purge while the next screen draws its first frame.
+    const bool shownElsewhere = std::ranges::any_of(sheet.frames, [&](const auto& entry) {
+        return entry.second->referenceCount() > 1 || entry.second->texture() != texture;
+    });
+    if (!shownElsewhere && texture->referenceCount() == static_cast<int>(sheet.frames.size()) + 1)
+        TextureCache::instance().forget(sheet.imagePath);
 }
 
 Texture* SpriteFrameCache::textureOf(const std::string& plistPath) const {

@@ -53,6 +53,8 @@ private:
 
     struct Sheet {
         std::string path;
+        /// The file of the sheet's picture, by which its texture is cached.
+        std::string imagePath;
         Frames frames;
         /// Where the sheet's picture lies in the shared pages; no page when it keeps a texture of its own.
         TexturePages::Place place;
@@ -61,6 +63,8 @@ private:
     };
 
     SpriteFrame* findInSheets(const std::string& name) const;
+    /// Takes a removed sheet's own texture out of the texture cache where only the sheet's frames hold it.
+    static void forgetOwnTexture(const Sheet& sheet);
     static Sheet moveIntoPages(std::string plistPath, Frames frames, const std::string& imagePath,
                                SheetPlacement placement);
 

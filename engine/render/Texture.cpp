@@ -196,6 +196,16 @@ Image Texture::copyPixels(const PixelRect& rect) {
     return copy;
 }
 
+Image Texture::takePixels() {
+    restorePixels();
+    if (!source_.make && image_.encoded_.empty())
+        return copyPixels({0, 0, pixelWidth(), pixelHeight()});
+    Image taken = std::exchange(image_, Image::withoutPixels(pixelWidth(), pixelHeight()));
+    if (!source_.make)
+        image_.encoded_ = taken.encoded_;
+    return taken;
+}
+
 void Texture::extend(int pixelHeight) {
     if (pixelHeight <= this->pixelHeight())
         return;

@@ -69,6 +69,9 @@ public:
     void clearUnused(const PixelRect& area);
     /// A copy of the pixels under `rect`, which must lie inside the texture.
     Image copyPixels(const PixelRect& rect);
+    /// All of the pixels. A texture that can make them again (from its file or its source) lets them go, so that
+    /// they are not held twice; it makes them again when it next needs them. Any other keeps a copy.
+    Image takePixels();
     /// Adds transparent rows at the bottom. Rectangles in points keep their pixels; texture coordinates change, so
     /// what is waiting to be drawn is drawn first.
     void extend(int pixelHeight);

@@ -27,6 +27,8 @@ public:
     void purgeUnused();
     /// Drops the texture of one key if nothing else holds it.
     void purgeUnused(const std::string& key);
+    /// Drops the texture of one key; whoever holds it keeps it.
+    void forget(const std::string& key) { textures_.erase(key); }
     void clear();
     size_t size() const { return textures_.size(); }
 

@@ -108,10 +108,14 @@ std::pair<TexturePages::Page*, TexturePages::Space> TexturePages::take(int width
     return {chosen, *space};
 }
 
-TexturePages::Place TexturePages::addToAnyPage(const Image& picture, std::function<std::optional<Image>()> remake) {
+bool TexturePages::fitsAnyPage(int width, int height) const {
     // A picture that would fill much of a page is seldom drawn among others, and would leave a large hole once it goes.
-    if (static_cast<int64_t>(picture.width()) * picture.height() * kLargestShareOfAPage >
-        static_cast<int64_t>(side_) * side_)
+    return width > 0 && height > 0 && width <= side_ - 2 * padding_ && height <= side_ - 2 * padding_ &&
+           static_cast<int64_t>(width) * height * kLargestShareOfAPage <= static_cast<int64_t>(side_) * side_;
+}
+
+TexturePages::Place TexturePages::addToAnyPage(const Image& picture, std::function<std::optional<Image>()> remake) {
+    if (!fitsAnyPage(picture.width(), picture.height()))
         return {};
     return add(picture, std::nullopt, std::move(remake));
 }

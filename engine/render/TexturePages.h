@@ -48,6 +48,8 @@ public:
     /// SpriteFrame::pictureSize), so that pictures of every density can share a draw call. `remake` makes it again for
     /// a new context. A page opened for it is measured in pixels, one to a point.
     Place addToAnyPage(const Image& picture, std::function<std::optional<Image>()> remake);
+    /// Whether addToAnyPage() takes a picture of that size.
+    bool fitsAnyPage(int width, int height) const;
     /// A frame of the same picture, size and offset, whose pixels are copied into the pages, into a page of any
     /// density; null when they do not fit. The area stays taken for as long as the pages live. A frame that lies in
     /// the pages already is its own copy.

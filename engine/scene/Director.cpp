@@ -48,7 +48,8 @@ void Director::changeScene() {
 void Director::runFrame(float seconds) {
     if (paused_)
         return;
-    const DispatchScope scope;
+    // Each of the two is a dispatch of its own, so that what the update let go (a scene that was replaced, with its
+    // textures) has gone before the next scene's first frame is drawn.
     advance(seconds);
     draw();
 }

@@ -179,6 +179,38 @@ TEST_F(ResourceTest, ARemovedSheetLivesOnInItsSpritesAndGivesBackItsAreaAfterThe
     EXPECT_EQ(pages.pictureCount(), before);
 }
 
+TEST_F(ResourceTest, NoDecodedSheetWaitsWhileADispatchKeepsItsFramesAlive) {
+    // A sheet too large for the pages: it keeps its texture, and its pixels until they are drawn, so that drawing it
+    // does not decode it again.
+    const int largeSide = TexturePages::kDefaultSide / 2;
+    addImage("large.png", Image(largeSide, largeSide, withAlpha(kBlue, kOpaque)));
+    platform.addAsset("large.plist", sheet(frameEntry("large", fmt::format("0 0 {0} {0}", largeSide))));
+    addImage("small.png", quartersImage(8));
+    platform.addAsset("small.plist", sheet(frameEntry("small", "0 0 4 4")));
+    Ref<Sprite> shown;
+    {
+        const DispatchScope dispatch;
+        ASSERT_TRUE(frames.addSheet("small.plist"));
+        ASSERT_TRUE(frames.addSheet("large.plist"));
+        // The small sheet's file texture outlives the call with its first frames, but not its decoded pixels.
+        ASSERT_TRUE(textures.find("small.png"));
+        EXPECT_FALSE(textures.find("small.png")->keepsPixels());
+        EXPECT_TRUE(textures.find("large.png")->keepsPixels());
+        EXPECT_NE(frames.textureOf("large.plist"), frames.textureOf("small.plist"));
+
+        // Once removed, a sheet's own texture leaves the cache at once unless a sprite shows it.
+        frames.removeSheet("large.plist");
+        EXPECT_FALSE(textures.find("large.png"));
+        ASSERT_TRUE(frames.addSheet("large.plist"));
+        shown = Sprite::createWithFrameName("large");
+        frames.removeSheet("large.plist");
+        EXPECT_TRUE(textures.find("large.png"));
+    }
+    shown.reset();
+    textures.purgeUnused();
+    EXPECT_FALSE(textures.find("large.png"));
+}
+
 TEST_F(ResourceTest, SheetsShareADrawCallWithPlainQuadsAndAreReadAgainAfterALostContext) {
     addImage("one.png", quartersImage(8));
     addImage("two.png", quartersImage(8));

@@ -27,6 +27,28 @@ TEST_F(DirectorTest, ReplacesTheSceneAtTheNextFrameAndFreesTheOldOne) {
     EXPECT_TRUE(next->isRunning());
 }
 
+/// Reports whether a node is gone when it is drawn.
+class GoneProbe : public Node {
+public:
+    explicit GoneProbe(Weak<Node> watched) : watched_(std::move(watched)) {}
+    void draw() override { sawItGone = watched_.get() == nullptr; }
+
+    std::optional<bool> sawItGone;
+
+private:
+    Weak<Node> watched_;
+};
+
+TEST_F(DirectorTest, AReplacedSceneHasGoneBeforeTheNextOneIsFirstDrawn) {
+    requireGl();
+    const Ref<Scene> next = Scene::create();
+    const Ref<GoneProbe> probe = make<GoneProbe>(Weak<Node>(&scene()));
+    next->addChild(probe);
+    director().replaceScene(next);
+    director().runFrame(1);
+    EXPECT_EQ(probe->sawItGone, true);
+}
+
 TEST_F(DirectorTest, FadesThroughBlack) {
     director().replaceScene(sceneOf(kRed));
     step();
