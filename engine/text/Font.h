@@ -23,9 +23,11 @@ public:
     /// How far above the baseline the middle of a line is.
     float middle() const { return size() * kMiddle; }
 
-    GlyphPicture render(char32_t character, int pixelSize) const {
+    GlyphPicture render(char32_t character, int pixelSize) const { return render(character, pixelSize, face_); }
+    /// With a twin of the font's face, on a thread other than the one that draws.
+    GlyphPicture render(char32_t character, int pixelSize, FontFace& face) const {
         const float pixelsPerPoint = static_cast<float>(pixelSize) / size();
-        return face_.render(character, pixelSize, style_.outlineWidth * pixelsPerPoint, style_.outlineColor);
+        return face.render(character, pixelSize, style_.outlineWidth * pixelsPerPoint, style_.outlineColor);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -91,14 +92,26 @@ GlyphPicture compose(const Coverage& fill, const Coverage& outline, ColorRGBA ou
 } // namespace
 
 struct FontFace::FreeType {
+    /// The face whose data a twin reads. Declared first, so that it is let go after the face that reads it.
+    std::shared_ptr<const FreeType> origin;
     Bytes data;
+    /// What the face reads: the file as mapped into memory, or `data`. Null when FreeType reads the file as it goes.
+    const FT_Byte* memory = nullptr;
+    FT_Long memorySize = 0;
+    std::string path;
     std::unique_ptr<FT_LibraryRec_, Freeing<FT_Done_FreeType>> library;
     std::unique_ptr<FT_FaceRec, Freeing<FT_Done_Face>> face;
     std::unique_ptr<FT_StrokerRec_, Freeing<FT_Stroker_Done>> stroker;
     int pixelSize = 0;
 };
 
-FontFace::FontFace() : freeType_(std::make_unique<FreeType>()) {}
+namespace {
+
+std::atomic<uint64_t> lastFaceId;
+
+} // namespace
+
+FontFace::FontFace() : freeType_(std::make_shared<FreeType>()), id_(++lastFaceId) {}
 
 FontFace::~FontFace() = default;
 
@@ -112,8 +125,25 @@ std::unique_ptr<FontFace> FontFace::open(Bytes data) {
 }
 
 std::unique_ptr<FontFace> FontFace::openFile(const std::string& path) {
-    return openWith(std::make_unique<FontFace>(),
+    auto font = std::make_unique<FontFace>();
+    font->freeType_->path = path;
+    return openWith(std::move(font),
                     [&](FT_Library library, FT_Face* face) { return FT_New_Face(library, path.c_str(), 0, face); });
+}
+
+std::unique_ptr<FontFace> FontFace::twin() const {
+    const FreeType& source = *freeType_;
+    auto font = std::make_unique<FontFace>();
+    font->freeType_->origin = freeType_;
+    if (source.memory) {
+        return openWith(std::move(font), [&](FT_Library library, FT_Face* face) {
+            return FT_New_Memory_Face(library, source.memory, source.memorySize, 0, face);
+        });
+    }
+    font->freeType_->path = source.path;
+    return openWith(std::move(font), [&](FT_Library library, FT_Face* face) {
+        return FT_New_Face(library, source.path.c_str(), 0, face);
+    });
 }
 
 std::unique_ptr<FontFace> FontFace::openWith(std::unique_ptr<FontFace> font, auto openFace) {
@@ -132,6 +162,9 @@ std::unique_ptr<FontFace> FontFace::openWith(std::unique_ptr<FontFace> font, aut
     if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0 || FT_Stroker_New(library, &stroker) != 0)
         return nullptr;
     freeType.stroker.reset(stroker);
+    // Kept while only this thread knows the face, so that a twin never reads the face's own fields.
+    freeType.memory = face->stream->base;
+    freeType.memorySize = static_cast<FT_Long>(face->stream->size);
     return font;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Bytes.h"
 #include "render/Image.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -28,6 +29,13 @@ public:
     FontFace();
     ~FontFace();
 
+    /// Another face over the same font file, for another thread: FreeType's objects must not be shared between
+    /// threads. It reads this face's data where it can rather than mapping the file again, and keeps that data alive
+    /// for as long as it lives. Null when the font cannot be opened again.
+    std::unique_ptr<FontFace> twin() const;
+    /// Stays unique for the whole run, unlike the face's address.
+    uint64_t id() const { return id_; }
+
     /// In multiples of the font size.
     float advance(char32_t character);
 
@@ -40,8 +48,9 @@ private:
     /// Null when the face that `openFace` gives is not a scalable font.
     static std::unique_ptr<FontFace> openWith(std::unique_ptr<FontFace> font, auto openFace);
 
-    std::unique_ptr<FreeType> freeType_;
+    std::shared_ptr<FreeType> freeType_;
     std::unordered_map<char32_t, float> advances_;
+    uint64_t id_;
 };
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "text/GlyphAtlas.h"
 
 #include "text/Font.h"
+#include "text/GlyphMaker.h"
+
+#include <unordered_set>
 
 namespace engine {
 
@@ -16,6 +19,8 @@ constexpr float kPageDensity = 1;
 
 GlyphAtlas::GlyphAtlas(TexturePages* shared) : shared_(shared) {}
 
+GlyphAtlas::~GlyphAtlas() = default;
+
 size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
     constexpr int kCharacterBits = 21;
     return std::hash<const Font*>()(key.font) ^ (static_cast<size_t>(key.pixelSize) << kCharacterBits | key.character);
@@ -28,8 +33,29 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, char32_t character,
     return glyphs_.emplace(key, pack(font, character, pixelSize)).first->second;
 }
 
+void GlyphAtlas::makeAhead(std::span<const Wanted> wanted, bool sameFrame) {
+    if (!sameFrame)
+        madeAhead_.clear();
+    std::unordered_set<Key, KeyHash> seen;
+    std::vector<GlyphMaker::Job> jobs;
+    for (const Wanted& glyph : wanted) {
+        const Key key{glyph.font, glyph.character, glyph.pixelSize};
+        if (!glyphs_.contains(key) && !madeAhead_.contains(key) && seen.insert(key).second)
+            jobs.push_back({glyph.font, glyph.character, glyph.pixelSize});
+    }
+    if (jobs.size() < (maker_ ? kSmallestBatch : kSmallestFirstBatch))
+        return;
+    if (!maker_)
+        maker_ = std::make_unique<GlyphMaker>();
+    maker_->make(jobs);
+    for (GlyphMaker::Job& job : jobs)
+        madeAhead_.emplace(Key{job.font, job.character, job.pixelSize}, std::move(job.picture));
+}
+
 GlyphAtlas::Glyph GlyphAtlas::pack(const Font& font, char32_t character, int pixelSize) {
-    const GlyphPicture picture = font.render(character, pixelSize);
+    const auto ahead = madeAhead_.find({&font, character, pixelSize});
+    const GlyphPicture picture =
+        ahead != madeAhead_.end() ? std::move(madeAhead_.extract(ahead).mapped()) : font.render(character, pixelSize);
     const int width = picture.image.width();
     const int height = picture.image.height();
     if (width == 0 || height == 0)

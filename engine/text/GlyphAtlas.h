@@ -2,19 +2,23 @@
 #pragma once
 
 #include "render/TexturePages.h"
+#include "text/FontFace.h"
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Font;
+class GlyphMaker;
 
 class GlyphAtlas {
 public:
     /// Takes its first page from `shared`, which must outlive it, or makes its own when that is null.
     explicit GlyphAtlas(TexturePages* shared = nullptr);
+    ~GlyphAtlas();
 
     static constexpr int kPageSide = 1024;
     /// The first page's worth of glyphs lies in the shared pages in parts as wide as a page and this tall, or as tall
@@ -34,6 +38,20 @@ public:
 
     /// The reference lasts until the next call.
     const Glyph& glyph(const Font& font, char32_t character, int pixelSize);
+
+    struct Wanted {
+        const Font* font;
+        char32_t character;
+        int pixelSize;
+    };
+    /// Fewer missing glyphs than this are made one by one as they are drawn: the threads, and the faces that each
+    /// opens, start only for a batch large enough to gain from them. Once they are there a smaller batch gains too.
+    static constexpr size_t kSmallestFirstBatch = 8;
+    static constexpr size_t kSmallestBatch = 2;
+    /// Makes the pictures of the glyphs that texts about to be drawn will miss, on several threads. Where the glyphs
+    /// lie in the pages is still decided as each is first drawn, so that the pages come out as they would without.
+    /// Pictures made for glyphs that are then not drawn are dropped by the next call that is not `sameFrame`.
+    void makeAhead(std::span<const Wanted> wanted, bool sameFrame = false);
 
     size_t pageCount() const { return pageCount_; }
 
@@ -88,6 +106,9 @@ private:
     void startPage();
 
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
+    /// Made ahead and not yet placed.
+    std::unordered_map<Key, GlyphPicture, KeyHash> madeAhead_;
+    std::unique_ptr<GlyphMaker> maker_;
     TexturePages* shared_;
     /// Rows of the page's width taken in the shared pages so far.
     int sharedRows_ = 0;

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "render/Renderer.h"
+#include "scene/Director.h"
 #include "text/Font.h"
 #include "text/LinkTouchHandler.h"
 #include "text/TextLayout.h"
@@ -21,7 +22,9 @@ Ref<RichLabel> RichLabel::create(const std::string& markup, Size preferredSize) 
 RichLabel::RichLabel()
     : defaultFont_(kDefaultFont), layout_(std::make_unique<TextLayout>()), mesh_(std::make_unique<TextMesh>()) {}
 
-RichLabel::~RichLabel() = default;
+RichLabel::~RichLabel() {
+    stopWaiting();
+}
 
 void RichLabel::setMarkup(const std::string& markup) {
     if (markup == markup_)
@@ -67,6 +70,7 @@ void RichLabel::layOut() {
     }
     *layout_ = typeset(markup_, {std::max(0.0F, preferredSize_.width), lineSpacing_, alignment_, defaultFont_});
     mesh_->invalidate();
+    wait();
     setContentSize(layout_->size);
     showInlineNodes();
 }
@@ -121,6 +125,8 @@ void RichLabel::setLinkTouchPriority(int priority) {
 
 void RichLabel::onEnter() {
     TextNode::onEnter();
+    if (waiting_)
+        waiting().changed = true;
     if (linkTouchHandler_)
         linkTouchHandler_->refresh();
 }
@@ -132,8 +138,55 @@ void RichLabel::onExit() {
 }
 
 void RichLabel::draw() {
+    if (waiting().changed)
+        makeWaitingGlyphs();
+    stopWaiting();
     if (layout_->size.height > 0 && Renderer::instance().isVisible(Rect::at({}, layout_->size)))
         mesh_->draw(*layout_, withAlpha(Node::color(), Node::opacity()), shader());
+}
+
+RichLabel::Waiting& RichLabel::waiting() {
+    // Never destroyed: labels held by other long-lived objects may still go at exit.
+    static Waiting& labels = *new Waiting;
+    return labels;
+}
+
+void RichLabel::wait() {
+    if (std::exchange(waiting_, true))
+        return;
+    Waiting& all = waiting();
+    all.labels.push_back(this);
+    all.changed = true;
+}
+
+void RichLabel::stopWaiting() {
+    if (!std::exchange(waiting_, false))
+        return;
+    std::vector<RichLabel*>& labels = waiting().labels;
+    labels.erase(std::ranges::find(labels, this));
+}
+
+bool RichLabel::isOnScreen() const {
+    return isRunning() && isVisibleInTree() && layout_->size.height > 0 &&
+           Rect::at({}, screenSize()).intersects(nodeToWorld().apply(Rect::at({}, layout_->size)));
+}
+
+void RichLabel::makeWaitingGlyphs() {
+    Waiting& all = waiting();
+    all.changed = false;
+    const float pixelsPerPoint = Renderer::instance().pixelsPerPoint();
+    std::vector<GlyphAtlas::Wanted> wanted;
+    // Labels out of sight keep waiting: they may come into sight later.
+    std::erase_if(all.labels, [&](RichLabel* label) {
+        if (!label->isOnScreen())
+            return false;
+        const float scaleNow = glm::length(label->nodeToWorld().yAxis) * pixelsPerPoint;
+        label->mesh_->addWantedGlyphs(*label->layout_, scaleNow, wanted);
+        label->waiting_ = false;
+        return true;
+    });
+    const uint64_t frame = Director::instance().frameCount();
+    FontCache::instance().atlas().makeAhead(wanted, std::exchange(all.lastLookFrame, frame) == frame);
 }
 
 } // namespace engine

@@ -79,6 +79,21 @@ public:
     void draw() override;
 
 private:
+    /// Labels laid out since their glyphs were last looked for. Those on the screen have the glyphs that they miss made
+    /// together before the first of them draws, so that a window's many new texts make theirs on several threads.
+    struct Waiting {
+        std::vector<RichLabel*> labels;
+        /// Whether a label joined, or entered the scene, since the last look.
+        bool changed = false;
+        uint64_t lastLookFrame = ~uint64_t{0};
+    };
+    static Waiting& waiting();
+    void wait();
+    void stopWaiting();
+    /// Whether the label is about to be drawn, by where it is now.
+    bool isOnScreen() const;
+    static void makeWaitingGlyphs();
+
     void layOut();
     void showInlineNodes();
     LinkTouchHandler& linkTouchHandler();
@@ -91,6 +106,7 @@ private:
     std::unique_ptr<TextLayout> layout_;
     std::unique_ptr<TextMesh> mesh_;
     std::unique_ptr<LinkTouchHandler> linkTouchHandler_;
+    bool waiting_ = false;
 };
 
 } // namespace engine

@@ -28,7 +28,23 @@ ColorRGBA tinted(ColorRGBA color, ColorRGBA tint) {
     return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
 }
 
+/// What a glyph is made at; larger and smaller sizes stretch it.
+float glyphPixels(const Font& font, float scale) {
+    return std::clamp(std::round(font.size() * scale), kSmallestGlyph, kLargestGlyph);
+}
+
 } // namespace
+
+void TextMesh::addWantedGlyphs(const TextLayout& layout, float scaleNow,
+                               std::vector<GlyphAtlas::Wanted>& wanted) const {
+    if (valid_ || !std::isnormal(scaleNow))
+        return;
+    const float scale = chooseScale(scaleNow);
+    for (const TextItem& item : layout.items) {
+        if (item.font)
+            wanted.push_back({item.font, item.character, static_cast<int>(glyphPixels(*item.font, scale))});
+    }
+}
 
 void TextMesh::draw(const TextLayout& layout, ColorRGBA tint, ShaderProgram* shader) {
     Renderer& renderer = Renderer::instance();
@@ -83,7 +99,7 @@ void TextMesh::build(const TextLayout& layout) {
 
 void TextMesh::addCharacter(const TextItem& item) {
     const float wantedSize = std::round(item.font->size() * scale_);
-    const float pixelSize = std::clamp(wantedSize, kSmallestGlyph, kLargestGlyph);
+    const float pixelSize = glyphPixels(*item.font, scale_);
     const GlyphAtlas::Glyph& glyph =
         FontCache::instance().atlas().glyph(*item.font, item.character, static_cast<int>(pixelSize));
     if (!glyph.page)

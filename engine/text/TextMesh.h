@@ -3,6 +3,7 @@
 
 #include "render/Quad.h"
 #include "render/Texture.h"
+#include "text/GlyphAtlas.h"
 
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
 
     /// Draws in the renderer's present space, after making the quads anew if the text, its tint or its scale changed.
     void draw(const TextLayout& layout, ColorRGBA tint, ShaderProgram* shader);
+
+    /// The glyphs that the next draw would make the quads from, if the quads are to be made anew, with `scaleNow` as
+    /// what the renderer's scale is expected to be then.
+    void addWantedGlyphs(const TextLayout& layout, float scaleNow, std::vector<GlyphAtlas::Wanted>& wanted) const;
 
 private:
     /// All the quads of one texture.
