@@ -2,8 +2,11 @@
 
 #include "engine/render/Pictures.h"
 #include "engine/support/EngineTest.h"
+#include "platform/FileUtils.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
+
+#include <random>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -204,12 +207,37 @@ TEST_F(TileMapTest, ABadMapGivesOneLineWithTheNameOfTheFileAtFault) {
         {mapOf(1, 1, "", R"(<tileset source="gone.tsx"/>)"), "gone.tsx"},
         {tileSet(R"(tilewidth="0" tileheight="32")", "../art/quarters.png"), "test.tmx"},
         {tileSet(R"(tilewidth="32" tileheight="32")", "gone.png"), "gone.png"},
+        {tileSet(R"(tilewidth="32" tileheight="32")", "../art/broken.jpg"), "broken.jpg"},
         {tileSet(R"(tilewidth="99" tileheight="32")", "../art/quarters.png"), "quarters.png"},
     };
+    platform.addAsset("art/broken.jpg", "\xFF\xD8\xFF\xC0 cut");
     for (const auto& [text, culprit] : cases) {
         EXPECT_FALSE(open(text)) << text;
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(culprit))) << text;
     }
+}
+
+TEST_F(TileMapTest, APictureFoundDamagedAsItsTilesAreFirstDrawnSaysSoAndLeavesThemClear) {
+    // Its rows are inflated only as its tiles go to the card, so that only then is it found damaged. Noise does not
+    // compress, so that a byte at three quarters of the file lies in the lower row of tiles.
+    Image noise(64, 64);
+    std::minstd_rand random;
+    for (int y = 0; y < noise.height(); ++y)
+        std::ranges::generate(noise.row(y), [&] { return ColorRGBA{uint8_t(random()), uint8_t(random()), 255, 255}; });
+    addImage("art/whole.png", noise);
+    const std::optional<Bytes> whole = FileUtils::instance().getFileData("art/whole.png");
+    ASSERT_TRUE(whole);
+    Bytes damaged = *whole;
+    damaged[damaged.size() * 3 / 4] ^= 0xFF;
+    platform.addAsset("art/damaged.png", damaged);
+    const Ref<TileMap> map = open(mapOf(2, 2, csvLayer({1, 2, 3, 4}),
+                                        R"(<tileset firstgid="1" tilewidth="32" tileheight="32">)"
+                                        R"(<image source="../art/damaged.png"/></tileset>)"));
+    ASSERT_TRUE(map);
+    show(map);
+    render();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("damaged.png")));
+    EXPECT_EQ(colorAt({48, 16}), kBlack);
 }
 
 } // namespace
