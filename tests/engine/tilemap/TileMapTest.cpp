@@ -6,8 +6,6 @@
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 
-#include <random>
-
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -118,7 +116,7 @@ TEST_F(TileMapTest, FlipBitsTurnATileOfAnExternalSetWithMarginAndSpacing) {
     };
     for (const auto& [flips, topLeft, topRight] : cases) {
         show(open(mapOf(1, 1, csvLayer({6 | flips}),
-                        std::string(kColorTiles) + R"(<tileset firstgid="5" source="../sets/spaced.tsx"/>)")));
+                        fmt::format("{}{}", kColorTiles, R"(<tileset firstgid="5" source="../sets/spaced.tsx"/>)"))));
         render();
         EXPECT_EQ(colorAt({0, 31}), topLeft) << flips;
         EXPECT_EQ(colorAt({31, 31}), topRight) << flips;
@@ -221,9 +219,10 @@ TEST_F(TileMapTest, APictureFoundDamagedAsItsTilesAreFirstDrawnSaysSoAndLeavesTh
     // Its rows are inflated only as its tiles go to the card, so that only then is it found damaged. Noise does not
     // compress, so that a byte at three quarters of the file lies in the lower row of tiles.
     Image noise(64, 64);
-    std::minstd_rand random;
+    uint32_t seed = 1;
+    const auto next = [&] { return static_cast<uint8_t>((seed = seed * 1103515245 + 12345) >> 16); };
     for (int y = 0; y < noise.height(); ++y)
-        std::ranges::generate(noise.row(y), [&] { return ColorRGBA{uint8_t(random()), uint8_t(random()), 255, 255}; });
+        std::ranges::generate(noise.row(y), [&] { return ColorRGBA{next(), next(), kOpaque, kOpaque}; });
     addImage("art/whole.png", noise);
     const std::optional<Bytes> whole = FileUtils::instance().getFileData("art/whole.png");
     ASSERT_TRUE(whole);
