@@ -81,10 +81,10 @@ std::optional<DecodedPng> decodePng(ByteView encoded, const char*& reason) {
 /// Decodes either format into an image of premultiplied pixels, or gives null with the reason.
 std::optional<Image> decodeToImage(ByteView encoded, ImageFormat format, const char*& reason) {
     if (format == ImageFormat::Png) {
-        const std::optional<DecodedPng> png = decodePng(encoded, reason);
+        std::optional<DecodedPng> png = decodePng(encoded, reason);
         if (!png)
             return std::nullopt;
-        return Image::fromRgba(png->width, png->height, png->rgba);
+        return Image::fromRgba(png->width, png->height, std::move(png->rgba));
     }
     const Surface surface = decodeJpeg(encoded);
     if (!surface) {
@@ -93,6 +93,34 @@ std::optional<Image> decodeToImage(ByteView encoded, ImageFormat format, const c
     }
     const ByteView rgba(static_cast<const uint8_t*>(surface->pixels), static_cast<size_t>(surface->pitch) * surface->h);
     return Image::fromRgba(surface->w, surface->h, rgba);
+}
+
+/// c × a ÷ 255 rounded down. With v = c × a + 1, (v + (v >> 8)) >> 8 is exactly that for every pair of bytes, without
+/// dividing.
+uint8_t timesAlpha(unsigned channel, unsigned alpha) {
+    const unsigned product = channel * alpha + 1;
+    return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+}
+
+void premultiplyInPlace(std::span<uint8_t> rgba) {
+    constexpr size_t kAlpha = 3;
+    constexpr size_t kRun = 4 * kBytesPerPixel;
+    const auto premultiplyPixels = [&](size_t from, size_t to) {
+        for (size_t at = from; at < to; at += kBytesPerPixel) {
+            const uint8_t alpha = rgba[at + kAlpha];
+            for (size_t channel = 0; channel < kAlpha; ++channel)
+                rgba[at + channel] = timesAlpha(rgba[at + channel], alpha);
+        }
+    };
+    // Most pixels of a picture are opaque and stay as they are; looking at four at a time passes them quickly.
+    size_t at = 0;
+    for (; at + kRun <= rgba.size(); at += kRun) {
+        const uint8_t all = rgba[at + kAlpha] & rgba[at + kBytesPerPixel + kAlpha] &
+                            rgba[at + 2 * kBytesPerPixel + kAlpha] & rgba[at + 3 * kBytesPerPixel + kAlpha];
+        if (all != kOpaque)
+            premultiplyPixels(at, at + kRun);
+    }
+    premultiplyPixels(at, rgba.size());
 }
 
 ColorRGBA unpremultiplied(ColorRGBA color) {
@@ -152,13 +180,17 @@ std::optional<Image> Image::load(const std::string& path) {
 }
 
 std::optional<Image> Image::fromRgba(int width, int height, ByteView rgba) {
-    Image image(width, height);
-    if (rgba.empty() || rgba.size() != image.pixels_.size())
+    return fromRgba(width, height, Bytes(rgba.begin(), rgba.end()));
+}
+
+std::optional<Image> Image::fromRgba(int width, int height, Bytes rgba) {
+    if (!isValidSize(width, height) || rgba.size() != static_cast<size_t>(width) * height * kBytesPerPixel)
         return std::nullopt;
-    // SDL offers this for one format only. It treats the colours alike, so all that matters is that alpha comes last.
-    const int pitch = width * kBytesPerPixel;
-    SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_BGRA32, rgba.data(), pitch, SDL_PIXELFORMAT_BGRA32,
-                         image.pixels_.data(), pitch);
+    premultiplyInPlace(rgba);
+    Image image;
+    image.width_ = width;
+    image.height_ = height;
+    image.pixels_ = std::move(rgba);
     return image;
 }
 

@@ -34,6 +34,8 @@ public:
     static std::optional<Image> load(const std::string& path);
     /// From four bytes a pixel that are not premultiplied; nothing when their number does not fit the size.
     static std::optional<Image> fromRgba(int width, int height, ByteView rgba);
+    /// The same, premultiplying the bytes where they are.
+    static std::optional<Image> fromRgba(int width, int height, Bytes rgba);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -82,14 +82,15 @@ Rect Texture::uvOf(const Rect& rect) const {
     return {rect.x / whole.width, rect.y / whole.height, rect.width / whole.width, rect.height / whole.height};
 }
 
+// Sampling is applied again only for a change: for a texture with mipmaps that also makes them again.
 void Texture::setFilter(TextureFilter filter) {
+    samplingChanged_ |= filter != filter_;
     filter_ = filter;
-    samplingChanged_ = true;
 }
 
 void Texture::setWrap(TextureWrap wrap) {
+    samplingChanged_ |= wrap != wrap_;
     wrap_ = wrap;
-    samplingChanged_ = true;
 }
 
 void Texture::update(int x, int y, const Image& patch) {
@@ -107,6 +108,7 @@ void Texture::setSource(PixelSource source) {
 void Texture::updateUnused(int x, int y, const Image& patch) {
     if (patch.width() == 0 || !ensure(image_.contains({x, y, patch.width(), patch.height()})))
         return;
+    sendQueued();
     // A source that follows changes gives this one too when the pixels are made again.
     if (keepsPixels() || !source_.followsChanges) {
         restorePixels();
@@ -122,9 +124,60 @@ void Texture::updateUnused(int x, int y, const Image& patch) {
     samplingChanged_ |= filter_ == TextureFilter::Trilinear;
 }
 
+void Texture::queueUnused(int x, int y, Image patch) {
+    if (patch.width() == 0 || !ensure(image_.contains({x, y, patch.width(), patch.height()})))
+        return;
+    const PixelRect area{x, y, patch.width(), patch.height()};
+    const auto overlaps = [&](const Band& band) {
+        return area.x < band.x + band.width && band.x < area.x + area.width && area.y < band.y + band.height &&
+               band.y < area.y + area.height;
+    };
+    // Patches go to the card in the order queued wherever they overlap.
+    if (std::ranges::any_of(queued_, overlaps))
+        sendQueued();
+    if (keepsPixels() || !source_.followsChanges) {
+        restorePixels();
+        image_.copy(x, y, patch, {0, 0, patch.width(), patch.height()});
+        if (!source_.followsChanges)
+            source_ = {};
+    }
+    if (!name_.get())
+        return;
+    const auto beside = std::ranges::find_if(queued_, [&](const Band& band) {
+        return band.y == y && band.height == patch.height() && band.x + band.width == x;
+    });
+    Band& band = beside != queued_.end() ? *beside : queued_.emplace_back(Band{x, y, 0, patch.height(), {}});
+    band.width += patch.width();
+    band.patches.push_back(std::move(patch));
+}
+
+void Texture::sendQueued() {
+    const std::vector<Band> bands = std::exchange(queued_, {});
+    if (bands.empty() || !name_.get())
+        return;
+    glBindTexture(GL_TEXTURE_2D, name_.get());
+    for (const Band& band : bands) {
+        Image joined;
+        const Image* pixels = &band.patches.front();
+        if (band.patches.size() > 1) {
+            joined = Image(band.width, band.height);
+            int left = 0;
+            for (const Image& patch : band.patches) {
+                joined.copy(left, 0, patch, {0, 0, patch.width(), patch.height()});
+                left += patch.width();
+            }
+            pixels = &joined;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, band.x, band.y, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels->pixels().data());
+    }
+    samplingChanged_ |= filter_ == TextureFilter::Trilinear;
+}
+
 void Texture::clearUnused(const PixelRect& area) {
     if (area.width <= 0 || area.height <= 0 || !ensure(image_.contains(area)))
         return;
+    sendQueued();
     if (keepsPixels() || !source_.followsChanges) {
         restorePixels();
         for (int row = area.y; row < area.y + area.height; ++row)
@@ -166,6 +219,7 @@ void Texture::extend(int pixelHeight) {
     if (pixelHeight <= this->pixelHeight())
         return;
     Renderer::instance().flush();
+    sendQueued();
     ++coordinatesVersion_;
     if (!keepsPixels() && source_.followsChanges && name_.get() && extendOnCard(pixelHeight)) {
         image_ = Image::withoutPixels(pixelWidth(), pixelHeight);
@@ -216,10 +270,14 @@ bool Texture::extendOnCard(int pixelHeight) {
 }
 
 unsigned Texture::bind() {
-    if (name_.get())
+    if (name_.get()) {
         glBindTexture(GL_TEXTURE_2D, name_.get());
-    else
+        sendQueued();
+    } else {
+        // The pixels or the source have what was queued.
+        queued_.clear();
         upload();
+    }
     if (samplingChanged_)
         applySampling();
     return name_.get();

@@ -70,6 +70,10 @@ public:
     void update(int x, int y, const Image& patch);
     /// As update(), for pixels that no quad shows yet: it does not cut the present batch short.
     void updateUnused(int x, int y, const Image& patch);
+    /// As updateUnused(), but the pixels go to the card only with the next bind() or change, in one transfer with the
+    /// patches of the same height queued right beside them in the same rows, so that a row of small patches costs
+    /// what one does.
+    void queueUnused(int x, int y, Image patch);
     /// As updateUnused() with transparent pixels, which the card clears itself where it can, so that none are sent.
     void clearUnused(const PixelRect& area);
     /// A copy of the pixels under `rect`, which must lie inside the texture.
@@ -105,6 +109,17 @@ private:
     void releasePixels();
     /// Grows the texture on the card alone, copying what it shows there; false where the card cannot.
     bool extendOnCard(int pixelHeight);
+    /// Sends what queueUnused() has queued, which a new context has from the pixels or the source instead.
+    void sendQueued();
+
+    /// Patches queued side by side, left to right, their top left corner at (x, y).
+    struct Band {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<Image> patches;
+    };
 
     /// What a new context is filled from: the pixels, or else the encoded file or the source that makes them.
     Image image_;
@@ -115,6 +130,7 @@ private:
     bool samplingChanged_ = true;
     unsigned coordinatesVersion_ = 0;
     GlName name_;
+    std::vector<Band> queued_;
 };
 
 } // namespace engine

@@ -49,9 +49,10 @@ TexturePages::Place TexturePages::add(const Image& picture, std::function<std::o
 
 TexturePages::Place TexturePages::add(const Image& picture, std::optional<float> density,
                                       std::function<std::optional<Image>()> remake) {
-    const auto [page, space] = take(picture.width(), picture.height(), density, kAnyPageDensity);
+    const auto [page, taken] = take(picture.width(), picture.height(), density, kAnyPageDensity);
     if (!page)
         return {};
+    const PixelRect& space = taken.area;
     // A clear picture needs nothing to make it again, unless its owner draws into it later: a page starts clear.
     if (remake || !isClear(picture)) {
         Piece piece{.x = space.x, .y = space.y, .remake = std::move(remake)};
@@ -67,22 +68,25 @@ TexturePages::Place TexturePages::add(const Image& picture, std::optional<float>
 
 TexturePages::Place TexturePages::reserve(int width, int height, float density,
                                           std::function<std::optional<Image>()> remake) {
-    const auto [page, space] = take(width, height, density, density);
+    const auto [page, taken] = take(width, height, density, density);
     if (!page)
         return {};
+    const PixelRect& space = taken.area;
     page->contents->pieces.push_back({.x = space.x, .y = space.y, .remake = std::move(remake)});
-    // Pages grow clear, but a reused area still shows what was there before.
-    page->texture->clearUnused(space);
+    // Pages grow clear, but a reused area still shows what was there before. Clearing on the card waits for every
+    // draw that samples the page, so that an area never taken is left as it is.
+    if (!taken.clear)
+        page->texture->clearUnused(space);
     return {page->texture, {space.x + padding_, space.y + padding_, width, height}};
 }
 
-std::pair<TexturePages::Page*, PixelRect> TexturePages::take(int width, int height, std::optional<float> density,
-                                                             float newDensity) {
+std::pair<TexturePages::Page*, TexturePages::Space> TexturePages::take(int width, int height,
+                                                                       std::optional<float> density, float newDensity) {
     width += 2 * padding_;
     height += 2 * padding_;
     if (width <= 2 * padding_ || height <= 2 * padding_ || width > side_ || height > side_)
         return {};
-    std::optional<PixelRect> space;
+    std::optional<Space> space;
     Page* chosen = nullptr;
     for (Page& page : pages_) {
         if (density && page.texture->density() != *density)
@@ -99,7 +103,7 @@ std::pair<TexturePages::Page*, PixelRect> TexturePages::take(int width, int heig
             return {};
     }
     ++chosen->pictures;
-    if (Shelf* shelf = shelfAt(*chosen, space->y))
+    if (Shelf* shelf = shelfAt(*chosen, space->area.y))
         ++shelf->pictures;
     return {chosen, *space};
 }
@@ -150,7 +154,7 @@ void TexturePages::remove(const Place& place) {
         return;
     const PixelRect area{place.pixels.x - padding_, place.pixels.y - padding_, place.pixels.width + 2 * padding_,
                          place.pixels.height + 2 * padding_};
-    page->freed.push_back(area);
+    page->freed.push_back({area});
     std::erase_if(page->contents->pieces, [&](const Piece& piece) {
         return piece.x >= area.x && piece.x < area.x + area.width && piece.y >= area.y &&
                piece.y < area.y + area.height;
@@ -162,8 +166,8 @@ void TexturePages::remove(const Place& place) {
     // An empty shelf is whole again, so that pictures of other sizes do not leave it in ever smaller pieces.
     Shelf* shelf = shelfAt(*page, place.pixels.y);
     if (shelf && ensure(shelf->pictures > 0) && --shelf->pictures == 0) {
-        std::erase_if(page->freed, [&](const PixelRect& area) {
-            return area.y >= shelf->top && area.y < shelf->top + shelf->height;
+        std::erase_if(page->freed, [&](const Space& space) {
+            return space.area.y >= shelf->top && space.area.y < shelf->top + shelf->height;
         });
         shelf->usedWidth = 0;
     }
@@ -176,8 +180,8 @@ TexturePages::Shelf* TexturePages::shelfAt(Page& page, int y) {
     return shelf == page.shelves.end() ? nullptr : &*shelf;
 }
 
-std::optional<PixelRect> TexturePages::takeSpace(Page& page, int width, int height) {
-    if (std::optional<PixelRect> freed = takeFreed(page, width, height))
+std::optional<TexturePages::Space> TexturePages::takeSpace(Page& page, int width, int height) {
+    if (std::optional<Space> freed = takeFreed(page, width, height))
         return freed;
     // The lowest shelf that the picture fits, wasting the least height.
     Shelf* best = nullptr;
@@ -192,33 +196,35 @@ std::optional<PixelRect> TexturePages::takeSpace(Page& page, int width, int heig
         best = &page.shelves.emplace_back(Shelf{top, height, 0});
     }
     const PixelRect space{best->usedWidth, best->top, width, height};
+    const bool clear = best->usedWidth >= best->takenWidth;
     best->usedWidth += width;
+    best->takenWidth = std::max(best->takenWidth, best->usedWidth);
     // A low picture on a tall shelf leaves room below it for others.
     if (best->height > height)
-        page.freed.push_back({space.x, space.y + height, width, best->height - height});
+        page.freed.push_back({{space.x, space.y + height, width, best->height - height}, clear});
     makeRoom(page, space.y + space.height);
-    return space;
+    return Space{space, clear};
 }
 
-std::optional<PixelRect> TexturePages::takeFreed(Page& page, int width, int height) {
+std::optional<TexturePages::Space> TexturePages::takeFreed(Page& page, int width, int height) {
     // The smallest area that the picture fits, so that large ones stay for large pictures.
     auto fits = page.freed.end();
-    const auto pixels = [](const PixelRect& area) { return static_cast<int64_t>(area.width) * area.height; };
-    for (auto area = page.freed.begin(); area != page.freed.end(); ++area) {
-        if (area->width >= width && area->height >= height &&
-            (fits == page.freed.end() || pixels(*area) < pixels(*fits)))
-            fits = area;
+    const auto pixels = [](const Space& space) { return static_cast<int64_t>(space.area.width) * space.area.height; };
+    for (auto space = page.freed.begin(); space != page.freed.end(); ++space) {
+        if (space->area.width >= width && space->area.height >= height &&
+            (fits == page.freed.end() || pixels(*space) < pixels(*fits)))
+            fits = space;
     }
     if (fits == page.freed.end())
         return std::nullopt;
-    const PixelRect area = *fits;
+    const auto [area, clear] = *fits;
     page.freed.erase(fits);
     // What is left beside and below the picture stays free.
     if (area.width > width)
-        page.freed.push_back({area.x + width, area.y, area.width - width, area.height});
+        page.freed.push_back({{area.x + width, area.y, area.width - width, area.height}, clear});
     if (area.height > height)
-        page.freed.push_back({area.x, area.y + height, width, area.height - height});
-    return PixelRect{area.x, area.y, width, height};
+        page.freed.push_back({{area.x, area.y + height, width, area.height - height}, clear});
+    return Space{{area.x, area.y, width, height}, clear};
 }
 
 TexturePages::Page& TexturePages::openPage(float density) {

@@ -68,6 +68,15 @@ private:
         int height = 0;
         int usedWidth = 0;
         int pictures = 0;
+        /// What lies right of this has never been taken, so that it is as clear as the page grew.
+        int takenWidth = 0;
+    };
+
+    /// Taken for a picture with its padding.
+    struct Space {
+        PixelRect area;
+        /// Whether nothing was ever drawn there since the page was made.
+        bool clear = false;
     };
 
     /// What was put into a page, from which its pixels are made again.
@@ -93,8 +102,9 @@ private:
         /// Shared with the texture's source, which may outlive the pages.
         std::shared_ptr<Contents> contents;
         std::vector<Shelf> shelves;
-        /// Areas of removed pictures, padding included.
-        std::vector<PixelRect> freed;
+        /// Free areas between and below pictures, padding included: those of removed pictures, and the room below a low
+        /// picture on a tall shelf.
+        std::vector<Space> freed;
         int pictures = 0;
     };
 
@@ -103,9 +113,9 @@ private:
               std::function<std::optional<Image>()> remake = nullptr);
     /// Space for a picture of that size with its padding around it, counted as one in its page and shelf, in a page of
     /// `density` or any page, or else in a new page of `newDensity`; a null page where it cannot have any.
-    std::pair<Page*, PixelRect> take(int width, int height, std::optional<float> density, float newDensity);
-    std::optional<PixelRect> takeSpace(Page& page, int width, int height);
-    std::optional<PixelRect> takeFreed(Page& page, int width, int height);
+    std::pair<Page*, Space> take(int width, int height, std::optional<float> density, float newDensity);
+    std::optional<Space> takeSpace(Page& page, int width, int height);
+    std::optional<Space> takeFreed(Page& page, int width, int height);
     Page& openPage(float density);
     void makeRoom(Page& page, int bottom);
     static Shelf* shelfAt(Page& page, int y);

@@ -39,7 +39,10 @@ GlyphAtlas::Glyph GlyphAtlas::pack(const Font& font, char32_t character, int pix
     const Part& part = parts_[shelf.part];
     const int left = part.area.x + shelf.usedWidth;
     const int top = part.area.y + shelf.top;
-    part.page->updateUnused(left, top, picture.image);
+    // As tall as the shelf and with the gap beside it, so that the glyphs of a shelf go to the card together.
+    Image patch(width + kGap, shelf.height);
+    patch.copy(0, 0, picture.image, {0, 0, width, height});
+    part.page->queueUnused(left, top, std::move(patch));
     if (part.placed)
         part.placed->push_back({&font, character, pixelSize, left - part.area.x, top - part.area.y});
     shelf.usedWidth += width + kGap;

@@ -177,6 +177,27 @@ TEST_F(RendererTest, QuadsShowTheTextureAsItWasWhenTheyWereSubmitted) {
     EXPECT_EQ(takeErrors().size(), 1) << "the patch that does not fit";
 }
 
+TEST_F(RendererTest, QueuedPatchesReachTheCardInTheirOrderBeforeTheTextureIsDrawnFromAndOutliveALostContext) {
+    const Ref<Texture> texture = plainTexture(kRed, 16);
+    show(cornerSprite(texture));
+    render();
+    texture->queueUnused(0, 0, Image(4, 4, withAlpha(kGreen, kOpaque)));
+    texture->queueUnused(4, 2, Image(4, 4, withAlpha(kBlue, kOpaque)));
+    // Beside the first, so that it would join it, but over the second, which it must cover.
+    texture->queueUnused(4, 0, Image(4, 4, withAlpha(kWhite, kOpaque)));
+    texture->queueUnused(8, 0, Image(4, 10, withAlpha(kGreen, kOpaque)));
+    const Image queued = render();
+    // Texture pixel (x, y) shows at (x, 15 - y).
+    const std::vector<std::pair<Vec2, Color>> expected{{{1, 14}, kGreen}, {{5, 14}, kWhite}, {{5, 12}, kWhite},
+                                                       {{5, 10}, kBlue},  {{9, 6}, kGreen},  {{13, 14}, kRed}};
+    for (const auto& [point, color] : expected)
+        EXPECT_EQ(colorAt(point), color) << point.x << ", " << point.y;
+    EXPECT_TRUE(takeErrors().empty());
+
+    loseGlContext();
+    EXPECT_TRUE(std::ranges::equal(queued.pixels(), render().pixels()));
+}
+
 TEST_F(RendererTest, ARenderTextureMasksInTheMiddleOfAClippedFrame) {
     const Ref<RenderTexture> target = RenderTexture::create({40, 40}, 2);
     const Ref<Sprite> mask = cornerSprite(plainTexture(kWhite, 20));

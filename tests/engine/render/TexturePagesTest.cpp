@@ -149,6 +149,42 @@ TEST_F(TexturePagesTest, ReservedRoomIsClearEvenWhereAPictureWasAndItsOwnerMakes
     EXPECT_TRUE(nearlyEqual(empty, render()));
 }
 
+TEST_F(TexturePagesTest, ReservedRoomIsClearInEveryKindOfAreaThatAPictureLeft) {
+    TexturePages pages(256, 1);
+    const ColorRGBA red = withAlpha(kRed, kOpaque);
+    // One shelf 42 rows high: a tall picture, a low one with room below it, a picture in that room, and one more
+    // tall picture that keeps the shelf from emptying.
+    const TexturePages::Place tall = pages.add(Image(20, 40, red));
+    const TexturePages::Place low = pages.add(Image(20, 10, red));
+    const TexturePages::Place inRoomBelow = pages.add(Image(20, 20, red));
+    const TexturePages::Place last = pages.add(Image(20, 40, red));
+    ASSERT_EQ(inRoomBelow.pixels.x, low.pixels.x);
+    ASSERT_GT(inRoomBelow.pixels.y, low.pixels.y);
+    for (const TexturePages::Place& place : {tall, low, inRoomBelow, last})
+        showPlaced(place, {100, 100});
+    render();
+    scene().removeAllChildren();
+    pages.remove(tall);
+    pages.remove(inRoomBelow);
+
+    const auto reserve = [&](int width, int height) {
+        return pages.reserve(width, height, 1, [=] { return std::optional(Image(width, height)); });
+    };
+    const TexturePages::Place whereTallWas = reserve(20, 40);
+    const TexturePages::Place whereTheRoomBelowWasTaken = reserve(20, 20);
+    const TexturePages::Place neverTaken = reserve(20, 20);
+    EXPECT_EQ(whereTallWas.pixels, tall.pixels);
+    EXPECT_EQ(whereTheRoomBelowWasTaken.pixels, inRoomBelow.pixels);
+    EXPECT_GT(neverTaken.pixels.x, last.pixels.x);
+    for (const TexturePages::Place& room : {whereTallWas, whereTheRoomBelowWasTaken, neverTaken}) {
+        ASSERT_EQ(room.page, low.page);
+        scene().removeAllChildren();
+        showPlaced(room, {100, 100});
+        render();
+        EXPECT_THAT(colorAt({100, 100}), IsColor(colorAt({300, 300}))) << room.pixels.x << ", " << room.pixels.y;
+    }
+}
+
 TEST_F(TexturePagesTest, AreasAreReusedPagesGoWhenEmptyAndWhatDoesNotFitIsRefused) {
     TexturePages pages(64, 1);
     EXPECT_FALSE(pages.add(Image(63, 10)).page) << "too wide with its padding";

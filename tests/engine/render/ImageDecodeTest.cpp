@@ -1,0 +1,153 @@
+#include "engine/support/EngineTest.h"
+#include "render/Image.h"
+
+#include <zlib.h>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr uint8_t kGrey = 0;
+constexpr uint8_t kRgb = 2;
+constexpr uint8_t kRgba = 6;
+constexpr uint8_t kSubFilter = 1;
+
+/// The straight colour of a test pixel: every pair of colour and alpha appears in a picture of 256 × 256.
+ColorRGBA straightPixel(int x, int y) {
+    return {static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x ^ y),
+            static_cast<uint8_t>(y)};
+}
+
+void append32(Bytes& bytes, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void appendChunk(Bytes& file, std::string_view type, const Bytes& data) {
+    append32(file, static_cast<uint32_t>(data.size()));
+    const size_t start = file.size();
+    file.insert(file.end(), type.begin(), type.end());
+    file.insert(file.end(), data.begin(), data.end());
+    append32(file, static_cast<uint32_t>(crc32(0, &file[start], static_cast<uInt>(file.size() - start))));
+}
+
+/// What a PNG writer may choose, and what a damaged file may hold.
+struct PngRecipe {
+    uint8_t colourType = kRgba;
+    int width = 256;
+    int height = 256;
+    /// Rows whose index this divides get the Sub filter; 0 for none.
+    int filterEvery = 0;
+    /// The compressed pixels in this many chunks.
+    int dataChunks = 1;
+    /// A transparent colour, for RGB.
+    bool transparentColour = false;
+};
+
+Bytes rowsOf(const PngRecipe& recipe) {
+    const int channels = recipe.colourType == kRgba ? 4 : recipe.colourType == kRgb ? 3 : 1;
+    Bytes rows;
+    for (int y = 0; y < recipe.height; ++y) {
+        const bool filtered = recipe.filterEvery > 0 && y % recipe.filterEvery == 0;
+        rows.push_back(filtered ? kSubFilter : 0);
+        const size_t start = rows.size();
+        for (int x = 0; x < recipe.width; ++x) {
+            const ColorRGBA pixel = straightPixel(x, y);
+            const uint8_t channel[] = {pixel.r, pixel.g, pixel.b, pixel.a};
+            rows.insert(rows.end(), channel, channel + channels);
+        }
+        // The Sub filter stores each byte less the one a pixel to its left.
+        for (size_t at = rows.size() - 1; filtered && at >= start + channels; --at)
+            rows[at] = static_cast<uint8_t>(rows[at] - rows[at - channels]);
+    }
+    return rows;
+}
+
+Bytes encodePng(const PngRecipe& recipe) {
+    Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes header;
+    append32(header, static_cast<uint32_t>(recipe.width));
+    append32(header, static_cast<uint32_t>(recipe.height));
+    header.insert(header.end(), {8, recipe.colourType, 0, 0, 0});
+    appendChunk(file, "IHDR", header);
+    // An ancillary chunk that changes no pixel, which the quick decoder skips.
+    appendChunk(file, "tEXt", Bytes{'d', 'e', 'n', 's', 'i', 't', 'y', 0, '2'});
+    if (recipe.transparentColour)
+        appendChunk(file, "tRNS", Bytes{0, 0, 0, 255, 0, 0});
+
+    const Bytes rows = rowsOf(recipe);
+    Bytes stream(compressBound(static_cast<uLong>(rows.size())));
+    uLongf size = stream.size();
+    compress2(stream.data(), &size, rows.data(), rows.size(), Z_BEST_SPEED);
+    stream.resize(size);
+    const size_t part = stream.size() / recipe.dataChunks + 1;
+    for (size_t at = 0; at < stream.size(); at += part)
+        appendChunk(file, "IDAT", Bytes(stream.begin() + at, stream.begin() + std::min(at + part, stream.size())));
+    appendChunk(file, "IEND", {});
+    return file;
+}
+
+/// What every decoder must give: the colour times the alpha over 255, rounded down, and black where the colour is
+/// transparent.
+std::vector<ColorRGBA> expectedPixels(const PngRecipe& recipe) {
+    std::vector<ColorRGBA> pixels;
+    for (int y = 0; y < recipe.height; ++y) {
+        for (int x = 0; x < recipe.width; ++x) {
+            ColorRGBA pixel = straightPixel(x, y);
+            if (recipe.colourType == kGrey)
+                pixel = {pixel.r, pixel.r, pixel.r, kOpaque};
+            if (recipe.colourType != kRgba)
+                pixel.a = kOpaque;
+            if (recipe.transparentColour && pixel.r == 0 && pixel.g == 255 && pixel.b == 0)
+                pixel.a = 0;
+            const auto times = [&](uint8_t channel) { return static_cast<uint8_t>(channel * pixel.a / 255); };
+            pixels.push_back({times(pixel.r), times(pixel.g), times(pixel.b), pixel.a});
+        }
+    }
+    return pixels;
+}
+
+class ImageDecodeTest : public EngineTest {};
+
+} // namespace
+
+TEST_F(ImageDecodeTest, EveryKindOfPngGivesItsColoursTimesItsAlphaRoundedDown) {
+    const std::pair<std::string_view, PngRecipe> cases[] = {
+        {"RGBA, every colour with every alpha", {}},
+        {"RGB", {.colourType = kRgb}},
+        {"one column", {.colourType = kRgb, .width = 1, .height = 5}},
+        {"odd pixels after the last four", {.width = 7, .height = 3}},
+        {"data in several chunks", {.dataChunks = 5}},
+        {"filtered rows", {.filterEvery = 3}},
+        {"grey", {.colourType = kGrey}},
+        {"a transparent colour", {.colourType = kRgb, .transparentColour = true}},
+    };
+    for (const auto& [name, recipe] : cases) {
+        const std::optional<Image> image = Image::decode(encodePng(recipe), name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->width(), recipe.width) << name;
+        EXPECT_EQ(image->density(), 2) << name;
+        EXPECT_TRUE(std::ranges::equal(image->pixels(), expectedPixels(recipe))) << name;
+    }
+}
+
+TEST_F(ImageDecodeTest, StraightPixelsArePremultipliedWhetherCopiedOrTakenOver) {
+    const PngRecipe recipe{.width = 256, .height = 256};
+    Bytes straight;
+    for (int y = 0; y < recipe.height; ++y) {
+        for (int x = 0; x < recipe.width; ++x) {
+            const ColorRGBA pixel = straightPixel(x, y);
+            straight.insert(straight.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+        }
+    }
+    const std::optional<Image> copied = Image::fromRgba(recipe.width, recipe.height, ByteView(straight));
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(std::ranges::equal(copied->pixels(), expectedPixels(recipe)));
+    const std::optional<Image> taken = Image::fromRgba(recipe.width, recipe.height, std::move(straight));
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(std::ranges::equal(taken->pixels(), expectedPixels(recipe)));
+    EXPECT_FALSE(Image::fromRgba(0, 4, Bytes()));
+    EXPECT_FALSE(Image::fromRgba(Image::kMaxSide + 1, 1, Bytes(size_t{Image::kMaxSide + 1} * 4)));
+}
