@@ -142,7 +142,7 @@ bool isStreamHeader(ByteView bytes) {
            !(bytes[1] & kPresetDictionary) && (bytes[0] << 8 | bytes[1]) % kHeaderCheck == 0;
 }
 
-/// Inflates one strip and lays its rows into the picture. Gives the sum of its inflated bytes, or nothing.
+/// Inflates strips row by row into their place in the picture. Gives the sum of a strip's inflated bytes, or nothing.
 class StripInflater {
 public:
     StripInflater() { ready_ = inflateInit2(&stream_, kRawDeflate) == Z_OK; }
@@ -155,7 +155,6 @@ public:
 
     std::optional<uLong> inflate(const Layout& layout, size_t index, uint8_t* pixels) {
         const Strip& strip = layout.strips[index];
-        const bool last = index + 1 == layout.strips.size();
         if (!ready_ || inflateReset(&stream_) != Z_OK ||
             crc32(0, strip.typeAndData.data(), static_cast<uInt>(strip.typeAndData.size())) != strip.checksum)
             return std::nullopt;
@@ -165,50 +164,57 @@ public:
                 return std::nullopt;
             data = data.subspan(kStreamHeaderSize);
         }
-        // One byte to spare shows a strip that gives more than its rows.
-        const size_t size = layout.rowSize() * strip.rows;
-        rows_.resize(size + 1);
         stream_.next_in = const_cast<Bytef*>(data.data());
         stream_.avail_in = static_cast<uInt>(data.size());
-        stream_.next_out = rows_.data();
-        stream_.avail_out = static_cast<uInt>(rows_.size());
-        int status = Z_OK;
-        do {
-            status = ::inflate(&stream_, Z_NO_FLUSH);
-        } while (status == Z_OK && stream_.avail_in > 0 && stream_.avail_out > 0);
-        // Every strip but the last ends where its compressor started afresh; the last ends the stream, and its sum.
-        const bool ended = last ? status == Z_STREAM_END && stream_.avail_in == kStreamSumSize
-                                : status == Z_OK && stream_.avail_in == 0;
-        if (!ended || stream_.total_out != size)
-            return std::nullopt;
-        const uLong sum = adler32(1, rows_.data(), static_cast<uInt>(size));
-        return layRows(layout, strip, pixels) ? std::optional(sum) : std::nullopt;
+
+        const size_t packedSize = static_cast<size_t>(layout.width) * layout.channels;
+        const size_t rowSize = static_cast<size_t>(layout.width) * kOutputChannels;
+        const bool widened = layout.channels != kOutputChannels;
+        packed_.resize(widened ? packedSize : 0);
+        uLong sum = adler32(0, nullptr, 0);
+        for (int row = 0; row < strip.rows; ++row) {
+            uint8_t filter = 0;
+            uint8_t* to = pixels + (strip.firstRow + row) * rowSize;
+            // RGBA rows are inflated straight into their place; RGB rows are widened there.
+            uint8_t* packed = widened ? packed_.data() : to;
+            if (!inflateExactly(&filter, 1) || filter != kNoFilter || !inflateExactly(packed, packedSize))
+                return std::nullopt;
+            sum = adler32(adler32(sum, &filter, 1), packed, static_cast<uInt>(packedSize));
+            if (widened)
+                widen(packed, to, layout.width);
+        }
+        // Nothing may follow the rows: every strip but the last ends where its compressor started afresh, and the
+        // last ends the stream, with the sum after it.
+        uint8_t spare = 0;
+        const bool more = inflateExactly(&spare, 1);
+        const bool ended = index + 1 == layout.strips.size()
+                               ? status_ == Z_STREAM_END && stream_.avail_in == kStreamSumSize
+                               : status_ != Z_STREAM_END && stream_.avail_in == 0;
+        return !more && ended ? std::optional(sum) : std::nullopt;
     }
 
 private:
-    bool layRows(const Layout& layout, const Strip& strip, uint8_t* pixels) const {
-        const size_t rowSize = layout.rowSize();
-        const size_t pixelRowSize = static_cast<size_t>(layout.width) * kOutputChannels;
-        for (int row = 0; row < strip.rows; ++row) {
-            const uint8_t* from = rows_.data() + row * rowSize;
-            if (from[0] != kNoFilter)
-                return false;
-            uint8_t* to = pixels + (strip.firstRow + row) * pixelRowSize;
-            if (layout.channels == kOutputChannels) {
-                std::memcpy(to, from + 1, pixelRowSize);
-                continue;
-            }
-            for (int x = 0; x < layout.width; ++x, to += kOutputChannels) {
-                std::memcpy(to, from + 1 + x * layout.channels, layout.channels);
-                to[3] = kOpaque;
-            }
+    /// Whether the stream gave all of `size` bytes.
+    bool inflateExactly(uint8_t* to, size_t size) {
+        stream_.next_out = to;
+        stream_.avail_out = static_cast<uInt>(size);
+        // A call that can make no progress reports a buffer error, which is no fault of the stream.
+        for (status_ = Z_OK; status_ == Z_OK && stream_.avail_out > 0;)
+            status_ = ::inflate(&stream_, Z_NO_FLUSH);
+        return stream_.avail_out == 0;
+    }
+
+    static void widen(const uint8_t* packed, uint8_t* to, int width) {
+        for (int x = 0; x < width; ++x, packed += 3, to += kOutputChannels) {
+            std::memcpy(to, packed, 3);
+            to[3] = kOpaque;
         }
-        return true;
     }
 
     z_stream stream_{};
     bool ready_ = false;
-    Bytes rows_;
+    int status_ = Z_OK;
+    Bytes packed_;
 };
 
 } // namespace
