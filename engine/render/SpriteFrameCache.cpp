@@ -36,6 +36,7 @@ SpriteFrameCache::Sheet SpriteFrameCache::moveIntoPages(std::string plistPath, F
     // Every frame of a sheet lies in the sheet's one picture.
     Ref<Texture> texture = sheet.frames.begin()->second->texture();
     sheet.density = texture->density();
+    sheet.fileSize = texture->size();
     if (placement == SheetPlacement::OwnTexture ||
         !TexturePages::shared().fitsAnyPage(texture->pixelWidth(), texture->pixelHeight()))
         return sheet;
@@ -66,8 +67,10 @@ SpriteFrameCache::Sheet SpriteFrameCache::moveIntoPages(std::string plistPath, F
 
 void SpriteFrameCache::purgeUnused() {
     std::erase_if(leaving_, [](const Sheet& sheet) {
+        const auto isShown = [](const SpriteFrame* frame) { return frame->referenceCount() > 1; };
         const bool shown =
-            std::ranges::any_of(sheet.frames, [](const auto& entry) { return entry.second->referenceCount() > 1; });
+            std::ranges::any_of(sheet.frames, [&](const auto& entry) { return isShown(entry.second); }) ||
+            std::ranges::any_of(sheet.cuts, [&](const auto& cut) { return isShown(cut); });
         if (!shown)
             TexturePages::shared().remove(sheet.place);
         return !shown;
@@ -142,6 +145,28 @@ std::optional<Rect> SpriteFrameCache::rectInFile(const std::string& name) const 
         return Rect::at((frame->rect().origin() - origin) * scale, frame->pictureSize());
     }
     return std::nullopt;
+}
+
+Ref<SpriteFrame> SpriteFrameCache::frameInFile(const std::string& imagePath, const std::optional<Rect>& rectInFile) {
+    const auto sheet = std::ranges::find_if(
+        sheets_, [&](const auto& entry) { return entry.second.place.page && entry.second.imagePath == imagePath; });
+    if (sheet == sheets_.end())
+        return nullptr;
+    Sheet& found = sheet->second;
+    const Rect whole = Rect::at({}, found.fileSize);
+    const Rect part = rectInFile.value_or(whole).intersection(whole);
+    if (part.width <= 0 || part.height <= 0)
+        return nullptr;
+    const float pageDensity = found.place.page->density();
+    const Vec2 origin = Vec2(found.place.pixels.x, found.place.pixels.y) / pageDensity;
+    const float scale = found.density / pageDensity;
+    const Rect inPage = Rect::at(origin + part.origin() * scale, part.size() * scale);
+    if (const auto cut = std::ranges::find(found.cuts, inPage, &SpriteFrame::rect); cut != found.cuts.end())
+        return *cut;
+    Ref<SpriteFrame> frame = SpriteFrame::create(found.place.page, inPage, {}, part.size());
+    frame->setPictureSize(part.size());
+    found.cuts.push_back(frame);
+    return frame;
 }
 
 void SpriteFrameCache::add(const std::string& name, SpriteFrame* frame) {

@@ -42,6 +42,12 @@ public:
     /// Where a loaded sheet's frame lies in the sheet's own picture file, in the file's points, for markup that draws
     /// from that file; nothing for a frame of no loaded sheet.
     std::optional<Rect> rectInFile(const std::string& name) const;
+    /// For markup that draws part of a picture file: a frame in the shared pages that shows `rectInFile` (in the
+    /// file's points, y from the top; the whole file when there is none) of a loaded sheet read from that file, cut to
+    /// the file's bounds, so that it shares a draw call with the texts around it rather than sending the file to the
+    /// card as a texture of its own. Null when no sheet in the pages was read from the file. The same part gives the
+    /// same frame.
+    Ref<SpriteFrame> frameInFile(const std::string& imagePath, const std::optional<Rect>& rectInFile);
 
     void add(const std::string& name, SpriteFrame* frame);
     void clear();
@@ -60,6 +66,10 @@ private:
         TexturePages::Place place;
         /// Of the sheet's picture file.
         float density = 1;
+        /// Of the sheet's picture file, in its points.
+        Size fileSize;
+        /// Frames cut from the picture by frameInFile(), which hold its area of the pages as the sheet's own do.
+        std::vector<Ref<SpriteFrame>> cuts;
     };
 
     SpriteFrame* findInSheets(const std::string& name) const;

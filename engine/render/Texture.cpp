@@ -74,14 +74,15 @@ Rect Texture::uvOf(const Rect& rect) const {
     return {rect.x / whole.width, rect.y / whole.height, rect.width / whole.width, rect.height / whole.height};
 }
 
+// Sampling is applied again only for a change: for a texture with mipmaps that also makes them again.
 void Texture::setFilter(TextureFilter filter) {
+    samplingChanged_ |= filter != filter_;
     filter_ = filter;
-    samplingChanged_ = true;
 }
 
 void Texture::setWrap(TextureWrap wrap) {
+    samplingChanged_ |= wrap != wrap_;
     wrap_ = wrap;
-    samplingChanged_ = true;
 }
 
 void Texture::update(int x, int y, const Image& patch) {

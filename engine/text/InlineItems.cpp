@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "layout/LayoutReader.h"
 #include "layout/Timelines.h"
+#include "render/SpriteFrameCache.h"
 #include "render/TextureCache.h"
 
 #include <array>
@@ -26,11 +27,15 @@ std::optional<Rect> parseTextureRect(std::string_view text) {
 }
 
 std::optional<TextItem> makePicture(const MarkupToken& tag, const std::string& source) {
+    const std::optional<Rect> asked = parseTextureRect(tag.attribute("texture-rect"));
+    // Part of a sheet's picture comes from where the sheet lies in the shared pages, in the texts' draw call.
+    if (const Ref<SpriteFrame> inPages = SpriteFrameCache::instance().frameInFile(source, asked))
+        return TextItem{.frame = inPages, .box = Rect::at({}, inPages->pictureSize())};
     Texture* texture = TextureCache::instance().load(source);
     if (!texture)
         return std::nullopt;
     const Rect whole = Rect::at({}, texture->size());
-    const Rect part = parseTextureRect(tag.attribute("texture-rect")).value_or(whole).intersection(whole);
+    const Rect part = asked.value_or(whole).intersection(whole);
     return TextItem{.frame = SpriteFrame::create(texture, part), .box = Rect::at({}, part.size())};
 }
 

@@ -1,4 +1,7 @@
 #include "engine/text/TextTest.h"
+#include "render/Renderer.h"
+#include "render/SpriteFrameCache.h"
+#include "render/TextureCache.h"
 #include "text/TextLayout.h"
 
 #include <random>
@@ -156,6 +159,53 @@ TEST_F(MarkupTest, DrawsPartOfAnImageAndBackgrounds) {
     EXPECT_EQ(countPixels({0, 0, 30, 40}, kGreen), 30 * 16);
     EXPECT_EQ(countPixels({0, 0, 30, 40}, kRed), 0);
     EXPECT_THAT(colorAt({40, 20}), IsColor(kBlue));
+}
+
+TEST_F(MarkupTest, DrawsPartOfASheetsFileFromThePagesInTheTextsDrawCall) {
+    Image picture(40, 40, withAlpha(kRed, kOpaque));
+    for (int y = 10; y < 26; ++y)
+        std::ranges::fill(picture.row(y).subspan(4, 30), withAlpha(kGreen, kOpaque));
+    addImage("ui/sheet.png", picture);
+    SpriteFrameCache& frames = SpriteFrameCache::instance();
+    TextureCache& textures = TextureCache::instance();
+    platform.addAsset("ui/sheet.plist", "<plist><dict><key>texture</key><string>sheet.png</string><key>density</key>"
+                                        "<real>2</real><key>frames</key><dict><key>whole</key><dict><key>rect</key>"
+                                        "<string>0 0 40 40</string></dict></dict></dict></plist>");
+    const std::string markup = "<font face='font20'>一<img src=\"ui/sheet.png\"texture-rect=\"13 17 5 2\"/>二<img "
+                               "src=\"ui/sheet.png\"/></font>";
+    const auto drawn = [&] {
+        const Ref<RichLabel> label = show(RichLabel::create(markup));
+        const Image picture = render();
+        const int calls = Renderer::instance().stats().drawCalls;
+        label->removeFromParent();
+        return std::pair(picture, calls);
+    };
+    // From the file's own texture first, as when no sheet of that file is loaded, at the density its sheet gives.
+    textures.setDensity("ui/sheet.png", 2);
+    const auto [fromFile, fileCalls] = drawn();
+    // The part is all green, and so is as much of the whole file.
+    EXPECT_EQ(countPixels({0, 0, 800, 480}, kGreen), 2 * 15 * 8);
+    EXPECT_EQ(fileCalls, 2);
+    textures.clear();
+
+    ASSERT_TRUE(frames.addSheet("ui/sheet.plist"));
+    const auto [fromPages, pageCalls] = drawn();
+    EXPECT_EQ(pageCalls, 1);
+    EXPECT_FALSE(textures.find("ui/sheet.png"));
+    EXPECT_TRUE(std::ranges::equal(fromPages.pixels(), fromFile.pixels()));
+    EXPECT_EQ(frames.frameInFile("ui/sheet.png", Rect{2, 5, 15, 8}),
+              frames.frameInFile("ui/sheet.png", Rect{2, 5, 15, 8}));
+    EXPECT_FALSE(frames.frameInFile("ui/sheet.png", Rect{50, 50, 5, 5}));
+    EXPECT_FALSE(frames.frameInFile("ui/other.png", std::nullopt));
+
+    // A removed sheet's area stays while a text shows part of it, and a sheet that comes meanwhile goes elsewhere.
+    const Ref<RichLabel> label = show(RichLabel::create(markup));
+    frames.removeSheet("ui/sheet.plist");
+    addImage("ui/blue.png", Image(40, 40, withAlpha(kBlue, kOpaque)));
+    platform.addAsset("ui/blue.plist", "<plist><dict><key>frames</key><dict><key>blue</key><dict><key>rect</key>"
+                                       "<string>0 0 40 40</string></dict></dict></dict></plist>");
+    ASSERT_TRUE(frames.addSheet("ui/blue.plist"));
+    EXPECT_TRUE(std::ranges::equal(render().pixels(), fromFile.pixels()));
 }
 
 TEST_F(MarkupTest, PlaysInlineLayoutsAndDropsThemWithTheText) {
