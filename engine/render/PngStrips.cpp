@@ -1,13 +1,12 @@
 #include "render/PngStrips.h"
 
+#include "core/Workers.h"
+
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -34,9 +33,6 @@ constexpr uint8_t kOpaque = 255;
 constexpr size_t kStreamHeaderSize = 2;
 constexpr size_t kStreamSumSize = 4;
 constexpr int kRawDeflate = -15;
-
-/// The calling thread and at most this many besides work on one picture.
-constexpr unsigned kMoreWorkers = 3;
 
 uint32_t bigEndian(const uint8_t* bytes) {
     return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
@@ -227,28 +223,11 @@ std::optional<StripPixels> decodePngStrips(ByteView file, int maxSide) {
                         Bytes(static_cast<size_t>(layout->width) * layout->height * kOutputChannels)};
     const size_t count = layout->strips.size();
     std::vector<std::optional<uLong>> sums(count);
-    std::atomic<size_t> next = 0;
-    std::atomic<bool> failed = false;
-    const auto work = [&] {
+    Workers::shared().forEach(count, [&](size_t index, unsigned) {
         StripInflater inflater;
-        for (size_t index = next++; index < count && !failed; index = next++) {
-            sums[index] = inflater.inflate(*layout, index, decoded.rgba.data());
-            if (!sums[index])
-                failed = true;
-        }
-    };
-    std::vector<std::jthread> workers;
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
-    const size_t helpers = std::min<size_t>({kMoreWorkers, cores - 1, count - 1});
-    try {
-        while (workers.size() < helpers)
-            workers.emplace_back(work);
-    } catch (const std::system_error&) {
-        // Fewer threads only take longer.
-    }
-    work();
-    workers.clear();
-    if (failed)
+        sums[index] = inflater.inflate(*layout, index, decoded.rgba.data());
+    });
+    if (!std::ranges::all_of(sums, [](const std::optional<uLong>& sum) { return sum.has_value(); }))
         return std::nullopt;
 
     uLong sum = adler32(0, nullptr, 0);

@@ -1,4 +1,4 @@
-// Decodes on several threads at once the PNGs whose pixels come in strips that inflate each on its own, as the asset
+// Decodes on the engine's workers the PNGs whose pixels come in strips that inflate each on its own, as the asset
 // builder writes its larger pictures. Such a file is a PNG like any other: a private chunk, which editors drop, says
 // how many rows each strip holds, and every data chunk holds one strip, compressed from a fresh start.
 #pragma once
