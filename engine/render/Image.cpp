@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "platform/FileUtils.h"
 #include "render/ImageHeader.h"
+#include "render/JpegSurface.h"
 #include "render/PngStrips.h"
 
 #include <SDL_image.h>
@@ -18,26 +19,13 @@ namespace {
 constexpr int kBytesPerPixel = sizeof(ColorRGBA);
 constexpr int kBitsPerPixel = 8 * kBytesPerPixel;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 bool isValidSize(int width, int height) {
     return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
 }
 
-/// SDL keeps a buffer for each thread's error text, and frees it by itself only for the threads that it has started.
-struct ThreadErrorBuffer {
-    ~ThreadErrorBuffer() { SDL_TLSCleanup(); }
-};
-
 /// Decodes a JPEG into a surface of RGBA bytes, or gives null with SDL's reason.
 Surface decodeJpeg(ByteView encoded) {
-    thread_local const ThreadErrorBuffer errorBuffer;
-    [[maybe_unused]] static const int loadedCodecs = IMG_Init(IMG_INIT_JPG);
-    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    // The JPEG loader alone: the typed loader also tries other formats' loaders on the bytes, and its SVG loader leaks
-    // on damaged text.
-    Surface surface(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
-    SDL_RWclose(stream);
+    Surface surface = decodeJpegSurface(encoded);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     return surface;

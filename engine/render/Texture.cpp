@@ -57,6 +57,14 @@ Ref<Texture> Texture::create(int pixelWidth, int pixelHeight, ColorRGBA fill) {
     return create(Image(pixelWidth, pixelHeight, fill));
 }
 
+Ref<Texture> Texture::fromSource(int pixelWidth, int pixelHeight, PixelSource source) {
+    if (!ensure(pixelWidth > 0 && pixelHeight > 0 && (source.make || source.makeInStrips)))
+        return nullptr;
+    Ref<Texture> texture = make<Texture>(Image::withoutPixels(pixelWidth, pixelHeight));
+    texture->source_ = std::move(source);
+    return texture;
+}
+
 Texture::Texture(Image image) : image_(std::move(image)), density_(image_.density()) {}
 
 Texture::~Texture() {
@@ -199,10 +207,10 @@ Image Texture::copyPixels(const PixelRect& rect) {
 
 Image Texture::takePixels() {
     restorePixels();
-    if (!source_.make && image_.encoded_.empty())
+    if (!hasSource() && image_.encoded_.empty())
         return copyPixels({0, 0, pixelWidth(), pixelHeight()});
     Image taken = std::exchange(image_, Image::withoutPixels(pixelWidth(), pixelHeight()));
-    if (!source_.make)
+    if (!hasSource())
         image_.encoded_ = taken.encoded_;
     return taken;
 }
@@ -285,11 +293,41 @@ void Texture::upload() {
     glGenTextures(1, &name);
     name_.set(name);
     glBindTexture(GL_TEXTURE_2D, name);
-    restorePixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth(), pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image_.pixels().data());
+    if (!keepsPixels() && image_.encoded_.empty() && source_.makeInStrips) {
+        sendStrips();
+    } else {
+        restorePixels();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth(), pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image_.pixels().data());
+    }
     releasePixels();
     samplingChanged_ = true;
+}
+
+void Texture::sendStrips() {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth(), pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    int filled = 0;
+    source_.makeInStrips([&](int y, const Image& strip) {
+        if (!ensure(y == filled && strip.width() == pixelWidth() && strip.height() <= pixelHeight() - y))
+            return;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, strip.width(), strip.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.pixels().data());
+        filled = y + strip.height();
+    });
+    // Where the source failed, the rest is clear, as a picture that cannot be made again is.
+    const PixelRect rest{0, filled, pixelWidth(), pixelHeight() - filled};
+    if (rest.height > 0 && !clearOnCard(name_.get(), rest)) {
+        glBindTexture(GL_TEXTURE_2D, name_.get());
+        sendClearPixels(rest);
+    }
+}
+
+std::optional<Image> Texture::pixelsFromStrips() const {
+    Image whole(pixelWidth(), pixelHeight());
+    const bool complete = source_.makeInStrips([&](int y, const Image& strip) {
+        whole.copy(0, y, strip, {0, 0, strip.width(), strip.height()});
+    });
+    return complete ? std::optional(std::move(whole)) : std::nullopt;
 }
 
 void Texture::applySampling() {
@@ -315,6 +353,8 @@ void Texture::restorePixels() {
         made = Image::decode(image_.encoded_, "of a texture");
     else if (source_.make)
         made = source_.make();
+    else if (source_.makeInStrips)
+        made = pixelsFromStrips();
     if (made && (made->width() != pixelWidth() || made->height() != pixelHeight())) {
         logError("texture of {} x {} pixels: its source gave {} x {}", pixelWidth(), pixelHeight(), made->width(),
                  made->height());
@@ -325,7 +365,7 @@ void Texture::restorePixels() {
 
 void Texture::releasePixels() {
     // Once uploaded, a texture read from a file keeps only the file, and one with a source nothing at all.
-    if (source_.make)
+    if (hasSource())
         image_ = Image::withoutPixels(pixelWidth(), pixelHeight());
     else if (!image_.encoded_.empty())
         image_.pixels_ = Bytes();

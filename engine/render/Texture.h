@@ -20,12 +20,19 @@ enum class TextureFilter {
 /// Repeat needs sides that are powers of two.
 enum class TextureWrap { Clamp, Repeat };
 
+/// Takes a strip of whole rows of a texture's pixels, with the y of its top row.
+using StripSink = std::function<void(int y, const Image& strip)>;
+
 /// Makes a texture's pixels again once the texture no longer keeps them: for a new context, or for a change.
 struct PixelSource {
     std::function<std::optional<Image>()> make;
     /// Whether make() also gives what update() and extend() have changed since, so that the texture never needs to
     /// keep pixels of its own. Otherwise the first change makes the texture keep its pixels from then on.
     bool followsChanges = false;
+    /// In place of make(): sends the pixels to its argument a strip at a time, top strip first, each as wide as the
+    /// texture, and tells whether all of them came. The texture is then filled on the card strip by strip, so that its
+    /// pixels are never whole in memory beside the card's.
+    std::function<bool(const StripSink&)> makeInStrips;
 };
 
 class Texture : public Object {
@@ -34,6 +41,8 @@ public:
     static Ref<Texture> create(Image image);
     /// A texture of one colour; transparent unless one is given.
     static Ref<Texture> create(int pixelWidth, int pixelHeight, ColorRGBA fill = {0, 0, 0, 0});
+    /// A texture that keeps no pixels: its source makes them whenever they are needed, first when it is first drawn.
+    static Ref<Texture> fromSource(int pixelWidth, int pixelHeight, PixelSource source);
 
     explicit Texture(Image image);
     ~Texture() override;
@@ -87,7 +96,13 @@ private:
     friend class RenderTexture;
 
     void upload();
+    /// Fills the bound texture on the card from the source's strips; what they leave out is cleared.
+    void sendStrips();
     void applySampling();
+    /// Whether the source makes the pixels again, whole or in strips.
+    bool hasSource() const { return source_.make || source_.makeInStrips; }
+    /// The whole picture from the source's strips; nothing where they did not all come.
+    std::optional<Image> pixelsFromStrips() const;
     /// Brings back the pixels that were let go.
     void restorePixels();
     /// Lets the pixels go where they can be made again.

@@ -1,6 +1,7 @@
 #include "tilemap/TilePalette.h"
 
 #include "core/Log.h"
+#include "render/ImageRows.h"
 #include "render/TextureCache.h"
 
 namespace engine {
@@ -18,22 +19,55 @@ void copyWithRing(Image& target, int x, int y, const Image& source, const PixelR
     target.copy(x, y + tile.height + 1, target, {x, y + tile.height, ringedWidth, 1});
 }
 
-/// Empty when the image holds no tile, or too many.
-Image ringTiles(const Image& source, const TileSetData& set) {
-    const int stepX = set.tileWidth + set.spacing;
-    const int stepY = set.tileHeight + set.spacing;
-    const int columns = (source.width() - set.margin + set.spacing) / stepX;
-    const int rows = (source.height() - set.margin + set.spacing) / stepY;
-    Image ringed(columns * (set.tileWidth + kRingGrowth), rows * (set.tileHeight + kRingGrowth));
-    if (ringed.width() == 0)
-        return ringed;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            copyWithRing(ringed, column * (set.tileWidth + kRingGrowth), row * (set.tileHeight + kRingGrowth), source,
-                         {set.margin + column * stepX, set.margin + row * stepY, set.tileWidth, set.tileHeight});
+/// How a set's tiles lie in a picture of its size.
+struct Cutting {
+    int columns = 0;
+    int rows = 0;
+    int stepX = 0;
+    int stepY = 0;
+
+    int ringedWidth(const TileSetData& set) const { return columns * (set.tileWidth + kRingGrowth); }
+    int ringedHeight(const TileSetData& set) const { return rows * (set.tileHeight + kRingGrowth); }
+};
+
+/// Nothing when the picture holds no tile, or too many for the ringed tiles to fit an image.
+std::optional<Cutting> cuttingOf(const ImageRows& picture, const TileSetData& set) {
+    Cutting cutting{.stepX = set.tileWidth + set.spacing, .stepY = set.tileHeight + set.spacing};
+    cutting.columns = (picture.width() - set.margin + set.spacing) / cutting.stepX;
+    cutting.rows = (picture.height() - set.margin + set.spacing) / cutting.stepY;
+    const auto fits = [](int side) { return side > 0 && side <= Image::kMaxSide; };
+    if (!fits(cutting.ringedWidth(set)) || !fits(cutting.ringedHeight(set)))
+        return std::nullopt;
+    return cutting;
+}
+
+/// Reads the picture's rows and sends its tiles ringed, a row of tiles at a time, so that neither the picture nor the
+/// ringed tiles are ever whole in memory; false where the picture turns out damaged.
+bool sendRinged(ImageRows& picture, const TileSetData& set, const StripSink& send) {
+    const std::optional<Cutting> cutting = cuttingOf(picture, set);
+    if (!cutting)
+        return false;
+    // The picture's rows under one row of tiles, and those tiles ringed.
+    Image band(picture.width(), set.tileHeight);
+    Image strip(cutting->ringedWidth(set), set.tileHeight + kRingGrowth);
+    int nextRow = 0;
+    for (int row = 0; row < cutting->rows; ++row) {
+        // The margin and the spacing are read past.
+        for (const int top = set.margin + row * cutting->stepY; nextRow < top; ++nextRow) {
+            if (!picture.next(band.row(0)))
+                return false;
         }
+        for (int line = 0; line < set.tileHeight; ++line, ++nextRow) {
+            if (!picture.next(band.row(line)))
+                return false;
+        }
+        for (int column = 0; column < cutting->columns; ++column) {
+            copyWithRing(strip, column * (set.tileWidth + kRingGrowth), 0, band,
+                         {set.margin + column * cutting->stepX, 0, set.tileWidth, set.tileHeight});
+        }
+        send(row * strip.height(), strip);
     }
-    return ringed;
+    return true;
 }
 
 Texture* loadRinged(const TileSetData& set) {
@@ -41,20 +75,25 @@ Texture* loadRinged(const TileSetData& set) {
         fmt::format("{} as tiles {} {} {} {}", set.imagePath, set.tileWidth, set.tileHeight, set.margin, set.spacing);
     if (Texture* cached = TextureCache::instance().find(key))
         return cached;
-    const auto ringedFile = [set]() -> std::optional<Image> {
-        const std::optional<Image> image = Image::load(set.imagePath);
-        return image ? std::optional(ringTiles(*image, set)) : std::nullopt;
-    };
-    std::optional<Image> ringed = ringedFile();
-    if (!ringed)
+    // Opened now, so that a missing or damaged file fails the map as it opens.
+    auto opened = std::make_shared<std::unique_ptr<ImageRows>>(ImageRows::load(set.imagePath));
+    if (!*opened)
         return nullptr;
-    const Ref<Texture> texture = Texture::create(std::move(*ringed));
-    if (!texture) {
+    const std::optional<Cutting> cutting = cuttingOf(**opened, set);
+    if (!cutting) {
         logError("image {}: cannot be cut into tiles of {} x {}", set.imagePath, set.tileWidth, set.tileHeight);
         return nullptr;
     }
-    // For a new context the tiles are cut again from their file, rather than kept beside the card's copy.
-    texture->setSource({ringedFile});
+    // The tiles are ringed on their way to the card when they are first drawn, from the picture opened now, and for a
+    // new context from their file read again.
+    const auto sendTiles = [set, opened](const StripSink& send) {
+        std::unique_ptr<ImageRows> picture = std::move(*opened);
+        if (!picture)
+            picture = ImageRows::load(set.imagePath);
+        return picture && sendRinged(*picture, set, send);
+    };
+    const Ref<Texture> texture =
+        Texture::fromSource(cutting->ringedWidth(set), cutting->ringedHeight(set), {.makeInStrips = sendTiles});
     TextureCache::instance().add(key, texture);
     return texture;
 }

@@ -23,7 +23,8 @@ public:
         Rect areaOf(uint32_t cell, Vec2 corner) const;
     };
 
-    /// A missing or unusable image gives null and a log line.
+    /// A missing or unusable image gives null and a log line. A PNG's rows are inflated only as its tiles first go to
+    /// the card: one found damaged then says so in a log line, and the tiles that it could not give stay clear.
     static Ref<TilePalette> create(std::span<const TileSetData> tileSets);
 
     /// The set that has the tile of a cell; null for an empty cell and for an unknown id.

@@ -3,7 +3,9 @@
 #include "foundation/db/Query.h"
 #include "journeys/Journey.h"
 #include "platform/FileUtils.h"
+#include "render/ImageRows.h"
 #include "tilemap/TileMap.h"
+#include "tilemap/TmxReader.h"
 #include "world/animation/AnimationCache.h"
 #include "world/animation/BSAnimate.h"
 
@@ -28,6 +30,33 @@ TEST_F(SampleAssetsJourney, EveryListedMapOpensWithItsMusicAndFreeGroundUnderIts
         }
     }
     EXPECT_GT(marks, 0);
+}
+
+TEST_F(SampleAssetsJourney, EveryTileSetReadRowByRowGivesThePixelsOfItsWholePicture) {
+    launch();
+    std::set<std::string> pictures;
+    for (const auto& row : Query("SELECT * FROM TiledMapData")) {
+        const std::optional<engine::MapData> map = engine::readTmx(artPath("Scene", row.text("MapFileName") + ".tmx"));
+        ASSERT_TRUE(map);
+        for (const engine::TileSetData& set : map->tileSets)
+            pictures.insert(set.imagePath);
+    }
+    ASSERT_FALSE(pictures.empty());
+    for (const std::string& path : pictures) {
+        SCOPED_TRACE(path);
+        const std::optional<engine::Image> whole = engine::Image::load(path);
+        const std::unique_ptr<engine::ImageRows> rows = engine::ImageRows::load(path);
+        ASSERT_TRUE(whole && rows);
+        ASSERT_EQ(rows->width(), whole->width());
+        ASSERT_EQ(rows->height(), whole->height());
+        std::vector<engine::ColorRGBA> line(rows->width());
+        for (int y = 0; y < rows->height(); ++y) {
+            ASSERT_TRUE(rows->next(line));
+            ASSERT_TRUE(std::ranges::equal(
+                line, whole->pixels().subspan(static_cast<size_t>(y) * whole->width(), whole->width())))
+                << "row " << y;
+        }
+    }
 }
 
 TEST_F(SampleAssetsJourney, EachKindOfFigureHasAllItsActionsAndFacings) {

@@ -275,4 +275,42 @@ TEST_F(ResourceTest, ASheetsNamesAreReadWithoutItsPicture) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("missing.plist")));
 }
 
+TEST_F(ResourceTest, ATextureFilledInStripsKeepsNoPixelsAndAfterALostContextIsFilledAgain) {
+    const Image picture = quartersImage(8);
+    constexpr int kStripRows = 2;
+    int strips = 0;
+    int failingStrip = -1;
+    const auto sendStrips = [&](const StripSink& send) {
+        for (int y = 0; y < picture.height(); y += kStripRows) {
+            if (y / kStripRows == failingStrip)
+                return false;
+            Image strip(picture.width(), kStripRows);
+            strip.copy(0, 0, picture, {0, y, picture.width(), kStripRows});
+            send(y, strip);
+            ++strips;
+        }
+        return true;
+    };
+    const Ref<Texture> texture = Texture::fromSource(8, 8, {.makeInStrips = sendStrips});
+    ASSERT_TRUE(texture);
+    show(Sprite::createWithTexture(texture), {20, 20});
+    const auto quarters = [&] {
+        render();
+        return std::array{colorAt({17.5F, 22.5F}), colorAt({22.5F, 22.5F}), colorAt({17.5F, 17.5F}),
+                          colorAt({22.5F, 17.5F})};
+    };
+    EXPECT_EQ(quarters(), (std::array{kRed, kGreen, kBlue, kYellow}));
+    EXPECT_EQ(strips, 4);
+    EXPECT_FALSE(texture->keepsPixels());
+    EXPECT_TRUE(std::ranges::equal(texture->copyPixels({0, 0, 8, 8}).pixels(), picture.pixels()));
+    EXPECT_FALSE(texture->keepsPixels());
+
+    loseGlContext();
+    EXPECT_EQ(quarters(), (std::array{kRed, kGreen, kBlue, kYellow}));
+    // What a failing source leaves out is clear, not whatever the card held there.
+    failingStrip = 2;
+    loseGlContext();
+    EXPECT_EQ(quarters(), (std::array{kRed, kGreen, kBlack, kBlack}));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/render/Pictures.h"
 #include "engine/support/EngineTest.h"
+#include "platform/FileUtils.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 
@@ -115,7 +116,7 @@ TEST_F(TileMapTest, FlipBitsTurnATileOfAnExternalSetWithMarginAndSpacing) {
     };
     for (const auto& [flips, topLeft, topRight] : cases) {
         show(open(mapOf(1, 1, csvLayer({6 | flips}),
-                        std::string(kColorTiles) + R"(<tileset firstgid="5" source="../sets/spaced.tsx"/>)")));
+                        fmt::format("{}{}", kColorTiles, R"(<tileset firstgid="5" source="../sets/spaced.tsx"/>)"))));
         render();
         EXPECT_EQ(colorAt({0, 31}), topLeft) << flips;
         EXPECT_EQ(colorAt({31, 31}), topRight) << flips;
@@ -204,12 +205,38 @@ TEST_F(TileMapTest, ABadMapGivesOneLineWithTheNameOfTheFileAtFault) {
         {mapOf(1, 1, "", R"(<tileset source="gone.tsx"/>)"), "gone.tsx"},
         {tileSet(R"(tilewidth="0" tileheight="32")", "../art/quarters.png"), "test.tmx"},
         {tileSet(R"(tilewidth="32" tileheight="32")", "gone.png"), "gone.png"},
+        {tileSet(R"(tilewidth="32" tileheight="32")", "../art/broken.jpg"), "broken.jpg"},
         {tileSet(R"(tilewidth="99" tileheight="32")", "../art/quarters.png"), "quarters.png"},
     };
+    platform.addAsset("art/broken.jpg", "\xFF\xD8\xFF\xC0 cut");
     for (const auto& [text, culprit] : cases) {
         EXPECT_FALSE(open(text)) << text;
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(culprit))) << text;
     }
+}
+
+TEST_F(TileMapTest, APictureFoundDamagedAsItsTilesAreFirstDrawnSaysSoAndLeavesThemClear) {
+    // Its rows are inflated only as its tiles go to the card, so that only then is it found damaged. Noise does not
+    // compress, so that a byte at three quarters of the file lies in the lower row of tiles.
+    Image noise(64, 64);
+    uint32_t seed = 1;
+    const auto next = [&] { return static_cast<uint8_t>((seed = seed * 1103515245 + 12345) >> 16); };
+    for (int y = 0; y < noise.height(); ++y)
+        std::ranges::generate(noise.row(y), [&] { return ColorRGBA{next(), next(), kOpaque, kOpaque}; });
+    addImage("art/whole.png", noise);
+    const std::optional<Bytes> whole = FileUtils::instance().getFileData("art/whole.png");
+    ASSERT_TRUE(whole);
+    Bytes damaged = *whole;
+    damaged[damaged.size() * 3 / 4] ^= 0xFF;
+    platform.addAsset("art/damaged.png", damaged);
+    const Ref<TileMap> map = open(mapOf(2, 2, csvLayer({1, 2, 3, 4}),
+                                        R"(<tileset firstgid="1" tilewidth="32" tileheight="32">)"
+                                        R"(<image source="../art/damaged.png"/></tileset>)"));
+    ASSERT_TRUE(map);
+    show(map);
+    render();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("damaged.png")));
+    EXPECT_EQ(colorAt({48, 16}), kBlack);
 }
 
 } // namespace
