@@ -4,6 +4,7 @@
 #include "platform/FileUtils.h"
 #include "render/ImageHeader.h"
 #include "render/JpegSurface.h"
+#include "render/PngStrips.h"
 
 #include <SDL_image.h>
 #include <spng.h>
@@ -81,6 +82,9 @@ std::optional<DecodedPng> decodePng(ByteView encoded, const char*& reason) {
 /// Decodes either format into an image of premultiplied pixels, or gives null with the reason.
 std::optional<Image> decodeToImage(ByteView encoded, ImageFormat format, const char*& reason) {
     if (format == ImageFormat::Png) {
+        // The asset builder's larger pictures come in strips that several threads inflate at once.
+        if (std::optional<StripPixels> strips = decodePngStrips(encoded, Image::kMaxSide))
+            return Image::fromRgba(strips->width, strips->height, std::move(strips->rgba));
         std::optional<DecodedPng> png = decodePng(encoded, reason);
         if (!png)
             return std::nullopt;

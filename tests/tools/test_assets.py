@@ -34,6 +34,33 @@ class FormatTest(unittest.TestCase):
             stride = 1 + 6 * len(mode)
             self.assertEqual({rows[y * stride] for y in range(5)}, {0})
 
+    def test_a_large_picture_comes_in_strips_that_inflate_each_on_its_own(self):
+        width, height = 300, 600
+        noise = bytes((x * 7 + y * 13) % 256 for y in range(height) for x in range(4 * width))
+        picture = Image.frombytes("RGBA", (width, height), noise)
+        data = atlas.png(picture, 2)
+        read = Image.open(io.BytesIO(data))
+        self.assertEqual((read.size, read.tobytes()), ((width, height), picture.tobytes()))
+
+        chunks, at = [], 8
+        while at < len(data):
+            length = struct.unpack(">I", data[at:at + 4])[0]
+            chunks.append((data[at + 4:at + 8], data[at + 8:at + 8 + length]))
+            at += 12 + length
+        kinds = [kind for kind, _ in chunks]
+        strip = kinds.index(b"spLT")
+        self.assertLess(strip, kinds.index(b"IDAT"))
+        strip_rows = struct.unpack(">I", chunks[strip][1])[0]
+        strips = [body for kind, body in chunks if kind == b"IDAT"]
+        self.assertEqual(len(strips), -(-height // strip_rows))
+        self.assertGreater(len(strips), 1)
+        stride = 1 + 4 * width
+        for index, body in enumerate(strips):
+            rows = zlib.decompressobj(-15).decompress(body[2:] if index == 0 else body)
+            self.assertEqual(len(rows), stride * min(strip_rows, height - index * strip_rows))
+            self.assertEqual(rows, b"".join(b"\0" + noise[y * 4 * width:(y + 1) * 4 * width]
+                                            for y in range(index * strip_rows, min(height, (index + 1) * strip_rows))))
+
     def test_known_values(self):
         self.assertEqual(pack.path_key("abc"), 0x0A318093)
         key = cipher.file_key("probe-key")

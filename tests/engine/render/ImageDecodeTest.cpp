@@ -1,5 +1,6 @@
 #include "engine/support/EngineTest.h"
 #include "render/Image.h"
+#include "render/PngStrips.h"
 
 #include <zlib.h>
 
@@ -44,6 +45,12 @@ struct PngRecipe {
     int dataChunks = 1;
     /// A transparent colour, for RGB.
     bool transparentColour = false;
+    /// The rows in strips of this many, each compressed afresh into a chunk of its own; 0 for one stream.
+    int rowsPerStrip = 0;
+    /// What the strip chunk says, when not `rowsPerStrip`.
+    int rowsPerStripClaimed = 0;
+    /// The compressed data's own sum is wrong, and the chunks' checksums right.
+    bool wrongStreamSum = false;
 };
 
 Bytes rowsOf(const PngRecipe& recipe) {
@@ -65,6 +72,31 @@ Bytes rowsOf(const PngRecipe& recipe) {
     return rows;
 }
 
+void appendStrips(Bytes& file, const PngRecipe& recipe, const Bytes& rows) {
+    Bytes rowsPerStrip;
+    append32(rowsPerStrip,
+             static_cast<uint32_t>(recipe.rowsPerStripClaimed ? recipe.rowsPerStripClaimed : recipe.rowsPerStrip));
+    appendChunk(file, kStripChunk, rowsPerStrip);
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_SPEED);
+    const size_t stripSize = rows.size() / recipe.height * recipe.rowsPerStrip;
+    for (size_t at = 0; at < rows.size(); at += stripSize) {
+        const size_t size = std::min(stripSize, rows.size() - at);
+        const bool last = at + size == rows.size();
+        Bytes strip(compressBound(static_cast<uLong>(size)) + 16);
+        stream.next_in = const_cast<Bytef*>(&rows[at]);
+        stream.avail_in = static_cast<uInt>(size);
+        stream.next_out = strip.data();
+        stream.avail_out = static_cast<uInt>(strip.size());
+        deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
+        strip.resize(strip.size() - stream.avail_out);
+        if (last && recipe.wrongStreamSum)
+            ++strip.back();
+        appendChunk(file, "IDAT", strip);
+    }
+    deflateEnd(&stream);
+}
+
 Bytes encodePng(const PngRecipe& recipe) {
     Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
@@ -78,6 +110,11 @@ Bytes encodePng(const PngRecipe& recipe) {
         appendChunk(file, "tRNS", Bytes{0, 0, 0, 255, 0, 0});
 
     const Bytes rows = rowsOf(recipe);
+    if (recipe.rowsPerStrip > 0) {
+        appendStrips(file, recipe, rows);
+        appendChunk(file, "IEND", {});
+        return file;
+    }
     Bytes stream(compressBound(static_cast<uLong>(rows.size())));
     uLongf size = stream.size();
     compress2(stream.data(), &size, rows.data(), rows.size(), Z_BEST_SPEED);
@@ -150,4 +187,50 @@ TEST_F(ImageDecodeTest, StraightPixelsArePremultipliedWhetherCopiedOrTakenOver) 
     EXPECT_TRUE(std::ranges::equal(taken->pixels(), expectedPixels(recipe)));
     EXPECT_FALSE(Image::fromRgba(0, 4, Bytes()));
     EXPECT_FALSE(Image::fromRgba(Image::kMaxSide + 1, 1, Bytes(size_t{Image::kMaxSide + 1} * 4)));
+}
+
+TEST_F(ImageDecodeTest, PicturesInStripsAreInflatedOnSeveralThreadsAndAnyDoubtIsLeftToTheGeneralDecoder) {
+    const std::pair<std::string_view, PngRecipe> inStrips[] = {
+        {"RGBA in strips, the last one shorter", {.rowsPerStrip = 60}},
+        {"RGB in strips", {.colourType = kRgb, .rowsPerStrip = 100}},
+        {"one row a strip", {.width = 5, .height = 9, .rowsPerStrip = 1}},
+    };
+    for (const auto& [name, recipe] : inStrips) {
+        const Bytes file = encodePng(recipe);
+        const std::optional<StripPixels> strips = decodePngStrips(file, Image::kMaxSide);
+        ASSERT_TRUE(strips) << name;
+        EXPECT_EQ(strips->height, recipe.height) << name;
+        const std::optional<Image> image = Image::decode(file, name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_TRUE(std::ranges::equal(image->pixels(), expectedPixels(recipe))) << name;
+    }
+
+    // Still PNGs that any decoder reads, which the strips' decoder does not take.
+    const std::pair<std::string_view, PngRecipe> readOtherwise[] = {
+        {"without strips", {}},
+        {"a strip chunk that tells another size", {.rowsPerStrip = 60, .rowsPerStripClaimed = 50}},
+        {"strips with filtered rows", {.filterEvery = 7, .rowsPerStrip = 60}},
+    };
+    for (const auto& [name, recipe] : readOtherwise) {
+        const Bytes file = encodePng(recipe);
+        EXPECT_FALSE(decodePngStrips(file, Image::kMaxSide)) << name;
+        const std::optional<Image> image = Image::decode(file, name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_TRUE(std::ranges::equal(image->pixels(), expectedPixels(recipe))) << name;
+    }
+
+    const PngRecipe small{.width = 8, .height = 8, .rowsPerStrip = 3};
+    const Bytes good = encodePng(small);
+    EXPECT_TRUE(decodePngStrips(good, 8));
+    EXPECT_FALSE(decodePngStrips(good, 7));
+    const std::pair<std::string_view, Bytes> damaged[] = {
+        {"a wrong sum of the compressed data",
+         encodePng({.width = 8, .height = 8, .rowsPerStrip = 3, .wrongStreamSum = true})},
+        {"cut in its data", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))},
+    };
+    for (const auto& [name, file] : damaged) {
+        EXPECT_FALSE(decodePngStrips(file, Image::kMaxSide)) << name;
+        EXPECT_FALSE(Image::decode(file, name)) << name;
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(name))) << name;
+    }
 }

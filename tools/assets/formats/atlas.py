@@ -56,6 +56,11 @@ def _shelve(sizes, width):
 # that the game spends decoding a large sheet. Level 6 then keeps the files as small as before.
 _COMPRESS_LEVEL = 6
 _NO_FILTER = b"\0"
+# A larger picture's rows go in strips of about this many bytes, each compressed from a fresh start into a data chunk
+# of its own, so that the game can inflate the strips on several threads at once; the private chunk "spLT" gives the
+# rows of a strip. Any other reader sees an ordinary PNG.
+_STRIP_BYTES = 1 << 18
+_STRIP_CHUNK = b"spLT"
 _COLOUR_TYPES = {"RGBA": 6, "RGB": 2}
 _BIT_DEPTH = 8
 
@@ -79,5 +84,17 @@ def png(image, density=1):
     rows = b"".join(_NO_FILTER + pixels[y * row:(y + 1) * row] for y in range(height))
     header = struct.pack(">IIBBBBB", width, height, _BIT_DEPTH, _COLOUR_TYPES[image.mode], 0, 0, 0)
     text = _chunk(b"tEXt", b"density\0" + str(density).encode()) if density != 1 else b""
-    return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + text +
-            _chunk(b"IDAT", zlib.compress(rows, _COMPRESS_LEVEL)) + _chunk(b"IEND", b""))
+    return b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + text + _data_chunks(rows, 1 + row, height) + _chunk(b"IEND", b"")
+
+
+def _data_chunks(rows, stride, height):
+    strip_rows = max(1, _STRIP_BYTES // stride)
+    if height <= strip_rows:
+        return _chunk(b"IDAT", zlib.compress(rows, _COMPRESS_LEVEL))
+    compressor = zlib.compressobj(_COMPRESS_LEVEL)
+    chunks = [_chunk(_STRIP_CHUNK, struct.pack(">I", strip_rows))]
+    for top in range(0, height, strip_rows):
+        last = top + strip_rows >= height
+        data = compressor.compress(rows[top * stride:(top + strip_rows) * stride])
+        chunks.append(_chunk(b"IDAT", data + compressor.flush(zlib.Z_FINISH if last else zlib.Z_FULL_FLUSH)))
+    return b"".join(chunks)

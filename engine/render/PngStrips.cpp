@@ -1,0 +1,242 @@
+#include "render/PngStrips.h"
+
+#include "core/Workers.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr auto kSignature = "\x89PNG\r\n\x1A\n"sv;
+constexpr size_t kFieldSize = 4;
+/// A chunk is its length, its type, its data and a checksum of the type and the data.
+constexpr size_t kChunkOverhead = 3 * kFieldSize;
+constexpr size_t kHeaderSize = 13;
+/// Bit 5 of a type's first letter marks a chunk that a decoder may skip.
+constexpr uint8_t kAncillaryBit = 0x20;
+
+constexpr uint8_t kEightBits = 8;
+constexpr uint8_t kTruecolour = 2;
+constexpr uint8_t kTruecolourWithAlpha = 6;
+constexpr uint8_t kNoFilter = 0;
+constexpr int kOutputChannels = 4;
+constexpr uint8_t kOpaque = 255;
+
+/// The compressed data opens with two bytes of zlib's own and ends with the sum of what it gives.
+constexpr size_t kStreamHeaderSize = 2;
+constexpr size_t kStreamSumSize = 4;
+constexpr int kRawDeflate = -15;
+
+uint32_t bigEndian(const uint8_t* bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// A data chunk: its type and data, which its checksum covers, and where the data begins.
+struct Strip {
+    ByteView typeAndData;
+    uint32_t checksum = 0;
+    int firstRow = 0;
+    int rows = 0;
+};
+
+struct Layout {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    int rowsPerStrip = 0;
+    std::vector<Strip> strips;
+
+    size_t rowSize() const { return 1 + static_cast<size_t>(width) * channels; }
+};
+
+bool readHeader(ByteView data, int maxSide, Layout& layout) {
+    if (data.size() != kHeaderSize)
+        return false;
+    const uint32_t width = bigEndian(&data[0]);
+    const uint32_t height = bigEndian(&data[kFieldSize]);
+    const uint8_t depth = data[8];
+    const uint8_t colourType = data[9];
+    const bool plain = depth == kEightBits && (colourType == kTruecolour || colourType == kTruecolourWithAlpha) &&
+                       data[10] == 0 && data[11] == 0 && data[12] == 0;
+    const auto side = static_cast<uint32_t>(maxSide);
+    if (!plain || width == 0 || height == 0 || width > side || height > side)
+        return false;
+    layout.width = static_cast<int>(width);
+    layout.height = static_cast<int>(height);
+    layout.channels = colourType == kTruecolour ? 3 : 4;
+    return true;
+}
+
+/// Every chunk's place; the checksums of the data chunks are left to the threads that inflate them.
+std::optional<Layout> readLayout(ByteView file, int maxSide) {
+    if (!asText(file).starts_with(kSignature))
+        return std::nullopt;
+    Layout layout;
+    bool afterData = false;
+    for (size_t at = kSignature.size();;) {
+        if (file.size() - at < kChunkOverhead)
+            return std::nullopt;
+        const size_t length = bigEndian(&file[at]);
+        if (length > file.size() - at - kChunkOverhead)
+            return std::nullopt;
+        const ByteView typeAndData = file.subspan(at + kFieldSize, kFieldSize + length);
+        const uint32_t checksum = bigEndian(&file[at + 2 * kFieldSize + length]);
+        at += kChunkOverhead + length;
+        const std::string_view type = asText(typeAndData.first(kFieldSize));
+        const ByteView data = typeAndData.subspan(kFieldSize);
+
+        if (type == "IDAT") {
+            // The data chunks follow one another, after the size of a strip.
+            if (afterData || layout.rowsPerStrip == 0)
+                return std::nullopt;
+            layout.strips.push_back({typeAndData, checksum});
+            continue;
+        }
+        afterData = !layout.strips.empty();
+        if (crc32(0, typeAndData.data(), static_cast<uInt>(typeAndData.size())) != checksum)
+            return std::nullopt;
+        if ((layout.channels == 0) != (type == "IHDR"))
+            return std::nullopt;
+        if (type == "IHDR") {
+            if (!readHeader(data, maxSide, layout))
+                return std::nullopt;
+        } else if (type == kStripChunk) {
+            if (data.size() != kFieldSize || afterData || layout.rowsPerStrip != 0 || bigEndian(data.data()) == 0)
+                return std::nullopt;
+            layout.rowsPerStrip = static_cast<int>(std::min<uint32_t>(bigEndian(data.data()), layout.height));
+        } else if (type == "IEND") {
+            break;
+        } else if (!(type[0] & kAncillaryBit) || type == "tRNS") {
+            // A palette, a transparent colour or a chunk unknown here changes the pixels: the general decoder knows.
+            return std::nullopt;
+        }
+    }
+    const size_t stripCount = (static_cast<size_t>(layout.height) + layout.rowsPerStrip - 1) / layout.rowsPerStrip;
+    if (layout.rowsPerStrip == 0 || layout.strips.size() != stripCount)
+        return std::nullopt;
+    for (size_t index = 0; index < stripCount; ++index) {
+        Strip& strip = layout.strips[index];
+        strip.firstRow = static_cast<int>(index) * layout.rowsPerStrip;
+        strip.rows = std::min(layout.rowsPerStrip, layout.height - strip.firstRow);
+    }
+    return layout;
+}
+
+bool isStreamHeader(ByteView bytes) {
+    constexpr uint8_t kDeflate = 8;
+    constexpr uint8_t kLargestWindow = 7;
+    constexpr uint8_t kPresetDictionary = 0x20;
+    constexpr unsigned kHeaderCheck = 31;
+    return bytes.size() >= kStreamHeaderSize && (bytes[0] & 0x0F) == kDeflate && (bytes[0] >> 4) <= kLargestWindow &&
+           !(bytes[1] & kPresetDictionary) && (bytes[0] << 8 | bytes[1]) % kHeaderCheck == 0;
+}
+
+/// Inflates strips row by row into their place in the picture. Gives the sum of a strip's inflated bytes, or nothing.
+class StripInflater {
+public:
+    StripInflater() { ready_ = inflateInit2(&stream_, kRawDeflate) == Z_OK; }
+    ~StripInflater() {
+        if (ready_)
+            inflateEnd(&stream_);
+    }
+    StripInflater(const StripInflater&) = delete;
+    StripInflater& operator=(const StripInflater&) = delete;
+
+    std::optional<uLong> inflate(const Layout& layout, size_t index, uint8_t* pixels) {
+        const Strip& strip = layout.strips[index];
+        if (!ready_ || inflateReset(&stream_) != Z_OK ||
+            crc32(0, strip.typeAndData.data(), static_cast<uInt>(strip.typeAndData.size())) != strip.checksum)
+            return std::nullopt;
+        ByteView data = strip.typeAndData.subspan(kFieldSize);
+        if (index == 0) {
+            if (!isStreamHeader(data))
+                return std::nullopt;
+            data = data.subspan(kStreamHeaderSize);
+        }
+        stream_.next_in = const_cast<Bytef*>(data.data());
+        stream_.avail_in = static_cast<uInt>(data.size());
+
+        const size_t packedSize = static_cast<size_t>(layout.width) * layout.channels;
+        const size_t rowSize = static_cast<size_t>(layout.width) * kOutputChannels;
+        const bool widened = layout.channels != kOutputChannels;
+        packed_.resize(widened ? packedSize : 0);
+        uLong sum = adler32(0, nullptr, 0);
+        for (int row = 0; row < strip.rows; ++row) {
+            uint8_t filter = 0;
+            uint8_t* to = pixels + (strip.firstRow + row) * rowSize;
+            // RGBA rows are inflated straight into their place; RGB rows are widened there.
+            uint8_t* packed = widened ? packed_.data() : to;
+            if (!inflateExactly(&filter, 1) || filter != kNoFilter || !inflateExactly(packed, packedSize))
+                return std::nullopt;
+            sum = adler32(adler32(sum, &filter, 1), packed, static_cast<uInt>(packedSize));
+            if (widened)
+                widen(packed, to, layout.width);
+        }
+        // Nothing may follow the rows: every strip but the last ends where its compressor started afresh, and the
+        // last ends the stream, with the sum after it.
+        uint8_t spare = 0;
+        const bool more = inflateExactly(&spare, 1);
+        const bool ended = index + 1 == layout.strips.size()
+                               ? status_ == Z_STREAM_END && stream_.avail_in == kStreamSumSize
+                               : status_ != Z_STREAM_END && stream_.avail_in == 0;
+        return !more && ended ? std::optional(sum) : std::nullopt;
+    }
+
+private:
+    /// Whether the stream gave all of `size` bytes.
+    bool inflateExactly(uint8_t* to, size_t size) {
+        stream_.next_out = to;
+        stream_.avail_out = static_cast<uInt>(size);
+        // A call that can make no progress reports a buffer error, which is no fault of the stream.
+        for (status_ = Z_OK; status_ == Z_OK && stream_.avail_out > 0;)
+            status_ = ::inflate(&stream_, Z_NO_FLUSH);
+        return stream_.avail_out == 0;
+    }
+
+    static void widen(const uint8_t* packed, uint8_t* to, int width) {
+        for (int x = 0; x < width; ++x, packed += 3, to += kOutputChannels) {
+            std::memcpy(to, packed, 3);
+            to[3] = kOpaque;
+        }
+    }
+
+    z_stream stream_{};
+    bool ready_ = false;
+    int status_ = Z_OK;
+    Bytes packed_;
+};
+
+} // namespace
+
+std::optional<StripPixels> decodePngStrips(ByteView file, int maxSide) {
+    const std::optional<Layout> layout = readLayout(file, maxSide);
+    if (!layout)
+        return std::nullopt;
+    StripPixels decoded{layout->width, layout->height,
+                        Bytes(static_cast<size_t>(layout->width) * layout->height * kOutputChannels)};
+    const size_t count = layout->strips.size();
+    std::vector<std::optional<uLong>> sums(count);
+    Workers::shared().forEach(count, [&](size_t index, unsigned) {
+        StripInflater inflater;
+        sums[index] = inflater.inflate(*layout, index, decoded.rgba.data());
+    });
+    if (!std::ranges::all_of(sums, [](const std::optional<uLong>& sum) { return sum.has_value(); }))
+        return std::nullopt;
+
+    uLong sum = adler32(0, nullptr, 0);
+    for (size_t index = 0; index < count; ++index)
+        sum = adler32_combine(sum, *sums[index], static_cast<z_off_t>(layout->rowSize() * layout->strips[index].rows));
+    const ByteView last = layout->strips.back().typeAndData;
+    if (bigEndian(&last[last.size() - kStreamSumSize]) != sum)
+        return std::nullopt;
+    return decoded;
+}
+
+} // namespace engine

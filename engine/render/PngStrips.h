@@ -1,0 +1,27 @@
+// Decodes on the engine's workers the PNGs whose pixels come in strips that inflate each on its own, as the asset
+// builder writes its larger pictures. Such a file is a PNG like any other: a private chunk, which editors drop, says
+// how many rows each strip holds, and every data chunk holds one strip, compressed from a fresh start.
+#pragma once
+
+#include "core/Bytes.h"
+
+#include <optional>
+
+namespace engine {
+
+/// Straight RGBA pixels, top row first.
+struct StripPixels {
+    int width = 0;
+    int height = 0;
+    Bytes rgba;
+};
+
+/// The type of the chunk that gives the rows of a strip, as a 4-byte big-endian number.
+inline constexpr char kStripChunk[] = "spLT";
+
+/// Nothing for a file without strips or of another kind than 8-bit RGB or RGBA, not interlaced, without a transparent
+/// colour and without row filters, and for any damage (a checksum, a cut, a strip of the wrong size): the general
+/// decoder then reads the file from its start, and says what is wrong. `maxSide` bounds both sides.
+std::optional<StripPixels> decodePngStrips(ByteView file, int maxSide);
+
+} // namespace engine
