@@ -109,19 +109,23 @@ void Texture::updateUnused(int x, int y, const Image& patch) {
     if (patch.width() == 0 || !ensure(image_.contains({x, y, patch.width(), patch.height()})))
         return;
     sendQueued();
-    // A source that follows changes gives this one too when the pixels are made again.
-    if (keepsPixels() || !source_.followsChanges) {
-        restorePixels();
-        image_.copy(x, y, patch, {0, 0, patch.width(), patch.height()});
-        if (!source_.followsChanges)
-            source_ = {};
-    }
+    keepPatch(x, y, patch);
     if (!name_.get())
         return;
     glBindTexture(GL_TEXTURE_2D, name_.get());
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width(), patch.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.pixels().data());
     samplingChanged_ |= filter_ == TextureFilter::Trilinear;
+}
+
+void Texture::keepPatch(int x, int y, const Image& patch) {
+    // A source that follows changes gives the patch too when the pixels are made again.
+    if (!keepsPixels() && source_.followsChanges)
+        return;
+    restorePixels();
+    image_.copy(x, y, patch, {0, 0, patch.width(), patch.height()});
+    if (!source_.followsChanges)
+        source_ = {};
 }
 
 void Texture::queueUnused(int x, int y, Image patch) {
@@ -135,12 +139,7 @@ void Texture::queueUnused(int x, int y, Image patch) {
     // Patches go to the card in the order queued wherever they overlap.
     if (std::ranges::any_of(queued_, overlaps))
         sendQueued();
-    if (keepsPixels() || !source_.followsChanges) {
-        restorePixels();
-        image_.copy(x, y, patch, {0, 0, patch.width(), patch.height()});
-        if (!source_.followsChanges)
-            source_ = {};
-    }
+    keepPatch(x, y, patch);
     if (!name_.get())
         return;
     const auto beside = std::ranges::find_if(queued_, [&](const Band& band) {

@@ -109,6 +109,9 @@ private:
     void releasePixels();
     /// Grows the texture on the card alone, copying what it shows there; false where the card cannot.
     bool extendOnCard(int pixelHeight);
+    /// Copies a patch into the pixels kept here, where they are kept or the source cannot give it when they are made
+    /// again.
+    void keepPatch(int x, int y, const Image& patch);
     /// Sends what queueUnused() has queued, which a new context has from the pixels or the source instead.
     void sendQueued();
 
