@@ -22,10 +22,14 @@ constexpr size_t kHeaderSize = 13;
 /// Bit 5 of a type's first letter marks a chunk that a decoder may skip.
 constexpr uint8_t kAncillaryBit = 0x20;
 
+/// Where the header's one-byte fields lie, after its width and height; all but the first two must be 0 here.
+enum HeaderByte : size_t { kDepthAt = 2 * kFieldSize, kColourTypeAt, kCompressionAt, kFilterAt, kInterlaceAt };
+
 constexpr uint8_t kEightBits = 8;
 constexpr uint8_t kTruecolour = 2;
 constexpr uint8_t kTruecolourWithAlpha = 6;
 constexpr uint8_t kNoFilter = 0;
+constexpr int kColourChannels = 3;
 constexpr int kOutputChannels = 4;
 constexpr uint8_t kOpaque = 255;
 
@@ -61,16 +65,16 @@ bool readHeader(ByteView data, int maxSide, Layout& layout) {
         return false;
     const uint32_t width = bigEndian(&data[0]);
     const uint32_t height = bigEndian(&data[kFieldSize]);
-    const uint8_t depth = data[8];
-    const uint8_t colourType = data[9];
+    const uint8_t depth = data[kDepthAt];
+    const uint8_t colourType = data[kColourTypeAt];
     const bool plain = depth == kEightBits && (colourType == kTruecolour || colourType == kTruecolourWithAlpha) &&
-                       data[10] == 0 && data[11] == 0 && data[12] == 0;
+                       data[kCompressionAt] == 0 && data[kFilterAt] == 0 && data[kInterlaceAt] == 0;
     const auto side = static_cast<uint32_t>(maxSide);
     if (!plain || width == 0 || height == 0 || width > side || height > side)
         return false;
     layout.width = static_cast<int>(width);
     layout.height = static_cast<int>(height);
-    layout.channels = colourType == kTruecolour ? 3 : 4;
+    layout.channels = colourType == kTruecolour ? kColourChannels : kOutputChannels;
     return true;
 }
 
@@ -201,9 +205,9 @@ private:
     }
 
     static void widen(const uint8_t* packed, uint8_t* to, int width) {
-        for (int x = 0; x < width; ++x, packed += 3, to += kOutputChannels) {
-            std::memcpy(to, packed, 3);
-            to[3] = kOpaque;
+        for (int x = 0; x < width; ++x, packed += kColourChannels, to += kOutputChannels) {
+            std::memcpy(to, packed, kColourChannels);
+            to[kColourChannels] = kOpaque;
         }
     }
 
