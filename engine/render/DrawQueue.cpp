@@ -24,9 +24,11 @@ constexpr uint16_t kMaxBatches = 1024;
 constexpr float kHalfPixel = 0.5F;
 /// The glyphs lie in pages of this density, which nearly every screen draws.
 constexpr float kWhitePixelDensity = 1;
-/// A flush costs the submitting thread about what a few hundred quads do, since the driver starts a new scene of
-/// its own; so the quads before it and those after it must each be at least this many.
-constexpr size_t kQuadsWorthAFlush = 512;
+/// A flush in the middle of a frame costs the submitting thread about 0.1 ms, as the driver starts a scene of its own.
+/// It pays off when the quads before it keep the driver's threads busy for a while, and those after it take long
+/// enough to submit (about 0.5 µs each) for that work to be hidden.
+constexpr size_t kQuadsBeforeAFlush = 512;
+constexpr size_t kQuadsAfterAFlush = 1024;
 
 static_assert(sizeof(Quad) == kVerticesPerQuad * sizeof(Vertex));
 
@@ -191,7 +193,7 @@ DrawQueue::Sent DrawQueue::flush() {
 }
 
 bool DrawQueue::isWorthAFlush(size_t sinceFlush, size_t left) const {
-    return rasterizesOnFlush_ && sinceFlush >= kQuadsWorthAFlush && left >= kQuadsWorthAFlush;
+    return rasterizesOnFlush_ && sinceFlush >= kQuadsBeforeAFlush && left >= kQuadsAfterAFlush;
 }
 
 void DrawQueue::discard() {

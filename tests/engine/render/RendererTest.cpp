@@ -110,18 +110,22 @@ bool driverRasterizesOnFlush() {
 
 TEST_F(RendererTest, ALargeFrameIsFlushedOnceBetweenItsBatchesInEveryContextAndLooksTheSame) {
     struct Case {
-        int quadsPerLayer;
+        int redQuads;
+        int greenQuads;
         int earlyFlushes;
     };
-    for (const auto [quadsPerLayer, earlyFlushes] : {Case{600, 1}, Case{400, 0}}) {
-        SCOPED_TRACE(quadsPerLayer);
-        const std::array textures{plainTexture(kRed, 2), plainTexture(kGreen, 2)};
+    for (const auto [redQuads, greenQuads, earlyFlushes] :
+         {Case{600, 1100, 1}, Case{400, 1100, 0}, Case{600, 900, 0}}) {
+        SCOPED_TRACE(testing::Message() << redQuads << " and " << greenQuads);
+        const std::array layers{std::pair{plainTexture(kRed, 2), redQuads},
+                                std::pair{plainTexture(kGreen, 2), greenQuads}};
         const Ref<Canvas> canvas = make<Canvas>([&] {
             // The green quads cover half of each red one, so they cannot join its batch.
-            for (size_t layer = 0; layer < textures.size(); ++layer) {
-                for (int i = 0; i < quadsPerLayer; ++i) {
+            for (size_t layer = 0; layer < layers.size(); ++layer) {
+                const auto& [texture, quads] = layers[layer];
+                for (int i = 0; i < quads; ++i) {
                     const Vec2 corner(i % 40 * 10 + layer * 5, i / 40 * 10);
-                    renderer.drawQuad(Quad::of(Rect::at(corner, {10, 10})), {textures[layer]});
+                    renderer.drawQuad(Quad::of(Rect::at(corner, {10, 10})), {texture});
                 }
             }
         });
