@@ -28,8 +28,13 @@ public:
     /// Whether it is time to flush.
     bool isFull() const;
 
-    /// Draws and forgets every quad; returns the number of draw calls.
-    int flush();
+    struct Sent {
+        int drawCalls = 0;
+        int earlyFlushes = 0;
+    };
+
+    /// Draws and forgets every quad.
+    Sent flush();
     void discard();
 
 private:
@@ -66,6 +71,7 @@ private:
     void cover(const Cells& cells, uint16_t batch);
     uint16_t batchFor(const State& state, uint16_t earliest);
     void uploadQuads();
+    bool isWorthAFlush(size_t sinceFlush, size_t left) const;
     /// Whether each of these quads in the view's points shows its texels of `texture` one to one on whole pixels.
     bool samplesTexelCentres(std::span<const Quad> quads, const Texture& texture) const;
     void applyState(const Batch& batch, const Batch* previous) const;
@@ -87,6 +93,8 @@ private:
     size_t baseQuad_ = 0;
     GlName vertexBuffer_;
     GlName indexBuffer_;
+    /// Of the current context's driver.
+    bool rasterizesOnFlush_ = false;
 };
 
 } // namespace engine
