@@ -191,8 +191,9 @@ public:
     }
 
 private:
-    /// The inflated rows of a strip go through a buffer of about this size, which stays in the processor's cache.
-    static constexpr size_t kBufferBytes = size_t{256} << 10;
+    /// The inflated rows of a strip go through a buffer of about this size, which stays in the processor's cache: a
+    /// larger one gains next to nothing, and each thread holds one while a picture decodes.
+    static constexpr size_t kBufferBytes = size_t{64} << 10;
 
     /// Whether the stream gave all of `size` bytes.
     bool inflateExactly(uint8_t* to, size_t size) {

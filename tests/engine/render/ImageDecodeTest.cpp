@@ -196,7 +196,7 @@ TEST_F(ImageDecodeTest, PicturesInStripsAreInflatedOnSeveralThreadsAndAnyDoubtIs
         {"RGBA in strips, the last one shorter", {.rowsPerStrip = 60}},
         {"RGB in strips", {.colourType = kRgb, .rowsPerStrip = 100}},
         {"one row a strip", {.width = 5, .height = 9, .rowsPerStrip = 1}},
-        {"strips longer than an inflater takes at once", {.height = 700, .rowsPerStrip = 300}},
+        {"strips longer than an inflater takes at once", {.height = 300, .rowsPerStrip = 200}},
     };
     for (const auto& [name, recipe] : inStrips) {
         const Bytes file = encodePng(recipe);
