@@ -10,8 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -50,7 +56,9 @@ bool soundExists(const std::string& path) {
 
 } // namespace
 
-/// The open sound device and what has been decoded for it.
+/// The open sound device and what has been decoded for it. An effect heard for the first time is decoded on a thread
+/// of its own and starts as soon as it is ready, within the device's buffer of the moment it was asked for, so that
+/// decoding it never holds up the frame that plays it.
 class AudioEngine::Mixer {
 public:
     static std::unique_ptr<Mixer> open() {
@@ -66,6 +74,11 @@ public:
     }
 
     ~Mixer() {
+        // The decoder uses the device's format, so it ends first.
+        if (decoder_.joinable()) {
+            decoder_.request_stop();
+            decoder_.join();
+        }
         releaseMusic();
         effects_.clear();
         Mix_CloseAudio();
@@ -93,21 +106,110 @@ public:
         musicData_ = {};
     }
 
-    /// Decodes on first use. Null for a damaged file.
-    Mix_Chunk* effect(const std::string& path) {
-        const auto [entry, isNew] = effects_.try_emplace(path);
-        if (isNew) {
-            const Bytes data = FileUtils::instance().getFileData(path).value_or(Bytes());
-            if (!data.empty())
-                entry->second.reset(Mix_LoadWAV_RW(streamOver(data), SDL_TRUE));
-            if (!entry->second)
-                logError("damaged sound {}", path);
+    /// Reads the file the first time that the effect is heard and hands it to the decoder. False for a file that is
+    /// empty or was found damaged before.
+    bool prepareEffect(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        if (const auto decoded = effects_.find(path); decoded != effects_.end())
+            return decoded->second != nullptr;
+        if (waiting_.contains(path))
+            return true;
+        Bytes file = FileUtils::instance().getFileData(path).value_or(Bytes());
+        if (file.empty()) {
+            logError("damaged sound {}", path);
+            effects_.try_emplace(path);
+            return false;
         }
-        return entry->second.get();
+        waiting_.try_emplace(path);
+        queue_.push_back({path, std::move(file)});
+        if (!decoder_.joinable())
+            decoder_ = std::jthread([this](const std::stop_token& stop) {
+                decode(stop);
+                // What SDL keeps for this thread, such as the text of its last error, is not freed on its own.
+                SDL_TLSCleanup();
+            });
+        wake_.notify_one();
+        return true;
     }
 
-    /// With every channel busy the effect is dropped: one more would not be heard.
-    bool playEffect(Mix_Chunk* chunk, bool loop, int id) {
+    /// Starts the effect, or has it start once decoded. With every channel busy it is dropped: one more would not be
+    /// heard.
+    bool playEffect(const std::string& path, bool loop, int id) {
+        const std::lock_guard lock(mutex_);
+        if (const auto waiting = waiting_.find(path); waiting != waiting_.end()) {
+            waiting->second.push_back({id, loop});
+            return true;
+        }
+        const auto decoded = effects_.find(path);
+        return decoded != effects_.end() && decoded->second && startOnChannel(decoded->second.get(), loop, id);
+    }
+
+    void stopEffect(int id) {
+        const std::lock_guard lock(mutex_);
+        for (auto& [path, effects] : waiting_)
+            std::erase_if(effects, [id](const Waiting& effect) { return effect.id == id; });
+        if (const auto channel = channelOf(id))
+            Mix_HaltChannel(*channel);
+    }
+
+    void stopAllEffects() {
+        const std::lock_guard lock(mutex_);
+        for (auto& [path, effects] : waiting_)
+            effects.clear();
+        Mix_HaltChannel(kEveryChannel);
+    }
+
+    bool isEffectPlaying(int id) const {
+        const std::lock_guard lock(mutex_);
+        const auto isIt = [id](const Waiting& effect) { return effect.id == id; };
+        if (std::ranges::any_of(waiting_, [&](const auto& entry) { return std::ranges::any_of(entry.second, isIt); }))
+            return true;
+        const auto channel = channelOf(id);
+        return channel && Mix_Playing(*channel);
+    }
+
+    void waitForDecoding() {
+        std::unique_lock lock(mutex_);
+        decoded_.wait(lock, [this] { return waiting_.empty(); });
+    }
+
+private:
+    /// An effect asked for while its file is being decoded.
+    struct Waiting {
+        int id;
+        bool loop;
+    };
+
+    struct File {
+        std::string path;
+        Bytes data;
+    };
+
+    void decode(const std::stop_token& stop) {
+        while (true) {
+            File file;
+            {
+                std::unique_lock lock(mutex_);
+                if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); }) || stop.stop_requested())
+                    return;
+                file = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            std::unique_ptr<Mix_Chunk, MixerDeleter> chunk(Mix_LoadWAV_RW(streamOver(file.data), SDL_TRUE));
+            if (!chunk)
+                logError("damaged sound {}", file.path);
+            const std::lock_guard lock(mutex_);
+            for (const Waiting& effect : waiting_[file.path]) {
+                if (chunk)
+                    startOnChannel(chunk.get(), effect.loop, effect.id);
+            }
+            waiting_.erase(file.path);
+            effects_[file.path] = std::move(chunk);
+            decoded_.notify_all();
+        }
+    }
+
+    bool startOnChannel(Mix_Chunk* chunk, bool loop, int id) {
         const int channel = Mix_PlayChannel(kAnyChannel, chunk, loop ? kForever : 0);
         if (channel >= 0)
             effectOnChannel_[static_cast<size_t>(channel)] = id;
@@ -121,12 +223,21 @@ public:
         return static_cast<int>(found - effectOnChannel_.begin());
     }
 
-private:
     std::string musicPath_;
     Bytes musicData_; ///< Music is decoded while it plays, so its file stays in memory.
     std::unique_ptr<Mix_Music, MixerDeleter> music_;
+
+    /// Guards the effects, decoded or waiting, and their channels, which the decoder starts.
+    mutable std::mutex mutex_;
+    /// Null for a damaged file.
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, MixerDeleter>> effects_;
+    /// Files being decoded, with the effects to start once they are.
+    std::unordered_map<std::string, std::vector<Waiting>> waiting_;
+    std::deque<File> queue_;
+    std::condition_variable_any wake_;
+    std::condition_variable decoded_;
     std::array<std::optional<int>, kChannels> effectOnChannel_;
+    std::jthread decoder_;
 };
 
 AudioEngine& AudioEngine::instance() {
@@ -177,30 +288,31 @@ bool AudioEngine::isMusicPlaying() const {
 }
 
 int AudioEngine::playEffect(const std::string& path, bool loop) {
-    if (!soundExists(path))
-        return kNoEffect;
-    Mix_Chunk* chunk = mixer() ? mixer_->effect(path) : nullptr;
-    if (mixer_ && !chunk)
+    if (!soundExists(path) || (mixer() && !mixer_->prepareEffect(path)))
         return kNoEffect;
     if (observer_)
         observer_(path, loop);
     const int id = ++lastEffectId_;
-    return chunk && mixer_->playEffect(chunk, loop, id) ? id : kNoEffect;
+    return mixer_ && mixer_->playEffect(path, loop, id) ? id : kNoEffect;
 }
 
 void AudioEngine::stopEffect(int id) {
-    if (const auto channel = mixer_ ? mixer_->channelOf(id) : std::nullopt)
-        Mix_HaltChannel(*channel);
+    if (mixer_)
+        mixer_->stopEffect(id);
 }
 
 void AudioEngine::stopAllEffects() {
     if (mixer_)
-        Mix_HaltChannel(kEveryChannel);
+        mixer_->stopAllEffects();
 }
 
 bool AudioEngine::isEffectPlaying(int id) const {
-    const auto channel = mixer_ ? mixer_->channelOf(id) : std::nullopt;
-    return channel && Mix_Playing(*channel);
+    return mixer_ && mixer_->isEffectPlaying(id);
+}
+
+void AudioEngine::waitForDecoding() {
+    if (mixer_)
+        mixer_->waitForDecoding();
 }
 
 void AudioEngine::setMusicVolume(float volume) {

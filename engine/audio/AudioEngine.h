@@ -7,7 +7,9 @@
 
 namespace engine {
 
-/// Paths are resource names, read through FileUtils. A missing or damaged file gives an error line. GL thread only.
+/// Paths are resource names, read through FileUtils. A missing or damaged file gives an error line; an effect's file
+/// that is damaged inside is found, and named in the log, as it is decoded on the decoding thread. Called from the GL
+/// thread only.
 class AudioEngine {
 public:
     static constexpr int kNoEffect = -1;
@@ -28,11 +30,14 @@ public:
     /// False while paused.
     bool isMusicPlaying() const;
 
-    /// An id for stopEffect() that is never used again, or kNoEffect when nothing plays.
+    /// An id for stopEffect() that is never used again, or kNoEffect when nothing plays. An effect heard for the first
+    /// time is decoded on another thread and starts once it is; meanwhile it counts as playing.
     int playEffect(const std::string& path, bool loop = false);
     void stopEffect(int id);
     void stopAllEffects();
     bool isEffectPlaying(int id) const;
+    /// Returns once every effect asked for has been decoded, and started unless it was stopped meanwhile.
+    void waitForDecoding();
 
     /// Volumes run from 0 to 1 and start at 1.
     float musicVolume() const { return musicVolume_; }

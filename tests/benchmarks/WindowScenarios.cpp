@@ -16,6 +16,10 @@
 namespace {
 
 constexpr auto kSheetList = "sheets.txt";
+/// Loading the sheets may make a shared page grow, and the driver lets go of the page's old storage (50 MiB) only as
+/// the second frame after it is drawn. The game draws frames between loading and the next opening, so these come first
+/// here too, rather than leaving that to whichever window happens to open first.
+constexpr int kFramesAfterLoading = 2;
 
 struct Opening {
     double milliseconds = 0;
@@ -81,6 +85,8 @@ void measureWindows(const Run& run) {
     std::ifstream list(run.folder + kSheetList);
     for (std::string sheet; std::getline(list, sheet);)
         loadForGood(sheet);
+    for (int frame = 0; frame < kFramesAfterLoading; ++frame)
+        client.timeFrame(Drawing::Submitted);
 
     const Opening first = slowestOpening(client);
     const Opening again = slowestOpening(client);

@@ -25,6 +25,7 @@ protected:
 
 TEST_F(AudioEngineTest, AStaleIdDoesNotStopTheEffectThatTookItsChannel) {
     const int first = audio.playEffect("good.ogg", true);
+    audio.waitForDecoding();
     ASSERT_TRUE(audio.isEffectPlaying(first));
     audio.stopEffect(first);
     const int second = audio.playEffect("good.ogg", true);
@@ -47,7 +48,29 @@ TEST_F(AudioEngineTest, MusicPausesResumesAndPlaysAgainAfterRelease) {
     EXPECT_TRUE(audio.isMusicPlaying());
 }
 
+TEST_F(AudioEngineTest, AnEffectHeardForTheFirstTimePlaysOnceDecodedUnlessStoppedMeanwhile) {
+    const int looping = audio.playEffect("good.ogg", true);
+    EXPECT_TRUE(audio.isEffectPlaying(looping));
+    const int stopped = audio.playEffect("good.ogg", true);
+    audio.stopEffect(stopped);
+    audio.waitForDecoding();
+    EXPECT_TRUE(audio.isEffectPlaying(looping));
+    EXPECT_FALSE(audio.isEffectPlaying(stopped));
+
+    platform.addAsset("other.ogg", silentSound());
+    const int other = audio.playEffect("other.ogg", true);
+    audio.stopAllEffects();
+    audio.waitForDecoding();
+    EXPECT_FALSE(audio.isEffectPlaying(other));
+    EXPECT_FALSE(audio.isEffectPlaying(looping));
+    EXPECT_THAT(log.errors(), ElementsAre());
+}
+
 TEST_F(AudioEngineTest, BadFilesAreNamedInTheLog) {
+    // A damaged effect is found as it is decoded, and from then on refused at once.
+    const int damaged = audio.playEffect("bad.ogg");
+    audio.waitForDecoding();
+    EXPECT_FALSE(audio.isEffectPlaying(damaged));
     EXPECT_EQ(audio.playEffect("bad.ogg"), AudioEngine::kNoEffect);
     EXPECT_EQ(audio.playEffect("absent.ogg"), AudioEngine::kNoEffect);
     audio.playMusic("bad.ogg", true);
