@@ -10,6 +10,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <string_view>
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,9 @@ constexpr uint16_t kMaxBatches = 1024;
 constexpr float kHalfPixel = 0.5F;
 /// The glyphs lie in pages of this density, which nearly every screen draws.
 constexpr float kWhitePixelDensity = 1;
+/// A flush costs the submitting thread about what a few hundred quads do, since the driver starts a new scene of
+/// its own; so the quads before it and those after it must each be at least this many.
+constexpr size_t kQuadsWorthAFlush = 512;
 
 static_assert(sizeof(Quad) == kVerticesPerQuad * sizeof(Vertex));
 
@@ -32,6 +37,15 @@ GLenum toGl(BlendFactor factor) {
                                               GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
                                               GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
     return kFactors[static_cast<size_t>(factor)];
+}
+
+/// Mesa's llvmpipe bins what it is given on the submitting thread, and starts rasterising on threads of its own only
+/// once it is flushed. Told to start on a frame's first batches, which often cover the screen (a backdrop, a map) with
+/// few quads, its threads fill them in while the rest is still being submitted. A tiling GPU would instead pay for a
+/// flush in the middle of a frame with an extra pass over the screen, so only this driver is told.
+bool driverRasterizesOnFlush() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
 }
 
 const void* bufferOffset(size_t bytes) {
@@ -151,23 +165,33 @@ bool DrawQueue::isFull() const {
     return batchCount_ >= kMaxBatches;
 }
 
-int DrawQueue::flush() {
+DrawQueue::Sent DrawQueue::flush() {
     if (batchCount_ == 0)
-        return 0;
+        return {};
     uploadQuads();
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
-    int calls = 0;
+    Sent sent;
     size_t first = 0;
+    size_t flushedUpTo = 0;
     const State* previous = nullptr;
     for (const Batch& batch : std::span(batches_).first(batchCount_)) {
         applyState(batch.state, previous);
-        calls += drawRange(first, batch.quads.size());
+        sent.drawCalls += drawRange(first, batch.quads.size());
         first += batch.quads.size();
         previous = &batch.state;
+        if (isWorthAFlush(first - flushedUpTo, upload_.size() - first)) {
+            glFlush();
+            flushedUpTo = first;
+            ++sent.earlyFlushes;
+        }
     }
     discard();
-    return calls;
+    return sent;
+}
+
+bool DrawQueue::isWorthAFlush(size_t sinceFlush, size_t left) const {
+    return rasterizesOnFlush_ && sinceFlush >= kQuadsWorthAFlush && left >= kQuadsWorthAFlush;
 }
 
 void DrawQueue::discard() {
@@ -184,8 +208,11 @@ void DrawQueue::uploadQuads() {
     upload_.clear();
     for (const Batch& batch : std::span(batches_).first(batchCount_))
         upload_.insert(upload_.end(), batch.quads.begin(), batch.quads.end());
-    if (bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_))
+    // The first frame of a context: a context made after a lost one may have another driver.
+    if (bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_)) {
         fillIndexBuffer();
+        rasterizesOnFlush_ = driverRasterizesOnFlush();
+    }
     bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, std::span(upload_).size_bytes(), upload_.data(), GL_STREAM_DRAW);
     baseQuad_ = 0;

@@ -28,8 +28,13 @@ public:
     /// Whether it is time to flush.
     bool isFull() const;
 
-    /// Draws and forgets every quad; returns the number of draw calls.
-    int flush();
+    struct Sent {
+        int drawCalls = 0;
+        int earlyFlushes = 0;
+    };
+
+    /// Draws and forgets every quad.
+    Sent flush();
     void discard();
 
 private:
@@ -63,6 +68,7 @@ private:
     void cover(const Cells& cells, uint16_t batch);
     uint16_t batchFor(const State& state, uint16_t earliest);
     void uploadQuads();
+    bool isWorthAFlush(size_t sinceFlush, size_t left) const;
     void applyState(const State& state, const State* previous) const;
     int drawRange(size_t first, size_t count);
 
@@ -81,6 +87,8 @@ private:
     size_t baseQuad_ = 0;
     GlName vertexBuffer_;
     GlName indexBuffer_;
+    /// Of the current context's driver.
+    bool rasterizesOnFlush_ = false;
 };
 
 } // namespace engine

@@ -186,7 +186,9 @@ void Renderer::drawInto(Texture& target, ColorRGBA clearColor, const std::functi
 }
 
 void Renderer::flush() {
-    stats_.drawCalls += queue_->flush();
+    const DrawQueue::Sent sent = queue_->flush();
+    stats_.drawCalls += sent.drawCalls;
+    stats_.earlyFlushes += sent.earlyFlushes;
 }
 
 Image Renderer::readPixels(RowOrder order) {

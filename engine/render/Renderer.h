@@ -21,6 +21,8 @@ struct RenderStats {
     int drawCalls = 0;
     int quadsDrawn = 0;
     int quadsCulled = 0;
+    /// How often the driver was told to start on what it had, before the end of what was submitted.
+    int earlyFlushes = 0;
 };
 
 class Renderer {

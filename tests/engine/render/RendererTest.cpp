@@ -9,7 +9,10 @@
 #include "render/ShaderCache.h"
 #include "render/TextureCache.h"
 
+#include <GLES2/gl2.h>
+
 #include <random>
+#include <string_view>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -97,6 +100,43 @@ TEST_F(RendererTest, MoreQuadsAndBatchesThanFitAtOnceAreAllDrawn) {
     EXPECT_EQ(colorAt({799, 24}), kRed);
     EXPECT_EQ(colorAt({5, 105}), kBlue);
     EXPECT_EQ(colorAt({1, 201}), kGreen);
+}
+
+/// Mesa's llvmpipe, which the tests run on, starts rasterising only when flushed.
+bool driverRasterizesOnFlush() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+}
+
+TEST_F(RendererTest, ALargeFrameIsFlushedOnceBetweenItsBatchesInEveryContextAndLooksTheSame) {
+    struct Case {
+        int quadsPerLayer;
+        int earlyFlushes;
+    };
+    for (const auto [quadsPerLayer, earlyFlushes] : {Case{600, 1}, Case{400, 0}}) {
+        SCOPED_TRACE(quadsPerLayer);
+        const std::array textures{plainTexture(kRed, 2), plainTexture(kGreen, 2)};
+        const Ref<Canvas> canvas = make<Canvas>([&] {
+            // The green quads cover half of each red one, so they cannot join its batch.
+            for (size_t layer = 0; layer < textures.size(); ++layer) {
+                for (int i = 0; i < quadsPerLayer; ++i) {
+                    const Vec2 corner(i % 40 * 10 + layer * 5, i / 40 * 10);
+                    renderer.drawQuad(Quad::of(Rect::at(corner, {10, 10})), {textures[layer]});
+                }
+            }
+        });
+        show(canvas);
+        for (int round = 0; round < 2; ++round) {
+            render();
+            EXPECT_EQ(renderer.stats().drawCalls, 2);
+            EXPECT_EQ(renderer.stats().earlyFlushes, driverRasterizesOnFlush() ? earlyFlushes : 0);
+            EXPECT_EQ(colorAt({2, 2}), kRed);
+            EXPECT_EQ(colorAt({7, 2}), kGreen);
+            EXPECT_EQ(colorAt({12, 2}), kGreen);
+            loseGlContext();
+        }
+        canvas->removeFromParent();
+    }
 }
 
 TEST_F(RendererTest, TheDesignAreaIsScaledCentredAndBarredOff) {
