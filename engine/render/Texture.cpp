@@ -385,7 +385,7 @@ void Texture::releasePixels() {
     if (hasSource())
         image_ = Image::withoutPixels(pixelWidth(), pixelHeight());
     else if (!image_.encoded_.empty())
-        image_.pixels_ = Bytes();
+        image_.pixels_ = RawBytes();
 }
 
 } // namespace engine
