@@ -23,6 +23,10 @@ bool isValidSize(int width, int height) {
     return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
 }
 
+bool fits(int width, int height, const RawBytes& rgba) {
+    return isValidSize(width, height) && rgba.size() == static_cast<size_t>(width) * height * kBytesPerPixel;
+}
+
 /// Decodes a JPEG into a surface of RGBA bytes, or gives null with SDL's reason.
 Surface decodeJpeg(ByteView encoded) {
     Surface surface = decodeJpegSurface(encoded);
@@ -35,7 +39,7 @@ Surface decodeJpeg(ByteView encoded) {
 struct DecodedPng {
     int width = 0;
     int height = 0;
-    Bytes rgba;
+    RawBytes rgba;
 };
 
 /// A chunk that the decoder keeps (text, profiles) may be this large, and all of them together this large; pixel
@@ -82,9 +86,9 @@ std::optional<DecodedPng> decodePng(ByteView encoded, const char*& reason) {
 /// Decodes either format into an image of premultiplied pixels, or gives null with the reason.
 std::optional<Image> decodeToImage(ByteView encoded, ImageFormat format, const char*& reason) {
     if (format == ImageFormat::Png) {
-        // The asset builder's larger pictures come in strips that several threads inflate at once.
+        // The asset builder's larger pictures come in strips that several threads inflate and premultiply at once.
         if (std::optional<StripPixels> strips = decodePngStrips(encoded, Image::kMaxSide))
-            return Image::fromRgba(strips->width, strips->height, std::move(strips->rgba));
+            return Image::fromPremultiplied(strips->width, strips->height, std::move(strips->rgba));
         std::optional<DecodedPng> png = decodePng(encoded, reason);
         if (!png)
             return std::nullopt;
@@ -106,7 +110,16 @@ uint8_t timesAlpha(unsigned channel, unsigned alpha) {
     return static_cast<uint8_t>((product + (product >> 8)) >> 8);
 }
 
-void premultiplyInPlace(std::span<uint8_t> rgba) {
+ColorRGBA unpremultiplied(ColorRGBA color) {
+    if (color.a == 0 || color.a == kOpaque)
+        return color;
+    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>(std::min(channel * 255 / color.a, 255)); };
+    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+} // namespace
+
+void premultiplyRgba(std::span<uint8_t> rgba) {
     constexpr size_t kAlpha = 3;
     constexpr size_t kRun = 4 * kBytesPerPixel;
     const auto premultiplyPixels = [&](size_t from, size_t to) {
@@ -127,21 +140,12 @@ void premultiplyInPlace(std::span<uint8_t> rgba) {
     premultiplyPixels(at, rgba.size());
 }
 
-ColorRGBA unpremultiplied(ColorRGBA color) {
-    if (color.a == 0 || color.a == kOpaque)
-        return color;
-    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>(std::min(channel * 255 / color.a, 255)); };
-    return {scale(color.r), scale(color.g), scale(color.b), color.a};
-}
-
-} // namespace
-
 Image::Image(int width, int height, ColorRGBA fill) {
     if (!isValidSize(width, height))
         return;
     width_ = width;
     height_ = height;
-    pixels_.resize(offsetOf(0, height));
+    pixels_.assign(offsetOf(0, height), 0);
     if (fill.a == 0)
         return;
     std::ranges::fill(row(0), premultiplied(fill));
@@ -157,6 +161,13 @@ Image Image::withoutPixels(int width, int height) {
 }
 
 std::optional<Image> Image::decode(ByteView encoded, std::string_view name) {
+    std::optional<Image> image = decodePixels(encoded, name);
+    if (image)
+        image->encoded_.assign(encoded.begin(), encoded.end());
+    return image;
+}
+
+std::optional<Image> Image::decodePixels(ByteView encoded, std::string_view name) {
     const std::optional<ImageHeader> header = readImageHeader(encoded);
     if (!header || !isValidSize(header->width, header->height)) {
         logError("image {}: not a PNG or JPEG of at most {} pixels a side", name, kMaxSide);
@@ -169,28 +180,36 @@ std::optional<Image> Image::decode(ByteView encoded, std::string_view name) {
         return std::nullopt;
     }
     image->density_ = header->density;
-    image->encoded_.resize(encoded.size());
-    std::memcpy(image->encoded_.data(), encoded.data(), encoded.size());
     return image;
 }
 
 std::optional<Image> Image::load(const std::string& path) {
-    const std::optional<Bytes> file = FileUtils::instance().getFileData(path);
+    std::optional<Bytes> file = FileUtils::instance().getFileData(path);
     if (!file) {
         logError("image {}: not found", path);
         return std::nullopt;
     }
-    return decode(*file, path);
+    // The file read here is the one the image keeps, rather than a copy of it.
+    std::optional<Image> image = decodePixels(*file, path);
+    if (image)
+        image->encoded_ = std::move(*file);
+    return image;
 }
 
 std::optional<Image> Image::fromRgba(int width, int height, ByteView rgba) {
-    return fromRgba(width, height, Bytes(rgba.begin(), rgba.end()));
+    return fromRgba(width, height, RawBytes(rgba.begin(), rgba.end()));
 }
 
-std::optional<Image> Image::fromRgba(int width, int height, Bytes rgba) {
-    if (!isValidSize(width, height) || rgba.size() != static_cast<size_t>(width) * height * kBytesPerPixel)
+std::optional<Image> Image::fromRgba(int width, int height, RawBytes rgba) {
+    if (!fits(width, height, rgba))
         return std::nullopt;
-    premultiplyInPlace(rgba);
+    premultiplyRgba(rgba);
+    return fromPremultiplied(width, height, std::move(rgba));
+}
+
+std::optional<Image> Image::fromPremultiplied(int width, int height, RawBytes rgba) {
+    if (!fits(width, height, rgba))
+        return std::nullopt;
     Image image;
     image.width_ = width;
     image.height_ = height;

@@ -3,6 +3,7 @@
 
 #include "core/Bytes.h"
 #include "core/Color.h"
+#include "core/RawBytes.h"
 
 #include <optional>
 #include <span>
@@ -35,7 +36,9 @@ public:
     /// From four bytes a pixel that are not premultiplied; nothing when their number does not fit the size.
     static std::optional<Image> fromRgba(int width, int height, ByteView rgba);
     /// The same, premultiplying the bytes where they are.
-    static std::optional<Image> fromRgba(int width, int height, Bytes rgba);
+    static std::optional<Image> fromRgba(int width, int height, RawBytes rgba);
+    /// From four bytes a pixel that are premultiplied already, taken as they are.
+    static std::optional<Image> fromPremultiplied(int width, int height, RawBytes rgba);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -62,6 +65,8 @@ private:
 
     /// Of a size but without pixels, for a texture that keeps none.
     static Image withoutPixels(int width, int height);
+    /// The pixels alone, with the density that the file gives; nothing after a log line that quotes `name`.
+    static std::optional<Image> decodePixels(ByteView encoded, std::string_view name);
 
     bool contains(const PixelRect& rect) const;
     size_t offsetOf(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * sizeof(ColorRGBA); }
@@ -69,7 +74,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     float density_ = 1;
-    Bytes pixels_;
+    RawBytes pixels_;
     /// The file that the pixels came from, while they are unchanged: a texture keeps this in place of them.
     Bytes encoded_;
 };
@@ -78,5 +83,9 @@ constexpr ColorRGBA premultiplied(ColorRGBA color) {
     const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * color.a + 127) / 255); };
     return {scale(color.r), scale(color.g), scale(color.b), color.a};
 }
+
+/// Multiplies the colour of whole straight RGBA pixels by their alpha where they are, rounding down, as decoded
+/// pictures are.
+void premultiplyRgba(std::span<uint8_t> rgba);
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "render/PngStrips.h"
 
+#include "core/Adler32.h"
 #include "core/Workers.h"
+#include "render/Image.h"
 
 #include <zlib.h>
 
@@ -31,7 +33,6 @@ constexpr uint8_t kTruecolourWithAlpha = 6;
 constexpr uint8_t kNoFilter = 0;
 constexpr int kColourChannels = 3;
 constexpr int kOutputChannels = 4;
-constexpr uint8_t kOpaque = 255;
 
 /// The compressed data opens with two bytes of zlib's own and ends with the sum of what it gives.
 constexpr size_t kStreamHeaderSize = 2;
@@ -142,7 +143,8 @@ bool isStreamHeader(ByteView bytes) {
            !(bytes[1] & kPresetDictionary) && (bytes[0] << 8 | bytes[1]) % kHeaderCheck == 0;
 }
 
-/// Inflates strips row by row into their place in the picture. Gives the sum of a strip's inflated bytes, or nothing.
+/// Inflates strips into their place in the picture, some rows at a time through a buffer of its own, widening RGB rows
+/// and premultiplying RGBA rows on the way. Gives the sum of a strip's inflated bytes, or nothing.
 class StripInflater {
 public:
     StripInflater() { ready_ = inflateInit2(&stream_, kRawDeflate) == Z_OK; }
@@ -167,21 +169,16 @@ public:
         stream_.next_in = const_cast<Bytef*>(data.data());
         stream_.avail_in = static_cast<uInt>(data.size());
 
-        const size_t packedSize = static_cast<size_t>(layout.width) * layout.channels;
-        const size_t rowSize = static_cast<size_t>(layout.width) * kOutputChannels;
-        const bool widened = layout.channels != kOutputChannels;
-        packed_.resize(widened ? packedSize : 0);
-        uLong sum = adler32(0, nullptr, 0);
-        for (int row = 0; row < strip.rows; ++row) {
-            uint8_t filter = 0;
-            uint8_t* to = pixels + (strip.firstRow + row) * rowSize;
-            // RGBA rows are inflated straight into their place; RGB rows are widened there.
-            uint8_t* packed = widened ? packed_.data() : to;
-            if (!inflateExactly(&filter, 1) || filter != kNoFilter || !inflateExactly(packed, packedSize))
+        // One call of zlib for many rows: each call copies what it gave into zlib's own window, and only a long call
+        // takes zlib's fast path throughout.
+        const int rowsAtOnce = static_cast<int>(std::max<size_t>(1, kBufferBytes / layout.rowSize()));
+        uint32_t sum = kAdler32Start;
+        for (int row = 0; row < strip.rows; row += rowsAtOnce) {
+            const int rows = std::min(rowsAtOnce, strip.rows - row);
+            rows_.resize(layout.rowSize() * rows);
+            if (!inflateExactly(rows_.data(), rows_.size()) || !place(layout, strip.firstRow + row, rows, pixels))
                 return std::nullopt;
-            sum = adler32(adler32(sum, &filter, 1), packed, static_cast<uInt>(packedSize));
-            if (widened)
-                widen(packed, to, layout.width);
+            sum = adler32Of(sum, rows_);
         }
         // Nothing may follow the rows: every strip but the last ends where its compressor started afresh, and the
         // last ends the stream, with the sum after it.
@@ -190,10 +187,14 @@ public:
         const bool ended = index + 1 == layout.strips.size()
                                ? status_ == Z_STREAM_END && stream_.avail_in == kStreamSumSize
                                : status_ != Z_STREAM_END && stream_.avail_in == 0;
-        return !more && ended ? std::optional(sum) : std::nullopt;
+        return !more && ended ? std::optional<uLong>(sum) : std::nullopt;
     }
 
 private:
+    /// The inflated rows of a strip go through a buffer of about this size, which stays in the processor's cache: a
+    /// larger one gains next to nothing, and each thread holds one while a picture decodes.
+    static constexpr size_t kBufferBytes = size_t{64} << 10;
+
     /// Whether the stream gave all of `size` bytes.
     bool inflateExactly(uint8_t* to, size_t size) {
         stream_.next_out = to;
@@ -202,6 +203,24 @@ private:
         for (status_ = Z_OK; status_ == Z_OK && stream_.avail_out > 0;)
             status_ = ::inflate(&stream_, Z_NO_FLUSH);
         return stream_.avail_out == 0;
+    }
+
+    /// Moves the buffer's rows to their place from `firstRow` on; false for a filtered row.
+    bool place(const Layout& layout, int firstRow, int rows, uint8_t* pixels) const {
+        const size_t size = static_cast<size_t>(layout.width) * kOutputChannels;
+        for (int row = 0; row < rows; ++row) {
+            const uint8_t* from = &rows_[row * layout.rowSize()];
+            if (from[0] != kNoFilter)
+                return false;
+            const std::span to(pixels + (firstRow + row) * size, size);
+            if (layout.channels == kOutputChannels) {
+                std::memcpy(to.data(), from + 1, size);
+                premultiplyRgba(to);
+            } else {
+                widen(from + 1, to.data(), layout.width);
+            }
+        }
+        return true;
     }
 
     static void widen(const uint8_t* packed, uint8_t* to, int width) {
@@ -214,7 +233,7 @@ private:
     z_stream stream_{};
     bool ready_ = false;
     int status_ = Z_OK;
-    Bytes packed_;
+    RawBytes rows_;
 };
 
 } // namespace
@@ -223,13 +242,18 @@ std::optional<StripPixels> decodePngStrips(ByteView file, int maxSide) {
     const std::optional<Layout> layout = readLayout(file, maxSide);
     if (!layout)
         return std::nullopt;
-    StripPixels decoded{layout->width, layout->height,
-                        Bytes(static_cast<size_t>(layout->width) * layout->height * kOutputChannels)};
+    // Every byte of the picture is written by one strip, or the picture is not given.
+    StripPixels decoded{layout->width, layout->height, RawBytes()};
+    decoded.rgba.resize(static_cast<size_t>(layout->width) * layout->height * kOutputChannels);
     const size_t count = layout->strips.size();
     std::vector<std::optional<uLong>> sums(count);
-    Workers::shared().forEach(count, [&](size_t index, unsigned) {
-        StripInflater inflater;
-        sums[index] = inflater.inflate(*layout, index, decoded.rgba.data());
+    // An inflater for each thread, made as it takes its first strip, and each where it stays.
+    std::vector<std::optional<StripInflater>> inflaters(Workers::shared().helpers() + 1);
+    Workers::shared().forEach(count, [&](size_t index, unsigned worker) {
+        std::optional<StripInflater>& inflater = inflaters[worker];
+        if (!inflater)
+            inflater.emplace();
+        sums[index] = inflater->inflate(*layout, index, decoded.rgba.data());
     });
     if (!std::ranges::all_of(sums, [](const std::optional<uLong>& sum) { return sum.has_value(); }))
         return std::nullopt;

@@ -4,16 +4,17 @@
 #pragma once
 
 #include "core/Bytes.h"
+#include "core/RawBytes.h"
 
 #include <optional>
 
 namespace engine {
 
-/// Straight RGBA pixels, top row first.
+/// RGBA pixels, top row first, with the colour premultiplied by the alpha.
 struct StripPixels {
     int width = 0;
     int height = 0;
-    Bytes rgba;
+    RawBytes rgba;
 };
 
 /// The type of the chunk that gives the rows of a strip, as a 4-byte big-endian number.

@@ -182,11 +182,13 @@ TEST_F(ImageDecodeTest, StraightPixelsArePremultipliedWhetherCopiedOrTakenOver) 
     const std::optional<Image> copied = Image::fromRgba(recipe.width, recipe.height, ByteView(straight));
     ASSERT_TRUE(copied);
     EXPECT_TRUE(std::ranges::equal(copied->pixels(), expectedPixels(recipe)));
-    const std::optional<Image> taken = Image::fromRgba(recipe.width, recipe.height, std::move(straight));
+    const std::optional<Image> taken =
+        Image::fromRgba(recipe.width, recipe.height, RawBytes(straight.begin(), straight.end()));
     ASSERT_TRUE(taken);
     EXPECT_TRUE(std::ranges::equal(taken->pixels(), expectedPixels(recipe)));
-    EXPECT_FALSE(Image::fromRgba(0, 4, Bytes()));
-    EXPECT_FALSE(Image::fromRgba(Image::kMaxSide + 1, 1, Bytes(size_t{Image::kMaxSide + 1} * 4)));
+    EXPECT_FALSE(Image::fromRgba(0, 4, RawBytes()));
+    EXPECT_FALSE(Image::fromRgba(Image::kMaxSide + 1, 1, RawBytes(size_t{Image::kMaxSide + 1} * 4)));
+    EXPECT_FALSE(Image::fromRgba(2, 2, RawBytes(15)));
 }
 
 TEST_F(ImageDecodeTest, PicturesInStripsAreInflatedOnSeveralThreadsAndAnyDoubtIsLeftToTheGeneralDecoder) {
@@ -194,6 +196,7 @@ TEST_F(ImageDecodeTest, PicturesInStripsAreInflatedOnSeveralThreadsAndAnyDoubtIs
         {"RGBA in strips, the last one shorter", {.rowsPerStrip = 60}},
         {"RGB in strips", {.colourType = kRgb, .rowsPerStrip = 100}},
         {"one row a strip", {.width = 5, .height = 9, .rowsPerStrip = 1}},
+        {"strips longer than an inflater takes at once", {.height = 300, .rowsPerStrip = 200}},
     };
     for (const auto& [name, recipe] : inStrips) {
         const Bytes file = encodePng(recipe);

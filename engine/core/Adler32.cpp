@@ -1,0 +1,82 @@
+#include "core/Adler32.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#else
+#include <zlib.h>
+#endif
+
+namespace engine {
+
+#if defined(__SSE2__)
+
+namespace {
+
+/// Both halves of the sum are kept modulo this prime.
+constexpr uint32_t kModulus = 65521;
+constexpr int kHalfBits = 16;
+constexpr uint32_t kHalfMask = 0xFFFF;
+constexpr size_t kBlock = 32;
+/// The most blocks after which no lane of the sums can have overflowed; the halves are then reduced.
+constexpr size_t kMostBlocks = 5552 / kBlock;
+
+uint32_t sumOfLanes(__m128i lanes) {
+    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 0, 3, 2)));
+    lanes = _mm_add_epi32(lanes, _mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 3, 0, 1)));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(lanes));
+}
+
+} // namespace
+
+// Over a block of 32 bytes d0…d31 the first half grows by their sum, and the second by 32 times the first half before
+// the block plus 32 d0 + 31 d1 + … + 1 d31. The lanes keep the sums of the bytes, of those sums before each block, and
+// of the weighted bytes, each of which is added up once for a run of blocks.
+uint32_t adler32Of(uint32_t sum, ByteView bytes) {
+    uint32_t first = sum & kHalfMask;
+    uint32_t second = sum >> kHalfBits;
+    const uint8_t* at = bytes.data();
+    size_t left = bytes.size();
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weights[] = {_mm_setr_epi16(32, 31, 30, 29, 28, 27, 26, 25),
+                               _mm_setr_epi16(24, 23, 22, 21, 20, 19, 18, 17),
+                               _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9), _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1)};
+    while (left >= kBlock) {
+        const size_t blocks = std::min(left / kBlock, kMostBlocks);
+        __m128i bytesSum = zero;
+        __m128i sumsBefore = zero;
+        __m128i weighted = zero;
+        for (size_t block = 0; block < blocks; ++block, at += kBlock) {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + kBlock / 2));
+            sumsBefore = _mm_add_epi32(sumsBefore, bytesSum);
+            bytesSum = _mm_add_epi32(bytesSum, _mm_add_epi32(_mm_sad_epu8(low, zero), _mm_sad_epu8(high, zero)));
+            const __m128i lowProducts = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights[0]),
+                                                      _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights[1]));
+            const __m128i highProducts = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights[2]),
+                                                       _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights[3]));
+            weighted = _mm_add_epi32(weighted, _mm_add_epi32(lowProducts, highProducts));
+        }
+        const uint64_t grown = second + uint64_t{blocks} * kBlock * first + uint64_t{kBlock} * sumOfLanes(sumsBefore) +
+                               sumOfLanes(weighted);
+        first = (first + sumOfLanes(bytesSum)) % kModulus;
+        second = static_cast<uint32_t>(grown % kModulus);
+        left -= blocks * kBlock;
+    }
+    for (; left > 0; --left) {
+        first += *at++;
+        second += first;
+    }
+    return (second % kModulus) << kHalfBits | (first % kModulus);
+}
+
+#else
+
+uint32_t adler32Of(uint32_t sum, ByteView bytes) {
+    return static_cast<uint32_t>(adler32_z(sum, bytes.data(), bytes.size()));
+}
+
+#endif
+
+} // namespace engine
