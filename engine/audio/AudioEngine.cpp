@@ -63,10 +63,14 @@ class AudioEngine::Mixer {
 public:
     static std::unique_ptr<Mixer> open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            // Made ready here, on this thread, rather than by whichever first loads a file: effects are decoded on the
+            // decoder's thread while music is loaded on this one.
+            Mix_Init(MIX_INIT_OGG);
             if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kSamplesPerBuffer) == 0) {
                 Mix_AllocateChannels(kChannels);
                 return std::make_unique<Mixer>();
             }
+            Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
         logInfo("no sound device, running silent: {}", SDL_GetError());
