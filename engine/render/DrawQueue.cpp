@@ -22,6 +22,9 @@ constexpr size_t kMaxQuadsPerCall = 0x10000 / kVerticesPerQuad;
 /// Bounds the search for a batch to join.
 constexpr uint16_t kMaxBatches = 1024;
 constexpr float kHalfPixel = 0.5F;
+/// How far from a whole pixel or texel a corner may lie and still count as on it: far less than the smallest step of
+/// a filter's weights, so that such a corner's samples take all of their texel.
+constexpr float kWholeTolerance = 1.0F / 1024;
 /// The glyphs lie in pages of this density, which nearly every screen draws.
 constexpr float kWhitePixelDensity = 1;
 /// A flush costs the submitting thread about what a few hundred quads do, since the driver starts a new scene of
@@ -95,12 +98,47 @@ const TexturePages::Place& whitePixel() {
     return place;
 }
 
+bool isWhole(float value) {
+    return std::abs(value - std::round(value)) <= kWholeTolerance;
+}
+
+/// Whether a run of `texels` starting at texel `firstTexel` covers a run of `pixels` starting at pixel `firstPixel`
+/// one to one, either way round.
+bool coversOneToOne(float firstPixel, float pixels, float firstTexel, float texels) {
+    return isWhole(firstPixel) && isWhole(firstTexel) && isWhole(firstTexel + texels) && pixels > 0 &&
+           std::abs(std::abs(texels) - pixels) <= kWholeTolerance;
+}
+
 } // namespace
 
 DrawQueue::DrawQueue() : standardShader_(ShaderCache::instance().find(kShaderPositionTextureColor)) {}
 
-void DrawQueue::setView(const Rect& view) {
+void DrawQueue::setView(const Rect& view, float pixelsPerPoint) {
     view_ = view;
+    pixelsPerPoint_ = pixelsPerPoint;
+}
+
+bool DrawQueue::samplesTexelCentres(std::span<const Quad> quads, const Texture& texture) const {
+    const float texelsWide = static_cast<float>(texture.pixelWidth());
+    const float texelsHigh = static_cast<float>(texture.pixelHeight());
+    return std::ranges::all_of(quads, [&](const Quad& quad) {
+        const Vertex& bottomLeft = quad.bottomLeft;
+        const Vertex& topRight = quad.topRight;
+        const bool upright =
+            bottomLeft.position.x == quad.topLeft.position.x && topRight.position.x == quad.bottomRight.position.x &&
+            bottomLeft.position.y == quad.bottomRight.position.y && topRight.position.y == quad.topLeft.position.y &&
+            bottomLeft.uv.x == quad.topLeft.uv.x && topRight.uv.x == quad.bottomRight.uv.x &&
+            bottomLeft.uv.y == quad.bottomRight.uv.y && topRight.uv.y == quad.topLeft.uv.y;
+        if (!upright)
+            return false;
+        const Vec2 firstPixel = (bottomLeft.position - view_.origin()) * pixelsPerPoint_;
+        const Vec2 pixels = (topRight.position - bottomLeft.position) * pixelsPerPoint_;
+        // Texture rows run from the top down, so the quad's bottom shows its last row of texels.
+        return coversOneToOne(firstPixel.x, pixels.x, bottomLeft.uv.x * texelsWide,
+                              (topRight.uv.x - bottomLeft.uv.x) * texelsWide) &&
+               coversOneToOne(firstPixel.y, pixels.y, bottomLeft.uv.y * texelsHigh,
+                              (topRight.uv.y - bottomLeft.uv.y) * texelsHigh);
+    });
 }
 
 void DrawQueue::add(std::span<const Quad> quads, const Rect& bounds, Material material) {
@@ -112,10 +150,14 @@ void DrawQueue::add(std::span<const Quad> quads, const Rect& bounds, Material ma
     const Cells cells = cellsUnder(bounds);
     const uint16_t index = batchFor({material, scissor_}, topBatchIn(cells));
     cover(cells, index);
-    std::vector<Quad>& batched = batches_[index].quads;
+    Batch& batch = batches_[index];
+    std::vector<Quad>& batched = batch.quads;
     batched.insert(batched.end(), quads.begin(), quads.end());
-    if (!plain)
+    // A plain quad samples the middle of its white pixel, which filtering keeps white either way.
+    if (!plain) {
+        batch.texelCentres = batch.texelCentres && samplesTexelCentres(quads, *material.texture);
         return;
+    }
     // Every corner samples the middle of the white pixel, asked each time since the page can grow.
     const TexturePages::Place& white = whitePixel();
     const Rect middle{(white.pixels.x + kHalfPixel) / white.page->pixelWidth(),
@@ -158,6 +200,8 @@ uint16_t DrawQueue::batchFor(const State& state, uint16_t earliest) {
     batch.state = state;
     batch.texture = state.material.texture;
     batch.shader = state.material.shader;
+    // Only the standard program is known to sample nowhere but at the texture coordinates.
+    batch.texelCentres = state.material.shader == standardShader_;
     return batchCount_++;
 }
 
@@ -174,12 +218,12 @@ DrawQueue::Sent DrawQueue::flush() {
     Sent sent;
     size_t first = 0;
     size_t flushedUpTo = 0;
-    const State* previous = nullptr;
+    const Batch* previous = nullptr;
     for (const Batch& batch : std::span(batches_).first(batchCount_)) {
-        applyState(batch.state, previous);
+        applyState(batch, previous);
         sent.drawCalls += drawRange(first, batch.quads.size());
         first += batch.quads.size();
-        previous = &batch.state;
+        previous = &batch;
         if (isWorthAFlush(first - flushedUpTo, upload_.size() - first)) {
             glFlush();
             flushedUpTo = first;
@@ -219,17 +263,19 @@ void DrawQueue::uploadQuads() {
     pointAttributesAt(baseQuad_);
 }
 
-void DrawQueue::applyState(const State& state, const State* previous) const {
+void DrawQueue::applyState(const Batch& batch, const Batch* previous) const {
+    const State& state = batch.state;
     const Material& material = state.material;
-    if (!previous || material.shader != previous->material.shader) {
+    const State* before = previous ? &previous->state : nullptr;
+    if (!before || material.shader != before->material.shader) {
         const glm::mat4 projection = glm::ortho(view_.x, view_.maxX(), view_.y, view_.maxY());
         material.shader->use(&projection[0].x);
     }
-    if (!previous || material.texture != previous->material.texture)
-        material.texture->bind();
-    if (!previous || material.blend != previous->material.blend)
+    if (!before || material.texture != before->material.texture || batch.texelCentres != previous->texelCentres)
+        material.texture->bind(batch.texelCentres ? TextureSampling::TexelCentres : TextureSampling::AsSet);
+    if (!before || material.blend != before->material.blend)
         glBlendFunc(toGl(material.blend.source), toGl(material.blend.destination));
-    if (!previous || state.scissor != previous->scissor)
+    if (!before || state.scissor != before->scissor)
         glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
 }
 

@@ -17,8 +17,8 @@ class DrawQueue {
 public:
     DrawQueue();
 
-    /// Sets the points that the viewport shows. The queue must be empty.
-    void setView(const Rect& view);
+    /// Sets the points that the viewport shows, at so many pixels to a point. The queue must be empty.
+    void setView(const Rect& view, float pixelsPerPoint);
     /// Applies to the quads that are added from now on.
     void setScissor(const PixelRect& scissor) { scissor_ = scissor; }
 
@@ -54,6 +54,9 @@ private:
         Ref<Texture> texture;
         Ref<ShaderProgram> shader;
         std::vector<Quad> quads;
+        /// Whether every quad shows its texels one to one on whole pixels, so that every sample of the standard
+        /// program falls on a texel's centre.
+        bool texelCentres = false;
     };
 
     struct Cells {
@@ -69,10 +72,13 @@ private:
     uint16_t batchFor(const State& state, uint16_t earliest);
     void uploadQuads();
     bool isWorthAFlush(size_t sinceFlush, size_t left) const;
-    void applyState(const State& state, const State* previous) const;
+    /// Whether each of these quads in the view's points shows its texels of `texture` one to one on whole pixels.
+    bool samplesTexelCentres(std::span<const Quad> quads, const Texture& texture) const;
+    void applyState(const Batch& batch, const Batch* previous) const;
     int drawRange(size_t first, size_t count);
 
     Rect view_;
+    float pixelsPerPoint_ = 1;
     PixelRect scissor_;
     ShaderProgram* standardShader_;
 

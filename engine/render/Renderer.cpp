@@ -212,7 +212,8 @@ void Renderer::bindSurface() {
     const PixelRect whole = wholeOf(surface_.pixelSize);
     glBindFramebuffer(GL_FRAMEBUFFER, surface_.framebuffer);
     glViewport(0, 0, whole.width, whole.height);
-    queue_->setView(Rect::at(-surface_.origin / surface_.scale, surface_.pixelSize * (1 / surface_.scale)));
+    queue_->setView(Rect::at(-surface_.origin / surface_.scale, surface_.pixelSize * (1 / surface_.scale)),
+                    surface_.scale);
     applyClip();
 }
 

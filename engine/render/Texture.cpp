@@ -268,7 +268,7 @@ bool Texture::extendOnCard(int pixelHeight) {
     return true;
 }
 
-unsigned Texture::bind() {
+unsigned Texture::bind(TextureSampling sampling) {
     if (name_.get()) {
         glBindTexture(GL_TEXTURE_2D, name_.get());
         sendQueued();
@@ -279,6 +279,7 @@ unsigned Texture::bind() {
     }
     if (samplingChanged_)
         applySampling();
+    applyFilter(sampling);
     return name_.get();
 }
 
@@ -334,14 +335,31 @@ void Texture::applySampling() {
     // ES 2 draws any other texture black if it repeats or has mipmaps.
     const bool powerOfTwo = std::has_single_bit<unsigned>(pixelWidth()) && std::has_single_bit<unsigned>(pixelHeight());
     const bool mipmapped = powerOfTwo && filter_ == TextureFilter::Trilinear;
-    const GLint filter = filter_ == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = powerOfTwo && wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     if (mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    // Set again below, for the draw that binds the texture.
+    cardFilter_ = 0;
+    if (mipmapped) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        cardFilter_ = GL_LINEAR_MIPMAP_LINEAR;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::applyFilter(TextureSampling sampling) {
+    // Mipmaps are left as they are: which level a sample takes depends on more than where it falls.
+    if (cardFilter_ == GL_LINEAR_MIPMAP_LINEAR)
+        return;
+    const bool nearest = filter_ == TextureFilter::Nearest || sampling == TextureSampling::TexelCentres;
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    if (filter == cardFilter_)
+        return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    cardFilter_ = filter;
 }
 
 void Texture::restorePixels() {

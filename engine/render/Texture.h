@@ -20,6 +20,15 @@ enum class TextureFilter {
 /// Repeat needs sides that are powers of two.
 enum class TextureWrap { Clamp, Repeat };
 
+/// How one draw samples a texture.
+enum class TextureSampling {
+    /// With the texture's own filter.
+    AsSet,
+    /// Every sample falls on the centre of a texel, where linear filtering gives the texel itself: a linear texture is
+    /// then sampled as nearest, which gives the same pixels for less work.
+    TexelCentres,
+};
+
 /// Takes a strip of whole rows of a texture's pixels, with the y of its top row.
 using StripSink = std::function<void(int y, const Image& strip)>;
 
@@ -88,7 +97,7 @@ public:
     unsigned coordinatesVersion() const { return coordinatesVersion_; }
 
     /// Makes this the texture that GL draws with, uploading it if need be, and returns its GL name.
-    unsigned bind();
+    unsigned bind(TextureSampling sampling = TextureSampling::AsSet);
     /// Whether the pixels are on the card in the present context.
     bool isUploaded() const { return name_.get() != 0; }
 
@@ -99,6 +108,8 @@ private:
     /// Fills the bound texture on the card from the source's strips; what they leave out is cleared.
     void sendStrips();
     void applySampling();
+    /// Sets the filter on the card where it is not already what `sampling` needs.
+    void applyFilter(TextureSampling sampling);
     /// Whether the source makes the pixels again, whole or in strips.
     bool hasSource() const { return source_.make || source_.makeInStrips; }
     /// The whole picture from the source's strips; nothing where they did not all come.
@@ -131,6 +142,8 @@ private:
     TextureFilter filter_ = TextureFilter::Linear;
     TextureWrap wrap_ = TextureWrap::Clamp;
     bool samplingChanged_ = true;
+    /// The filter of the card's copy, which a draw of texel centres may have set to nearest; 0 before it is set.
+    int cardFilter_ = 0;
     unsigned coordinatesVersion_ = 0;
     GlName name_;
     std::vector<Band> queued_;

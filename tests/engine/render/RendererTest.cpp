@@ -202,6 +202,49 @@ TEST_F(RendererTest, ACustomShaderAppliesToItsNodeOnlyAndABrokenOneIsRefused) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nonsense")));
 }
 
+/// The filter of the texture that the latest draw used, which is still bound.
+GLint filterOfTheLastTexture() {
+    GLint filter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
+    return filter;
+}
+
+TEST_F(RendererTest, TexelsShownOneToOneOnWholePixelsAreSampledWithoutFilteringAndAllOthersAreFiltered) {
+    constexpr std::array kTexels{kRed, kGreen, kBlue, kYellow};
+    Image stripes(kTexels.size(), 1);
+    for (size_t x = 0; x < kTexels.size(); ++x)
+        stripes.row(0)[x] = withAlpha(kTexels[x], kOpaque);
+    const Ref<Texture> texture = Texture::create(stripes);
+    Sprite* sprite = show(cornerSprite(texture), {10, 10});
+
+    struct Case {
+        Vec2 position;
+        float scale;
+        bool mirrored;
+        bool texelCentres;
+    };
+    for (const Case& test :
+         {Case{{10, 10}, 1, false, true}, Case{{10, 10}, 1, true, true}, Case{{10.5F, 10}, 1, false, false},
+          Case{{10, 10.25F}, 1, false, false}, Case{{10, 10}, 2, false, false}, Case{{10, 10}, 1, false, true}}) {
+        sprite->setPosition(test.position);
+        sprite->setScale(test.scale);
+        sprite->setFlipX(test.mirrored);
+        render();
+        const std::string label =
+            fmt::format("at {}, {} scaled {} mirrored {}", test.position.x, test.position.y, test.scale, test.mirrored);
+        EXPECT_EQ(filterOfTheLastTexture(), test.texelCentres ? GL_NEAREST : GL_LINEAR) << label;
+        if (!test.texelCentres)
+            continue;
+        for (size_t x = 0; x < kTexels.size(); ++x)
+            EXPECT_EQ(colorAt({10.5F + x, 10.5F}), kTexels[test.mirrored ? kTexels.size() - 1 - x : x]) << label;
+    }
+
+    // Half a pixel to the right, each pixel still takes half of each of two texels.
+    sprite->setPosition({10.5F, 10});
+    render();
+    EXPECT_THAT(colorAt({11.5F, 10.5F}), IsColor({128, 128, 0}));
+}
+
 TEST_F(RendererTest, QuadsShowTheTextureAsItWasWhenTheyWereSubmitted) {
     show(make<Canvas>([&] {
         const Ref<Texture> texture = plainTexture(kRed, 10);
