@@ -13,6 +13,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -110,6 +114,73 @@ uint8_t timesAlpha(unsigned channel, unsigned alpha) {
     return static_cast<uint8_t>((product + (product >> 8)) >> 8);
 }
 
+void premultiplyEachPixel(std::span<uint8_t> rgba) {
+    constexpr size_t kAlpha = 3;
+    for (size_t at = 0; at < rgba.size(); at += kBytesPerPixel) {
+        const uint8_t alpha = rgba[at + kAlpha];
+        for (size_t channel = 0; channel < kAlpha; ++channel)
+            rgba[at + channel] = timesAlpha(rgba[at + channel], alpha);
+    }
+}
+
+#if defined(__SSE2__)
+
+/// Premultiplies four pixels at once, each colour in a lane of 16 bits, where c × a + 1 and the rounding after it fit.
+/// Most pixels of a picture are opaque and stay as they are, and many are wholly clear and become zero. Gives how many
+/// bytes it did not reach.
+size_t premultiplyFourAtOnce(std::span<uint8_t> rgba) {
+    constexpr size_t kFour = 4 * kBytesPerPixel;
+    constexpr int kAllLanes = 0xFFFF;
+    constexpr int kHalfLaneBits = 8;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    // The alpha is multiplied by 255 over 255, which gives it back as it was.
+    const __m128i alphaTimesOpaque = _mm_setr_epi16(0, 0, 0, kOpaque, 0, 0, 0, kOpaque);
+    const __m128i one = _mm_set1_epi16(1);
+    const auto timesTheirAlpha = [&](__m128i twoPixels) {
+        const __m128i alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(twoPixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i factor = _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaTimesOpaque);
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(twoPixels, factor), one);
+        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, kHalfLaneBits)), kHalfLaneBits);
+    };
+    size_t at = 0;
+    for (; at + kFour <= rgba.size(); at += kFour) {
+        auto* place = reinterpret_cast<__m128i*>(rgba.data() + at);
+        const __m128i pixels = _mm_loadu_si128(place);
+        const __m128i alphas = _mm_and_si128(pixels, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) == kAllLanes)
+            continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == kAllLanes) {
+            _mm_storeu_si128(place, zero);
+            continue;
+        }
+        _mm_storeu_si128(place, _mm_packus_epi16(timesTheirAlpha(_mm_unpacklo_epi8(pixels, zero)),
+                                                 timesTheirAlpha(_mm_unpackhi_epi8(pixels, zero))));
+    }
+    return rgba.size() - at;
+}
+
+#else
+
+/// Looks at the alphas of four pixels at a time, which passes opaque pixels quickly. Gives how many bytes it did not
+/// reach.
+size_t premultiplyFourAtOnce(std::span<uint8_t> rgba) {
+    constexpr size_t kAlpha = 3;
+    constexpr size_t kFour = 4 * kBytesPerPixel;
+    size_t at = 0;
+    for (; at + kFour <= rgba.size(); at += kFour) {
+        const uint8_t all = rgba[at + kAlpha] & rgba[at + kBytesPerPixel + kAlpha] &
+                            rgba[at + 2 * kBytesPerPixel + kAlpha] & rgba[at + 3 * kBytesPerPixel + kAlpha];
+        if (all != kOpaque)
+            premultiplyEachPixel(rgba.subspan(at, kFour));
+    }
+    return rgba.size() - at;
+}
+
+#endif
+
 ColorRGBA unpremultiplied(ColorRGBA color) {
     if (color.a == 0 || color.a == kOpaque)
         return color;
@@ -120,24 +191,8 @@ ColorRGBA unpremultiplied(ColorRGBA color) {
 } // namespace
 
 void premultiplyRgba(std::span<uint8_t> rgba) {
-    constexpr size_t kAlpha = 3;
-    constexpr size_t kRun = 4 * kBytesPerPixel;
-    const auto premultiplyPixels = [&](size_t from, size_t to) {
-        for (size_t at = from; at < to; at += kBytesPerPixel) {
-            const uint8_t alpha = rgba[at + kAlpha];
-            for (size_t channel = 0; channel < kAlpha; ++channel)
-                rgba[at + channel] = timesAlpha(rgba[at + channel], alpha);
-        }
-    };
-    // Most pixels of a picture are opaque and stay as they are; looking at four at a time passes them quickly.
-    size_t at = 0;
-    for (; at + kRun <= rgba.size(); at += kRun) {
-        const uint8_t all = rgba[at + kAlpha] & rgba[at + kBytesPerPixel + kAlpha] &
-                            rgba[at + 2 * kBytesPerPixel + kAlpha] & rgba[at + 3 * kBytesPerPixel + kAlpha];
-        if (all != kOpaque)
-            premultiplyPixels(at, at + kRun);
-    }
-    premultiplyPixels(at, rgba.size());
+    const size_t left = premultiplyFourAtOnce(rgba);
+    premultiplyEachPixel(rgba.last(left));
 }
 
 Image::Image(int width, int height, ColorRGBA fill) {

@@ -1,7 +1,7 @@
 #include "render/PngStrips.h"
 
-#include "core/Adler32.h"
 #include "core/Workers.h"
+#include "core/ZlibStream.h"
 #include "render/Image.h"
 
 #include <zlib.h>
@@ -134,15 +134,6 @@ std::optional<Layout> readLayout(ByteView file, int maxSide) {
     return layout;
 }
 
-bool isStreamHeader(ByteView bytes) {
-    constexpr uint8_t kDeflate = 8;
-    constexpr uint8_t kLargestWindow = 7;
-    constexpr uint8_t kPresetDictionary = 0x20;
-    constexpr unsigned kHeaderCheck = 31;
-    return bytes.size() >= kStreamHeaderSize && (bytes[0] & 0x0F) == kDeflate && (bytes[0] >> 4) <= kLargestWindow &&
-           !(bytes[1] & kPresetDictionary) && (bytes[0] << 8 | bytes[1]) % kHeaderCheck == 0;
-}
-
 /// Inflates strips into their place in the picture, some rows at a time through a buffer of its own, widening RGB rows
 /// and premultiplying RGBA rows on the way. Gives the sum of a strip's inflated bytes, or nothing.
 class StripInflater {
@@ -162,7 +153,7 @@ public:
             return std::nullopt;
         ByteView data = strip.typeAndData.subspan(kFieldSize);
         if (index == 0) {
-            if (!isStreamHeader(data))
+            if (!isZlibStreamHeader(data))
                 return std::nullopt;
             data = data.subspan(kStreamHeaderSize);
         }

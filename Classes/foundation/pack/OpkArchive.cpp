@@ -1,9 +1,8 @@
 #include "foundation/pack/OpkArchive.h"
 
 #include "core/Log.h"
+#include "core/ZlibStream.h"
 #include "platform/FileUtils.h"
-
-#include <zlib.h>
 
 #include <limits>
 
@@ -59,12 +58,9 @@ std::optional<c_opk_archive::Body> c_opk_archive::readBody(const PackEntry& entr
 std::optional<Bytes> c_opk_archive::inflate(const Body& body) {
     if (body.size > std::min(kMaxFileSize, body.stored.size() * kMaxRatio))
         return std::nullopt;
-    // Given no room at all, zlib would pass a file of one byte as an empty one.
-    Bytes plain(std::max(body.size, 1U));
-    uLongf produced = plain.size();
-    if (uncompress(plain.data(), &produced, body.stored.data(), body.stored.size()) != Z_OK || produced != body.size)
+    Bytes plain(body.size);
+    if (!engine::inflateWhole(body.stored, plain))
         return std::nullopt;
-    plain.resize(produced);
     return plain;
 }
 

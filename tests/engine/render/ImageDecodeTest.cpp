@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <random>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -189,6 +191,34 @@ TEST_F(ImageDecodeTest, StraightPixelsArePremultipliedWhetherCopiedOrTakenOver) 
     EXPECT_FALSE(Image::fromRgba(0, 4, RawBytes()));
     EXPECT_FALSE(Image::fromRgba(Image::kMaxSide + 1, 1, RawBytes(size_t{Image::kMaxSide + 1} * 4)));
     EXPECT_FALSE(Image::fromRgba(2, 2, RawBytes(15)));
+}
+
+// Pixels are premultiplied some at a time: every pixel must take its own alpha, whatever its neighbours' alphas are,
+// opaque and clear ones among them, and however many pixels follow the last whole group.
+TEST_F(ImageDecodeTest, EveryPixelIsPremultipliedByItsOwnAlphaWhateverItsNeighbours) {
+    std::mt19937 random(27);
+    Bytes straight;
+    for (int colour = 0; colour < 256; ++colour) {
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            const auto mixed = static_cast<uint8_t>(alpha * 7 + colour);
+            straight.insert(straight.end(), {static_cast<uint8_t>(colour), static_cast<uint8_t>(255 - colour),
+                                             static_cast<uint8_t>(colour ^ alpha), mixed});
+        }
+    }
+    constexpr uint8_t kAlphas[] = {0, kOpaque, 1, 254};
+    for (int pixel = 0; pixel < 1001; ++pixel) {
+        const uint8_t alpha = pixel % 5 == 0 ? static_cast<uint8_t>(random()) : kAlphas[random() % 4];
+        straight.insert(straight.end(), {static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                                         static_cast<uint8_t>(random()), alpha});
+    }
+    RawBytes premultiplied(straight.begin(), straight.end());
+    premultiplyRgba(premultiplied);
+    for (size_t at = 0; at < straight.size(); at += 4) {
+        const unsigned alpha = straight[at + 3];
+        for (size_t channel = 0; channel < 3; ++channel)
+            ASSERT_EQ(premultiplied[at + channel], straight[at + channel] * alpha / 255) << at + channel;
+        ASSERT_EQ(premultiplied[at + 3], alpha) << at;
+    }
 }
 
 TEST_F(ImageDecodeTest, PicturesInStripsAreInflatedOnSeveralThreadsAndAnyDoubtIsLeftToTheGeneralDecoder) {
