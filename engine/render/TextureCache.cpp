@@ -35,7 +35,8 @@ Ref<Texture> decodingInBackground(const std::string& path, Bytes& file) {
     if (!decode)
         return nullptr;
     auto pending = std::make_shared<PendingPicture>(PendingPicture{std::move(decode), path});
-    Ref<Texture> texture = Texture::fromSource(header->width, header->height, {[pending] { return pending->pixels(); }});
+    Ref<Texture> texture =
+        Texture::fromSource(header->width, header->height, {[pending] { return pending->pixels(); }});
     if (texture)
         texture->setDensity(header->density);
     return texture;
