@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,12 +12,80 @@ thread_local bool tInJob = false;
 
 } // namespace
 
+/// What a batch's handle, the queue and the threads running its jobs share, so that it outlives whichever lets go
+/// last. It knows nothing of the workers, which may end before it.
+struct Workers::Shared {
+    Shared(size_t count, Job job, std::shared_ptr<std::atomic<unsigned>> waiting)
+        : job(std::move(job)), count(count), waiting(std::move(waiting)) {}
+
+    const Job job;
+    const size_t count;
+    /// The next index to take; beyond `count` once all are taken.
+    std::atomic<size_t> next = 0;
+    /// Whether a thread waits for the batch, so that helpers take its jobs first.
+    std::atomic<bool> waited = false;
+    /// The workers' count of queued batches that are waited for; null for a batch that no helper takes.
+    const std::shared_ptr<std::atomic<unsigned>> waiting;
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    /// Threads taking jobs of the batch.
+    unsigned running = 0;
+    /// Whether a waiting thread has taken its part, which only one does, as worker 0.
+    bool taken = false;
+
+    bool allTaken() const { return next.load() >= count; }
+
+    /// Runs jobs until none is left, or, for a helper, until `leave` says that another batch needs it more.
+    template <class Leave>
+    void take(unsigned worker, Leave leave) {
+        {
+            const std::lock_guard lock(mutex);
+            ++running;
+        }
+        const bool outer = std::exchange(tInJob, true);
+        for (size_t index = next++; index < count; index = next++) {
+            job(index, worker);
+            if (leave())
+                break;
+        }
+        tInJob = outer;
+        const std::lock_guard lock(mutex);
+        if (--running == 0 && allTaken())
+            finished.notify_all();
+    }
+
+    void wait() {
+        std::unique_lock lock(mutex);
+        if (!std::exchange(taken, true)) {
+            if (waiting && !waited.exchange(true))
+                ++*waiting;
+            lock.unlock();
+            take(0, [] { return false; });
+            // Every job is taken: helpers in other batches need no longer give way to this one.
+            if (waiting && waited.exchange(false))
+                --*waiting;
+            lock.lock();
+        }
+        finished.wait(lock, [&] { return running == 0 && allTaken(); });
+    }
+
+    void cancel() {
+        // Whatever is taken from now on lies beyond the end; what was taken before is running.
+        next = count;
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [&] { return running == 0; });
+        if (waiting && waited.exchange(false))
+            --*waiting;
+    }
+};
+
 Workers& Workers::shared() {
     static Workers workers(std::min(kMostHelpers, std::max(std::thread::hardware_concurrency(), 1U) - 1));
     return workers;
 }
 
-Workers::Workers(unsigned helpers) : wanted_(helpers) {}
+Workers::Workers(unsigned helpers) : wanted_(helpers), waiting_(std::make_shared<std::atomic<unsigned>>(0)) {}
 
 Workers::~Workers() {
     {
@@ -29,29 +98,38 @@ Workers::~Workers() {
 }
 
 void Workers::forEach(size_t count, const Job& job) {
-    std::unique_lock batch(batch_, std::defer_lock);
-    if (tInJob || count < 2 || wanted_ == 0 || !batch.try_lock()) {
+    if (tInJob || count < 2 || wanted_ == 0) {
         for (size_t index = 0; index < count; ++index)
             job(index, 0);
         return;
     }
-    start();
-    {
-        const std::lock_guard lock(mutex_);
-        job_ = &job;
-        count_ = count;
-        next_ = 0;
-        running_ = static_cast<unsigned>(threads_.size());
-        ++generation_;
-    }
-    wake_.notify_all();
-    take(0);
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return running_ == 0; });
-    job_ = nullptr;
+    // Waited for from the start, so that no helper leaves it for another.
+    const std::shared_ptr<Shared> batch = queue(count, job, true);
+    batch->wait();
 }
 
-void Workers::start() {
+std::unique_ptr<Workers::Batch> Workers::start(size_t count, Job job) {
+    if (tInJob || wanted_ == 0 || count == 0)
+        return std::make_unique<Batch>(std::make_shared<Shared>(count, std::move(job), nullptr));
+    return std::make_unique<Batch>(queue(count, std::move(job), false));
+}
+
+std::shared_ptr<Workers::Shared> Workers::queue(size_t count, Job job, bool waited) {
+    auto batch = std::make_shared<Shared>(count, std::move(job), waiting_);
+    if (waited) {
+        batch->waited = true;
+        ++*waiting_;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        launch();
+        queue_.push_back(batch);
+    }
+    wake_.notify_all();
+    return batch;
+}
+
+void Workers::launch() {
     try {
         while (threads_.size() < wanted_)
             threads_.emplace_back([this, worker = static_cast<unsigned>(threads_.size()) + 1] { serve(worker); });
@@ -60,28 +138,41 @@ void Workers::start() {
     }
 }
 
+std::shared_ptr<Workers::Shared> Workers::nextBatch() {
+    std::erase_if(queue_, [](const std::shared_ptr<Shared>& batch) { return batch->allTaken(); });
+    if (queue_.empty())
+        return nullptr;
+    const auto waited = std::ranges::find_if(queue_, [](const auto& batch) { return batch->waited.load(); });
+    return waited != queue_.end() ? *waited : queue_.front();
+}
+
 void Workers::serve(unsigned worker) {
-    unsigned long long seen = 0;
     for (;;) {
+        std::shared_ptr<Shared> batch;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+            wake_.wait(lock, [&] { return stopping_ || (batch = nextBatch()); });
             if (stopping_)
                 return;
-            seen = generation_;
         }
-        take(worker);
-        const std::lock_guard lock(mutex_);
-        if (--running_ == 0)
-            done_.notify_one();
+        // A batch that nobody waits for yet gives way, between two jobs, to one that somebody does.
+        batch->take(worker, [&] { return stopping_.load() || (!batch->waited && *waiting_ > 0); });
     }
 }
 
-void Workers::take(unsigned worker) {
-    tInJob = true;
-    for (size_t index = next_++; index < count_; index = next_++)
-        (*job_)(index, worker);
-    tInJob = false;
+Workers::Batch::Batch(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+Workers::Batch::~Batch() {
+    shared_->cancel();
+}
+
+void Workers::Batch::wait() {
+    shared_->wait();
+}
+
+bool Workers::Batch::isDone() const {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->running == 0 && shared_->allTaken();
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -217,35 +218,95 @@ private:
     RawBytes buffer_;
 };
 
+/// What the jobs of one picture's strips share: where they go, their sums and an inflater for each thread.
+class StripJobs {
+public:
+    explicit StripJobs(Layout layout)
+        : layout_(std::move(layout)), sums_(layout_.strips.size()), inflaters_(Workers::shared().helpers() + 1) {
+        // Every byte of the picture is written by one strip, or the picture is not given.
+        pixels_.resize(static_cast<size_t>(layout_.width) * layout_.height * kOutputChannels);
+    }
+
+    size_t count() const { return layout_.strips.size(); }
+
+    /// Runs on the thread that `worker` numbers, and only there, so that each thread keeps its inflater.
+    void inflate(size_t index, unsigned worker) {
+        std::optional<StripInflater>& inflater = inflaters_[worker];
+        if (!inflater)
+            inflater.emplace();
+        sums_[index] = inflater->inflate(layout_, index, pixels_.data());
+    }
+
+    /// The picture once every strip has run; nothing when one failed or the sums do not add up.
+    std::optional<StripPixels> finish() {
+        inflaters_.clear();
+        if (!std::ranges::all_of(sums_, [](const std::optional<uint32_t>& sum) { return sum.has_value(); }))
+            return std::nullopt;
+        uLong sum = adler32(0, nullptr, 0);
+        for (size_t index = 0; index < count(); ++index) {
+            const auto inflated = static_cast<z_off_t>(layout_.rowSize() * layout_.strips[index].rows);
+            sum = adler32_combine(sum, *sums_[index], inflated);
+        }
+        const ByteView last = layout_.strips.back().typeAndData;
+        if (bigEndian(&last[last.size() - kStreamSumSize]) != sum)
+            return std::nullopt;
+        return StripPixels{layout_.width, layout_.height, std::move(pixels_)};
+    }
+
+private:
+    const Layout layout_;
+    RawBytes pixels_;
+    std::vector<std::optional<uint32_t>> sums_;
+    /// Made as each thread takes its first strip.
+    std::vector<std::optional<StripInflater>> inflaters_;
+};
+
 } // namespace
 
 std::optional<StripPixels> decodePngStrips(ByteView file, int maxSide) {
-    const std::optional<Layout> layout = readLayout(file, maxSide);
+    std::optional<Layout> layout = readLayout(file, maxSide);
     if (!layout)
         return std::nullopt;
-    // Every byte of the picture is written by one strip, or the picture is not given.
-    StripPixels decoded{layout->width, layout->height, RawBytes()};
-    decoded.rgba.resize(static_cast<size_t>(layout->width) * layout->height * kOutputChannels);
-    const size_t count = layout->strips.size();
-    std::vector<std::optional<uint32_t>> sums(count);
-    // An inflater for each thread, made as it takes its first strip, and each where it stays.
-    std::vector<std::optional<StripInflater>> inflaters(Workers::shared().helpers() + 1);
-    Workers::shared().forEach(count, [&](size_t index, unsigned worker) {
-        std::optional<StripInflater>& inflater = inflaters[worker];
-        if (!inflater)
-            inflater.emplace();
-        sums[index] = inflater->inflate(*layout, index, decoded.rgba.data());
-    });
-    if (!std::ranges::all_of(sums, [](const std::optional<uint32_t>& sum) { return sum.has_value(); }))
-        return std::nullopt;
+    StripJobs jobs(std::move(*layout));
+    Workers::shared().forEach(jobs.count(), [&](size_t index, unsigned worker) { jobs.inflate(index, worker); });
+    return jobs.finish();
+}
 
-    uLong sum = adler32(0, nullptr, 0);
-    for (size_t index = 0; index < count; ++index)
-        sum = adler32_combine(sum, *sums[index], static_cast<z_off_t>(layout->rowSize() * layout->strips[index].rows));
-    const ByteView last = layout->strips.back().typeAndData;
-    if (bigEndian(&last[last.size() - kStreamSumSize]) != sum)
+/// The file, the jobs that read it and the batch that runs them, dropped in that order's reverse.
+struct StripDecode::Parts {
+    Bytes file;
+    std::optional<StripJobs> jobs;
+    std::unique_ptr<Workers::Batch> batch;
+};
+
+StripDecode::StripDecode(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+StripDecode::~StripDecode() = default;
+
+std::unique_ptr<StripDecode> StripDecode::start(Bytes& file, int maxSide) {
+    std::optional<Layout> layout = readLayout(file, maxSide);
+    if (!layout)
+        return nullptr;
+    // The layout's views point into the file's bytes, which a move leaves where they are.
+    auto parts = std::make_unique<Parts>();
+    parts->file = std::move(file);
+    StripJobs& jobs = parts->jobs.emplace(std::move(*layout));
+    parts->batch =
+        Workers::shared().start(jobs.count(), [&jobs](size_t index, unsigned worker) { jobs.inflate(index, worker); });
+    return std::unique_ptr<StripDecode>(new StripDecode(std::move(parts)));
+}
+
+std::optional<StripPixels> StripDecode::take() {
+    if (!parts_->jobs)
         return std::nullopt;
-    return decoded;
+    parts_->batch->wait();
+    std::optional<StripPixels> pixels = parts_->jobs->finish();
+    parts_->jobs.reset();
+    return pixels;
+}
+
+const Bytes& StripDecode::file() const {
+    return parts_->file;
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "core/Bytes.h"
 #include "core/RawBytes.h"
 
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -24,5 +25,31 @@ inline constexpr char kStripChunk[] = "spLT";
 /// colour and without row filters, and for any damage (a checksum, a cut, a strip of the wrong size): the general
 /// decoder then reads the file from its start, and says what is wrong. `maxSide` bounds both sides.
 std::optional<StripPixels> decodePngStrips(ByteView file, int maxSide);
+
+/// Such a file's strips inflating on the engine's workers in the background, from the moment it is started until its
+/// pixels are taken, so that the thread that asked for them goes on with other work meanwhile.
+class StripDecode {
+public:
+    /// Takes the file, leaving `file` empty, and starts inflating its strips; for a file that decodePngStrips() would
+    /// refuse before inflating anything, gives null and leaves `file` as it is.
+    static std::unique_ptr<StripDecode> start(Bytes& file, int maxSide);
+    /// Strips that no thread has begun are skipped, and those running are waited for.
+    ~StripDecode();
+    StripDecode(const StripDecode&) = delete;
+    StripDecode& operator=(const StripDecode&) = delete;
+
+    /// Waits for the strips, inflating on the calling thread those that no helper has begun, and gives the picture as
+    /// decodePngStrips() does. The picture is given once: after that, and for damage, nothing.
+    std::optional<StripPixels> take();
+    /// The file, for the general decoder to read where the strips fail.
+    const Bytes& file() const;
+
+private:
+    struct Parts;
+
+    explicit StripDecode(std::unique_ptr<Parts> parts);
+
+    std::unique_ptr<Parts> parts_;
+};
 
 } // namespace engine

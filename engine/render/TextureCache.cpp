@@ -1,22 +1,85 @@
 #include "render/TextureCache.h"
 
 #include "core/Log.h"
+#include "platform/FileUtils.h"
+#include "render/ImageHeader.h"
+#include "render/PngStrips.h"
 
 namespace engine {
+namespace {
+
+/// A picture's pixels decoding in the background, shared by the copies of its texture's source.
+struct PendingPicture {
+    std::unique_ptr<StripDecode> decode;
+    std::string path;
+
+    /// Waits for the decode, the first time; later, after a lost context, the file is read again.
+    std::optional<Image> pixels() {
+        if (!decode)
+            return Image::load(path);
+        const std::unique_ptr<StripDecode> taken = std::move(decode);
+        if (std::optional<StripPixels> strips = taken->take())
+            return Image::fromPremultiplied(strips->width, strips->height, std::move(strips->rgba));
+        // The general decoder reads it again and says what is wrong.
+        return Image::decode(taken->file(), path);
+    }
+};
+
+/// A texture whose pixels decode on the workers from now until it is first drawn or its pixels are read, whichever
+/// comes first, which then waits for them; null for a file that cannot decode so, which `file` then still holds.
+Ref<Texture> decodingInBackground(const std::string& path, Bytes& file) {
+    const std::optional<ImageHeader> header = readImageHeader(file);
+    if (!header || header->format != ImageFormat::Png)
+        return nullptr;
+    std::unique_ptr<StripDecode> decode = StripDecode::start(file, Image::kMaxSide);
+    if (!decode)
+        return nullptr;
+    auto pending = std::make_shared<PendingPicture>(PendingPicture{std::move(decode), path});
+    Ref<Texture> texture =
+        Texture::fromSource(header->width, header->height, {[pending] { return pending->pixels(); }});
+    if (texture)
+        texture->setDensity(header->density);
+    return texture;
+}
+
+} // namespace
 
 Texture* TextureCache::load(const std::string& path) {
     if (Texture* cached = find(path))
         return cached;
     std::optional<Image> image = Image::load(path);
-    if (!image)
+    return image ? keep(path, decoded(path, std::move(*image))) : nullptr;
+}
+
+Texture* TextureCache::loadInBackground(const std::string& path) {
+    if (Texture* cached = find(path))
+        return cached;
+    std::optional<Bytes> file = FileUtils::instance().getFileData(path);
+    if (!file) {
+        logError("image {}: not found", path);
         return nullptr;
-    const Ref<Texture> texture = Texture::create(std::move(*image));
+    }
+    if (Ref<Texture> texture = decodingInBackground(path, *file))
+        return keep(path, std::move(texture));
+    std::optional<Image> image = Image::decode(*file, path);
+    return image ? keep(path, decoded(path, std::move(*image))) : nullptr;
+}
+
+Ref<Texture> TextureCache::decoded(const std::string& path, Image image) {
+    Ref<Texture> texture = Texture::create(std::move(image));
     // The file is read again for a new context, rather than kept beside the card's copy.
-    texture->setSource({[path] { return Image::load(path); }});
+    if (texture)
+        texture->setSource({[path] { return Image::load(path); }});
+    return texture;
+}
+
+Texture* TextureCache::keep(const std::string& path, Ref<Texture> texture) {
+    if (!texture)
+        return nullptr;
     if (const auto density = densities_.find(path); density != densities_.end())
         texture->setDensity(density->second);
-    add(path, texture);
-    return texture;
+    add(path, texture.get());
+    return texture.get();
 }
 
 Texture* TextureCache::find(const std::string& key) const {

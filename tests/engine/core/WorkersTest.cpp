@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <set>
 
@@ -77,4 +78,70 @@ TEST(Workers, ABatchFromWithinAJobOrBesideAnotherRunsOnItsOwnThread) {
     single.run(alone);
     EXPECT_TRUE(single.eachRanOnce());
     EXPECT_EQ(single.workers, std::set<unsigned>{0});
+}
+
+TEST(Workers, ABackgroundBatchRunsOnTheHelpersAndTheWaiterTakesWhatIsLeft) {
+    // Helpers run it while nobody waits.
+    Workers pool(2);
+    Batch background(16);
+    std::atomic<int> ran = 0;
+    const std::unique_ptr<Workers::Batch> started = pool.start(background.runs.size(), [&](size_t index, unsigned) {
+        ++background.runs[index];
+        ++ran;
+    });
+    while (!started->isDone())
+        std::this_thread::yield();
+    EXPECT_EQ(ran, 16);
+    started->wait();
+    started->wait();
+    EXPECT_TRUE(background.eachRanOnce());
+
+    // With no helpers nothing runs until the wait, and then everything on the waiting thread, as worker 0.
+    Workers alone(0);
+    Batch waited(6);
+    std::set<unsigned> workers;
+    const std::unique_ptr<Workers::Batch> later = alone.start(waited.runs.size(), [&](size_t index, unsigned worker) {
+        ++waited.runs[index];
+        workers.insert(worker);
+    });
+    EXPECT_FALSE(later->isDone());
+    EXPECT_EQ(std::ranges::count(waited.runs, 1, [](const std::atomic<int>& count) { return count.load(); }), 0);
+    later->wait();
+    EXPECT_TRUE(waited.eachRanOnce());
+    EXPECT_EQ(workers, std::set<unsigned>{0});
+}
+
+TEST(Workers, HelpersLeaveABatchThatNobodyWaitsForForOneThatSomebodyDoes) {
+    Workers pool(3);
+    constexpr size_t kLong = 2000;
+    std::atomic<size_t> longRan = 0;
+    std::unique_ptr<Workers::Batch> slow = pool.start(kLong, [&](size_t, unsigned) {
+        ++longRan;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    Batch waited(64);
+    waited.run(pool);
+    EXPECT_TRUE(waited.eachRanOnce());
+    EXPECT_GT(waited.threads.size(), 1U);
+
+    // Dropped unwaited: what had not begun never runs, and what was running has ended.
+    slow.reset();
+    const size_t ranBeforeDrop = longRan;
+    EXPECT_LT(ranBeforeDrop, kLong);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(longRan, ranBeforeDrop);
+}
+
+TEST(Workers, ABatchOutlivesTheWorkersAndIsFinishedByItsWaiter) {
+    Batch left(40);
+    std::unique_ptr<Workers::Batch> started;
+    {
+        Workers pool(2);
+        started = pool.start(left.runs.size(), [&](size_t index, unsigned) {
+            ++left.runs[index];
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        });
+    }
+    started->wait();
+    EXPECT_TRUE(left.eachRanOnce());
 }

@@ -1,6 +1,8 @@
 #include "engine/support/EngineTest.h"
 #include "render/Image.h"
 #include "render/PngStrips.h"
+#include "render/Sprite.h"
+#include "render/TextureCache.h"
 
 #include <zlib.h>
 
@@ -267,4 +269,78 @@ TEST_F(ImageDecodeTest, PicturesInStripsAreInflatedOnSeveralThreadsAndAnyDoubtIs
         EXPECT_FALSE(Image::decode(file, name)) << name;
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(name))) << name;
     }
+}
+
+TEST_F(ImageDecodeTest, StripsInflateInTheBackgroundUntilTheirPictureIsTaken) {
+    // Two in flight at once, taken in the other order, give what the decoder gives at once.
+    const PngRecipe rgba{.height = 300, .rowsPerStrip = 40};
+    const PngRecipe rgb{.colourType = kRgb, .rowsPerStrip = 30};
+    Bytes first = encodePng(rgba);
+    Bytes second = encodePng(rgb);
+    const std::unique_ptr<StripDecode> firstDecode = StripDecode::start(first, Image::kMaxSide);
+    const std::unique_ptr<StripDecode> secondDecode = StripDecode::start(second, Image::kMaxSide);
+    ASSERT_TRUE(firstDecode && secondDecode);
+    EXPECT_TRUE(first.empty());
+    for (const auto& [decode, recipe] : {std::pair(secondDecode.get(), rgb), std::pair(firstDecode.get(), rgba)}) {
+        std::optional<StripPixels> strips = decode->take();
+        ASSERT_TRUE(strips);
+        const std::optional<Image> image =
+            Image::fromPremultiplied(strips->width, strips->height, std::move(strips->rgba));
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(std::ranges::equal(image->pixels(), expectedPixels(recipe)));
+        EXPECT_FALSE(decode->take());
+    }
+
+    // Dropped before it is taken, while its strips may be inflating.
+    for (int round = 0; round < 20; ++round) {
+        Bytes dropped = encodePng(rgba);
+        EXPECT_TRUE(StripDecode::start(dropped, Image::kMaxSide));
+    }
+
+    // Damage found while inflating leaves the file for the general decoder; a file without strips is left as it was.
+    Bytes damaged = encodePng({.width = 8, .height = 8, .rowsPerStrip = 3, .wrongStreamSum = true});
+    const Bytes damagedCopy = damaged;
+    const std::unique_ptr<StripDecode> failing = StripDecode::start(damaged, Image::kMaxSide);
+    ASSERT_TRUE(failing);
+    EXPECT_FALSE(failing->take());
+    EXPECT_EQ(failing->file(), damagedCopy);
+    Bytes plain = encodePng({});
+    const Bytes plainCopy = plain;
+    EXPECT_FALSE(StripDecode::start(plain, Image::kMaxSide));
+    EXPECT_EQ(plain, plainCopy);
+}
+
+TEST_F(ImageDecodeTest, ACachedPictureInStripsIsMeasuredAtOnceAndDecodedWhenFirstUsed) {
+    const PngRecipe recipe{.rowsPerStrip = 50};
+    platform.addAsset("strips.png", encodePng(recipe));
+    platform.addAsset("damaged.png", encodePng({.width = 8, .height = 8, .rowsPerStrip = 3, .wrongStreamSum = true}));
+    TextureCache& textures = TextureCache::instance();
+
+    Texture* texture = textures.loadInBackground("strips.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), (Size{128, 128}));
+    EXPECT_FALSE(texture->keepsPixels());
+    EXPECT_TRUE(std::ranges::equal(texture->copyPixels({0, 0, 256, 256}).pixels(), expectedPixels(recipe)));
+    // Drawn, and drawn again after a lost context, which reads the file again.
+    setScreen({256, 256}, {256, 256});
+    show(Sprite::createWithTexture(texture), {64, 64});
+    const Image drawn = render();
+    EXPECT_FALSE(texture->keepsPixels());
+    loseGlContext();
+    EXPECT_TRUE(std::ranges::equal(render().pixels(), drawn.pixels()));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+    // Damage inside the strips shows when the pixels are first needed: the general decoder names the file, and the
+    // texture is clear, as one whose file cannot be read again is.
+    Texture* damaged = textures.loadInBackground("damaged.png");
+    ASSERT_TRUE(damaged);
+    EXPECT_THAT(damaged->copyPixels({0, 0, 8, 8}).pixels(), testing::Each(ColorRGBA{0, 0, 0, 0}));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("damaged.png")));
+
+    // A picture dropped before anything used it.
+    textures.clear();
+    ASSERT_TRUE(textures.loadInBackground("strips.png"));
+    textures.clear();
+    EXPECT_FALSE(textures.loadInBackground("missing.png"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("missing.png")));
 }
