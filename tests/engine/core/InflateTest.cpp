@@ -61,6 +61,24 @@ std::optional<std::pair<Bytes, size_t>> ourInflated(ByteView stream, size_t size
     return read ? std::optional(std::pair(out, *read)) : std::nullopt;
 }
 
+/// The same, with the room given a little at a time, as through a buffer, so that the inflater stops and goes on
+/// within stored blocks, literals and matches.
+std::optional<std::pair<Bytes, size_t>> piecewiseInflated(ByteView stream, size_t size, std::mt19937& random) {
+    constexpr uint32_t kMostRoom = 300;
+    Bytes out(size);
+    Inflater inflater;
+    inflater.start(stream);
+    size_t at = 0;
+    Inflater::Status status = Inflater::Status::kOutputFull;
+    while (status == Inflater::Status::kOutputFull && at < size)
+        status = inflater.inflate(std::span(out).first(std::min(size, at + random() % kMostRoom)), at);
+    if (status == Inflater::Status::kOutputFull)
+        status = inflater.inflate(out, at);
+    if (status != Inflater::Status::kStreamEnded || at != size)
+        return std::nullopt;
+    return std::pair(out, stream.size() - inflater.inputLeft());
+}
+
 Bytes noise(size_t size, uint32_t seed) {
     std::mt19937 random(seed);
     Bytes bytes(size);
@@ -165,27 +183,13 @@ TEST(InflateTest, CopiesOverlappingMatchesOfEveryShortDistanceExactly) {
     }
 }
 
-// A caller may give room a little at a time, as through a buffer, and the inflater goes on where it stopped, within a
-// stored block, a literal or a match.
+// A caller may give room a little at a time, as through a buffer, and the inflater goes on where it stopped.
 TEST(InflateTest, GoesOnWhereItStoppedWhenTheRoomRanOut) {
     const Bytes sheet = sheetRows(300, 120, 3);
+    std::mt19937 random(3);
     for (const int level : {0, 1, 6, 9}) {
         const Bytes stream = deflated(sheet, level, Z_DEFAULT_STRATEGY);
-        std::mt19937 random(static_cast<uint32_t>(level));
-        Bytes out(sheet.size());
-        Inflater inflater;
-        inflater.start(stream);
-        size_t at = 0;
-        Inflater::Status status = Inflater::Status::kOutputFull;
-        while (status == Inflater::Status::kOutputFull && at < out.size()) {
-            const size_t room = std::min(out.size() - at, size_t{random() % 700});
-            status = inflater.inflate(std::span(out).first(at + room), at);
-        }
-        if (status == Inflater::Status::kOutputFull)
-            status = inflater.inflate(out, at);
-        EXPECT_EQ(status, Inflater::Status::kStreamEnded) << level;
-        EXPECT_EQ(out, sheet) << level;
-        EXPECT_EQ(inflater.inputLeft(), 0U) << level;
+        EXPECT_EQ(piecewiseInflated(stream, sheet.size(), random), std::pair(sheet, stream.size())) << level;
     }
 }
 
@@ -273,8 +277,9 @@ TEST(InflateTest, RefusesWhatIsNotValidDeflate) {
     }
 }
 
-// Changed streams: whatever zlib accepts must give its bytes and read as far, and whatever it refuses is refused. The
-// suite runs a bounded number; QIVO_INFLATE_FUZZ_RUNS sets another for a longer run by hand.
+// Changed streams: whatever zlib accepts must give its bytes and read as far, and whatever it refuses is refused,
+// whether the room is given at once or a little at a time. The suite runs a bounded number; QIVO_INFLATE_FUZZ_RUNS sets
+// another for a longer run by hand.
 TEST(InflateTest, ChangedStreamsGiveWhatZlibGives) {
     const char* runsSetting = std::getenv("QIVO_INFLATE_FUZZ_RUNS");
     const long runs = runsSetting ? std::atol(runsSetting) : 3000;
@@ -312,6 +317,7 @@ TEST(InflateTest, ChangedStreamsGiveWhatZlibGives) {
         for (const size_t room : {size, size + 1 + random() % 64}) {
             const auto theirs = zlibInflated(stream, room);
             ASSERT_EQ(ourInflated(stream, room), theirs) << "run " << run;
+            ASSERT_EQ(piecewiseInflated(stream, room, random), theirs) << "run " << run << ", piece by piece";
             accepted += theirs.has_value();
         }
     }
