@@ -50,9 +50,10 @@ constexpr uint8_t kCodeLengthOrder[] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4,
 constexpr unsigned kCopyPrevious = 16;
 constexpr unsigned kRepeatZeros = 17;
 
-/// The fast path runs while this much input and room are left: two refills of eight bytes, and two literals or a
-/// literal and the longest match with the bytes that a whole-word copy may write past it.
-constexpr ptrdiff_t kFastInput = 16;
+/// The fast path runs while this much input and room are left. A refill reads eight bytes and moves on by up to seven;
+/// the first pass makes three at most (one before the loop and two in it), and each later pass two. The room takes two
+/// literals or a literal and the longest match, with the bytes that a whole-word copy may write past it.
+constexpr ptrdiff_t kFastInput = 2 * 7 + 8;
 constexpr unsigned kLongestMatch = 258;
 constexpr ptrdiff_t kCopyOverrun = 32;
 constexpr ptrdiff_t kFastRoom = 2 + kLongestMatch + kCopyOverrun;
@@ -224,12 +225,17 @@ uint64_t load64(const uint8_t* at) {
     return word;
 }
 
+// Through words of their own, so that the bytes may overlap: all are read before any is written.
 void copy8(uint8_t* to, const uint8_t* from) {
-    std::memcpy(to, from, 8);
+    uint64_t word = 0;
+    std::memcpy(&word, from, sizeof word);
+    std::memcpy(to, &word, sizeof word);
 }
 
 void copy16(uint8_t* to, const uint8_t* from) {
-    std::memcpy(to, from, 16);
+    uint8_t words[16];
+    std::memcpy(words, from, sizeof words);
+    std::memcpy(to, words, sizeof words);
 }
 
 /// Copies a match of `length` bytes from `distance` back, by whole words: it may write up to `kCopyOverrun` bytes past

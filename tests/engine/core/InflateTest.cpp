@@ -55,9 +55,11 @@ std::optional<std::pair<Bytes, size_t>> zlibInflated(ByteView stream, size_t siz
     return ended ? std::optional(std::pair(out, read)) : std::nullopt;
 }
 
+/// Reads the stream from a block of exactly its size, so that the sanitizer sees any read past its end.
 std::optional<std::pair<Bytes, size_t>> ourInflated(ByteView stream, size_t size) {
+    const Bytes exact(stream.begin(), stream.end());
     Bytes out(size);
-    const std::optional<size_t> read = inflateRaw(stream, out);
+    const std::optional<size_t> read = inflateRaw(exact, out);
     return read ? std::optional(std::pair(out, *read)) : std::nullopt;
 }
 
@@ -271,10 +273,8 @@ TEST(InflateTest, RefusesWhatIsNotValidDeflate) {
     EXPECT_FALSE(inflateRaw(good, less)) << "more than the room";
     Bytes more(goodSize + 1);
     EXPECT_FALSE(inflateRaw(good, more)) << "less than the room";
-    for (size_t cut = 0; cut < good.size(); ++cut) {
-        Bytes room(goodSize);
-        EXPECT_FALSE(inflateRaw(ByteView(good).first(cut), room)) << "cut at " << cut;
-    }
+    for (size_t cut = 0; cut < good.size(); ++cut)
+        EXPECT_FALSE(ourInflated(ByteView(good).first(cut), goodSize)) << "cut at " << cut;
 }
 
 // Changed streams: whatever zlib accepts must give its bytes and read as far, and whatever it refuses is refused,
