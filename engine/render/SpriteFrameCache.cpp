@@ -16,7 +16,10 @@ bool SpriteFrameCache::addSheet(const std::string& plistPath, SheetPlacement pla
         return true;
     }
     std::string imagePath;
-    std::optional<SpriteSheet> sheet = readSpriteSheet(plistPath, &imagePath);
+    // A sheet's own texture is not needed before it is drawn, while the pages take a copy of the picture at once.
+    const SheetDecoding decoding =
+        placement == SheetPlacement::OwnTexture ? SheetDecoding::InBackground : SheetDecoding::AtOnce;
+    std::optional<SpriteSheet> sheet = readSpriteSheet(plistPath, &imagePath, decoding);
     if (!sheet)
         return false;
     // Areas that have just been let go can take the new sheet.

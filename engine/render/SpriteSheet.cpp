@@ -79,7 +79,7 @@ Ref<SpriteFrame> readFrame(const XMLElement* entry, Texture& texture) {
     return frame;
 }
 
-Texture* loadTexture(const XMLElement* root, const std::string& path, std::string& imagePath) {
+Texture* loadTexture(const XMLElement* root, const std::string& path, std::string& imagePath, SheetDecoding decoding) {
     const std::string_view named = textOf(valueOf(root, "texture"));
     imagePath = named.empty() ? path.substr(0, path.rfind('.')) + ".png" : siblingPath(path, named);
     if (const XMLElement* element = valueOf(root, "density")) {
@@ -90,7 +90,8 @@ Texture* loadTexture(const XMLElement* root, const std::string& path, std::strin
         }
         TextureCache::instance().setDensity(imagePath, density->front());
     }
-    return TextureCache::instance().load(imagePath);
+    TextureCache& textures = TextureCache::instance();
+    return decoding == SheetDecoding::InBackground ? textures.loadInBackground(imagePath) : textures.load(imagePath);
 }
 
 std::optional<SpriteSheet> readFrames(const XMLElement& frames, Texture& texture, const std::string& path) {
@@ -128,13 +129,13 @@ const XMLElement* readRoot(tinyxml2::XMLDocument& document, const std::string& p
 
 } // namespace
 
-std::optional<SpriteSheet> readSpriteSheet(const std::string& path, std::string* imagePath) {
+std::optional<SpriteSheet> readSpriteSheet(const std::string& path, std::string* imagePath, SheetDecoding decoding) {
     tinyxml2::XMLDocument document;
     const XMLElement* root = readRoot(document, path);
     if (!root)
         return std::nullopt;
     std::string picturePath;
-    Texture* texture = loadTexture(root, path, picturePath);
+    Texture* texture = loadTexture(root, path, picturePath, decoding);
     if (imagePath)
         *imagePath = picturePath;
     return texture ? readFrames(*valueOf(root, "frames"), *texture, path) : std::nullopt;

@@ -73,24 +73,39 @@ Ref<Texture> decodingInBackground(const std::string& path, Bytes& file) {
 Texture* TextureCache::load(const std::string& path) {
     if (Texture* cached = find(path))
         return cached;
+    std::optional<Image> image = Image::load(path);
+    return image ? keep(path, decoded(path, std::move(*image))) : nullptr;
+}
+
+Texture* TextureCache::loadInBackground(const std::string& path) {
+    if (Texture* cached = find(path))
+        return cached;
     std::optional<Bytes> file = FileUtils::instance().getFileData(path);
     if (!file) {
         logError("image {}: not found", path);
         return nullptr;
     }
-    Ref<Texture> texture = decodingInBackground(path, *file);
-    if (!texture) {
-        std::optional<Image> image = Image::decode(*file, path);
-        if (!image)
-            return nullptr;
-        texture = Texture::create(std::move(*image));
-        // The file is read again for a new context, rather than kept beside the card's copy.
+    if (Ref<Texture> texture = decodingInBackground(path, *file))
+        return keep(path, std::move(texture));
+    std::optional<Image> image = Image::decode(*file, path);
+    return image ? keep(path, decoded(path, std::move(*image))) : nullptr;
+}
+
+Ref<Texture> TextureCache::decoded(const std::string& path, Image image) {
+    Ref<Texture> texture = Texture::create(std::move(image));
+    // The file is read again for a new context, rather than kept beside the card's copy.
+    if (texture)
         texture->setSource({[path] { return Image::load(path); }});
-    }
+    return texture;
+}
+
+Texture* TextureCache::keep(const std::string& path, Ref<Texture> texture) {
+    if (!texture)
+        return nullptr;
     if (const auto density = densities_.find(path); density != densities_.end())
         texture->setDensity(density->second);
-    add(path, texture);
-    return texture;
+    add(path, texture.get());
+    return texture.get();
 }
 
 Texture* TextureCache::find(const std::string& key) const {

@@ -315,7 +315,7 @@ TEST_F(ImageDecodeTest, ACachedPictureInStripsIsMeasuredAtOnceAndDecodedWhenFirs
     platform.addAsset("damaged.png", encodePng({.width = 8, .height = 8, .rowsPerStrip = 3, .wrongStreamSum = true}));
     TextureCache& textures = TextureCache::instance();
 
-    Texture* texture = textures.load("strips.png");
+    Texture* texture = textures.loadInBackground("strips.png");
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->size(), (Size{128, 128}));
     EXPECT_FALSE(texture->keepsPixels());
@@ -331,15 +331,15 @@ TEST_F(ImageDecodeTest, ACachedPictureInStripsIsMeasuredAtOnceAndDecodedWhenFirs
 
     // Damage inside the strips shows when the pixels are first needed: the general decoder names the file, and the
     // texture is clear, as one whose file cannot be read again is.
-    Texture* damaged = textures.load("damaged.png");
+    Texture* damaged = textures.loadInBackground("damaged.png");
     ASSERT_TRUE(damaged);
     EXPECT_THAT(damaged->copyPixels({0, 0, 8, 8}).pixels(), testing::Each(ColorRGBA{0, 0, 0, 0}));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("damaged.png")));
 
     // A picture dropped before anything used it.
     textures.clear();
-    ASSERT_TRUE(textures.load("strips.png"));
+    ASSERT_TRUE(textures.loadInBackground("strips.png"));
     textures.clear();
-    EXPECT_FALSE(textures.load("missing.png"));
+    EXPECT_FALSE(textures.loadInBackground("missing.png"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("missing.png")));
 }
