@@ -1,5 +1,7 @@
 #include "core/ZlibStream.h"
 
+#include "core/Inflate.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -83,7 +85,6 @@ namespace {
 
 constexpr size_t kHeaderSize = 2;
 constexpr size_t kSumSize = 4;
-constexpr int kRawDeflate = -15;
 
 uint32_t bigEndian(const uint8_t* bytes) {
     return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
@@ -100,35 +101,12 @@ bool isZlibStreamHeader(ByteView bytes) {
            !(bytes[1] & kPresetDictionary) && (bytes[0] << 8 | bytes[1]) % kHeaderCheck == 0;
 }
 
-// zlib's own wrapper would work out the sum too, a few times slower; the deflate data is inflated raw instead.
 bool inflateWhole(ByteView stream, std::span<uint8_t> plain) {
-    if (!isZlibStreamHeader(stream) || stream.size() - kHeaderSize > UINT32_MAX || plain.size() > UINT32_MAX)
-        return false;
-    z_stream inflater{};
-    if (inflateInit2(&inflater, kRawDeflate) != Z_OK)
+    if (!isZlibStreamHeader(stream))
         return false;
     const ByteView data = stream.subspan(kHeaderSize);
-    inflater.next_in = const_cast<Bytef*>(data.data());
-    inflater.avail_in = static_cast<uInt>(data.size());
-    inflater.next_out = plain.data();
-    inflater.avail_out = static_cast<uInt>(plain.size());
-    int status = Z_OK;
-    // A call that can make no progress reports a buffer error, which ends the loop.
-    while (status == Z_OK && inflater.avail_out > 0)
-        status = inflate(&inflater, Z_NO_FLUSH);
-    bool filled = inflater.avail_out == 0;
-    // The stream must end where the bytes do: one more byte of room takes nothing then.
-    uint8_t spare = 0;
-    if (status == Z_OK && filled) {
-        inflater.next_out = &spare;
-        inflater.avail_out = 1;
-        status = inflate(&inflater, Z_NO_FLUSH);
-        filled = inflater.avail_out == 1;
-    }
-    const bool ended = filled && status == Z_STREAM_END && inflater.avail_in >= kSumSize;
-    const uint8_t* sum = inflater.next_in;
-    inflateEnd(&inflater);
-    return ended && bigEndian(sum) == adler32Of(kAdler32Start, plain);
+    const std::optional<size_t> used = inflateRaw(data, plain);
+    return used && data.size() - *used >= kSumSize && bigEndian(&data[*used]) == adler32Of(kAdler32Start, plain);
 }
 
 } // namespace engine

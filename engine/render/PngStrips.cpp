@@ -1,5 +1,6 @@
 #include "render/PngStrips.h"
 
+#include "core/Inflate.h"
 #include "core/Workers.h"
 #include "core/ZlibStream.h"
 #include "render/Image.h"
@@ -39,7 +40,6 @@ constexpr int kOutputChannels = 4;
 /// The compressed data opens with two bytes of zlib's own and ends with the sum of what it gives.
 constexpr size_t kStreamHeaderSize = 2;
 constexpr size_t kStreamSumSize = 4;
-constexpr int kRawDeflate = -15;
 
 uint32_t bigEndian(const uint8_t* bytes) {
     return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
@@ -136,23 +136,13 @@ std::optional<Layout> readLayout(ByteView file, int maxSide) {
     return layout;
 }
 
-/// Inflates strips into their place in the picture, some rows at a time through a buffer of its own, widening RGB rows
-/// and premultiplying RGBA rows on the way. Gives the sum of a strip's inflated bytes, or nothing.
+/// Inflates strips into their place in the picture through a buffer of its own, widening RGB rows and premultiplying
+/// RGBA rows on the way. Gives the sum of a strip's inflated bytes, or nothing.
 class StripInflater {
 public:
-    StripInflater() { ready_ = inflateInit2(&stream_, kRawDeflate) == Z_OK; }
-    ~StripInflater() {
-        if (ready_)
-            inflateEnd(&stream_);
-    }
-    StripInflater(const StripInflater&) = delete;
-    StripInflater& operator=(const StripInflater&) = delete;
-
-    /// Writes the strip's rows to `pixels`, its first row first.
-    std::optional<uLong> inflate(const Layout& layout, size_t index, uint8_t* pixels) {
+    std::optional<uint32_t> inflate(const Layout& layout, size_t index, uint8_t* pixels) {
         const Strip& strip = layout.strips[index];
-        if (!ready_ || inflateReset(&stream_) != Z_OK ||
-            crc32(0, strip.typeAndData.data(), static_cast<uInt>(strip.typeAndData.size())) != strip.checksum)
+        if (crc32(0, strip.typeAndData.data(), static_cast<uInt>(strip.typeAndData.size())) != strip.checksum)
             return std::nullopt;
         ByteView data = strip.typeAndData.subspan(kFieldSize);
         if (index == 0) {
@@ -160,59 +150,60 @@ public:
                 return std::nullopt;
             data = data.subspan(kStreamHeaderSize);
         }
-        stream_.next_in = const_cast<Bytef*>(data.data());
-        stream_.avail_in = static_cast<uInt>(data.size());
+        inflater_.start(data);
+        const size_t rowSize = layout.rowSize();
+        // Room for what a match may reach back to and a row begun, besides what each call gives.
+        buffer_.resize(std::max(kBufferBytes, Inflater::kWindow + 2 * rowSize));
 
-        // One call of zlib for many rows: each call copies what it gave into zlib's own window, and only a long call
-        // takes zlib's fast path throughout.
-        const int rowsAtOnce = static_cast<int>(std::max<size_t>(1, kBufferBytes / layout.rowSize()));
+        size_t left = rowSize * strip.rows;
+        size_t at = 0;
+        size_t rowAt = 0;
+        int row = strip.firstRow;
         uint32_t sum = kAdler32Start;
-        for (int row = 0; row < strip.rows; row += rowsAtOnce) {
-            const int rows = std::min(rowsAtOnce, strip.rows - row);
-            rows_.resize(layout.rowSize() * rows);
-            if (!inflateExactly(rows_.data(), rows_.size()) || !place(layout, row, rows, pixels))
+        for (;;) {
+            const size_t from = at;
+            const Inflater::Status status =
+                inflater_.inflate(std::span(buffer_).first(at + std::min(left, buffer_.size() - at)), at);
+            sum = adler32Of(sum, ByteView(buffer_).subspan(from, at - from));
+            left -= at - from;
+            for (; at - rowAt >= rowSize; rowAt += rowSize, ++row)
+                if (!place(layout, row, &buffer_[rowAt], pixels))
+                    return std::nullopt;
+            if (left == 0)
+                break;
+            if (status != Inflater::Status::kOutputFull)
                 return std::nullopt;
-            sum = adler32Of(sum, rows_);
+            const size_t keep = std::max(std::min(at, Inflater::kWindow), at - rowAt);
+            std::memmove(buffer_.data(), buffer_.data() + (at - keep), keep);
+            rowAt -= at - keep;
+            at = keep;
         }
         // Nothing may follow the rows: every strip but the last ends where its compressor started afresh, and the
         // last ends the stream, with the sum after it.
-        uint8_t spare = 0;
-        const bool more = inflateExactly(&spare, 1);
+        const Inflater::Status status = inflater_.inflate(std::span(buffer_).first(at), at);
         const bool ended = index + 1 == layout.strips.size()
-                               ? status_ == Z_STREAM_END && stream_.avail_in == kStreamSumSize
-                               : status_ != Z_STREAM_END && stream_.avail_in == 0;
-        return !more && ended ? std::optional<uLong>(sum) : std::nullopt;
+                               ? status == Inflater::Status::kStreamEnded && inflater_.inputLeft() == kStreamSumSize
+                               : status == Inflater::Status::kBlocksEnded;
+        return ended ? std::optional(sum) : std::nullopt;
     }
 
 private:
-    /// The inflated rows of a strip go through a buffer of about this size, which stays in the processor's cache: a
-    /// larger one gains next to nothing, and each thread holds one while a picture decodes.
+    /// The inflated rows of a strip go through a buffer of about this size, which stays in the processor's cache: the
+    /// half of it after the last `Inflater::kWindow` bytes takes new rows, and each thread holds one while a picture
+    /// decodes.
     static constexpr size_t kBufferBytes = size_t{64} << 10;
 
-    /// Whether the stream gave all of `size` bytes.
-    bool inflateExactly(uint8_t* to, size_t size) {
-        stream_.next_out = to;
-        stream_.avail_out = static_cast<uInt>(size);
-        // A call that can make no progress reports a buffer error, which is no fault of the stream.
-        for (status_ = Z_OK; status_ == Z_OK && stream_.avail_out > 0;)
-            status_ = ::inflate(&stream_, Z_NO_FLUSH);
-        return stream_.avail_out == 0;
-    }
-
-    /// Moves the buffer's rows to their place from the strip's row `firstRow` on; false for a filtered row.
-    bool place(const Layout& layout, int firstRow, int rows, uint8_t* pixels) const {
+    /// Moves a row to its place; false for a filtered row.
+    static bool place(const Layout& layout, int row, const uint8_t* from, uint8_t* pixels) {
+        if (from[0] != kNoFilter)
+            return false;
         const size_t size = static_cast<size_t>(layout.width) * kOutputChannels;
-        for (int row = 0; row < rows; ++row) {
-            const uint8_t* from = &rows_[row * layout.rowSize()];
-            if (from[0] != kNoFilter)
-                return false;
-            const std::span to(pixels + (firstRow + row) * size, size);
-            if (layout.channels == kOutputChannels) {
-                std::memcpy(to.data(), from + 1, size);
-                premultiplyRgba(to);
-            } else {
-                widen(from + 1, to.data(), layout.width);
-            }
+        const std::span to(pixels + static_cast<size_t>(row) * size, size);
+        if (layout.channels == kOutputChannels) {
+            std::memcpy(to.data(), from + 1, size);
+            premultiplyRgba(to);
+        } else {
+            widen(from + 1, to.data(), layout.width);
         }
         return true;
     }
@@ -224,10 +215,8 @@ private:
         }
     }
 
-    z_stream stream_{};
-    bool ready_ = false;
-    int status_ = Z_OK;
-    RawBytes rows_;
+    Inflater inflater_;
+    RawBytes buffer_;
 };
 
 /// What the jobs of one picture's strips share: where they go, their sums and an inflater for each thread.
@@ -249,7 +238,7 @@ public:
         std::optional<StripInflater>& inflater = inflaters_[worker];
         if (!inflater)
             inflater.emplace();
-        sums_[index] = inflater->inflate(layout_, index, rowsOf(index));
+        sums_[index] = inflater->inflate(layout_, index, pixels_.data());
         inflated_[index].store(true, std::memory_order_release);
         // The thread that waits for the strips sends each as soon as it has inflated one.
         if (worker == 0 && sending_)
