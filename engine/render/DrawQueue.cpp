@@ -120,10 +120,11 @@ void DrawQueue::setView(const Rect& view, float pixelsPerPoint) {
     pixelsPerPoint_ = pixelsPerPoint;
 }
 
-bool DrawQueue::samplesTexelCentres(std::span<const Quad> quads, const Texture& texture) const {
+std::optional<float> DrawQueue::pixelsAtTexelCentres(std::span<const Quad> quads, const Texture& texture) const {
     const float texelsWide = static_cast<float>(texture.pixelWidth());
     const float texelsHigh = static_cast<float>(texture.pixelHeight());
-    return std::ranges::all_of(quads, [&](const Quad& quad) {
+    float covered = 0;
+    const bool oneToOne = std::ranges::all_of(quads, [&](const Quad& quad) {
         const Vertex& bottomLeft = quad.bottomLeft;
         const Vertex& topRight = quad.topRight;
         const bool upright =
@@ -135,12 +136,14 @@ bool DrawQueue::samplesTexelCentres(std::span<const Quad> quads, const Texture& 
             return false;
         const Vec2 firstPixel = (bottomLeft.position - view_.origin()) * pixelsPerPoint_;
         const Vec2 pixels = (topRight.position - bottomLeft.position) * pixelsPerPoint_;
+        covered += pixels.x * pixels.y;
         // Texture rows run from the top down, so the quad's bottom shows its last row of texels.
         return coversOneToOne(firstPixel.x, pixels.x, bottomLeft.uv.x * texelsWide,
                               (topRight.uv.x - bottomLeft.uv.x) * texelsWide) &&
                coversOneToOne(firstPixel.y, pixels.y, bottomLeft.uv.y * texelsHigh,
                               (topRight.uv.y - bottomLeft.uv.y) * texelsHigh);
     });
+    return oneToOne ? std::optional(covered) : std::nullopt;
 }
 
 void DrawQueue::add(std::span<const Quad> quads, const Rect& bounds, Material material) {
@@ -157,7 +160,11 @@ void DrawQueue::add(std::span<const Quad> quads, const Rect& bounds, Material ma
     batched.insert(batched.end(), quads.begin(), quads.end());
     // A plain quad samples the middle of its white pixel, which filtering keeps white either way.
     if (!plain) {
-        batch.texelCentres = batch.texelCentres && samplesTexelCentres(quads, *material.texture);
+        if (!batch.texelCentres)
+            return;
+        const std::optional<float> pixels = pixelsAtTexelCentres(quads, *material.texture);
+        batch.texelCentres = pixels.has_value();
+        batch.pixelsAtTexelCentres += pixels.value_or(0);
         return;
     }
     // Every corner samples the middle of the white pixel, asked each time since the page can grow.
@@ -204,6 +211,7 @@ uint16_t DrawQueue::batchFor(const State& state, uint16_t earliest) {
     batch.shader = state.material.shader;
     // Only the standard program is known to sample nowhere but at the texture coordinates.
     batch.texelCentres = state.material.shader == standardShader_;
+    batch.pixelsAtTexelCentres = 0;
     return batchCount_++;
 }
 
@@ -273,8 +281,9 @@ void DrawQueue::applyState(const Batch& batch, const Batch* previous) const {
         const glm::mat4 projection = glm::ortho(view_.x, view_.maxX(), view_.y, view_.maxY());
         material.shader->use(&projection[0].x);
     }
-    if (!before || material.texture != before->material.texture || batch.texelCentres != previous->texelCentres)
-        material.texture->bind(batch.texelCentres ? TextureSampling::TexelCentres : TextureSampling::AsSet);
+    const bool nearest = batch.samplesNearest();
+    if (!before || material.texture != before->material.texture || nearest != previous->samplesNearest())
+        material.texture->bind(nearest ? TextureSampling::TexelCentres : TextureSampling::AsSet);
     if (!before || material.blend != before->material.blend)
         glBlendFunc(toGl(material.blend.source), toGl(material.blend.destination));
     if (!before || state.scissor != before->scissor)

@@ -8,6 +8,7 @@
 #include "render/Texture.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 
@@ -40,6 +41,10 @@ public:
 private:
     /// Overlap is judged on a grid of this many cells a side.
     static constexpr int kGridSide = 64;
+    /// A batch is sampled without filtering only where it covers at least this many pixels. Mesa's software driver
+    /// compiles a program again for each way of sampling a kind of texture the first time it meets it (about 0.4 ms);
+    /// a smaller batch saves too little for that, and would put the compiling into whatever first shows it.
+    static constexpr float kLeastPixelsSampledNearest = 128 * 128;
 
     struct State {
         Material material;
@@ -57,6 +62,11 @@ private:
         /// Whether every quad shows its texels one to one on whole pixels, so that every sample of the standard
         /// program falls on a texel's centre.
         bool texelCentres = false;
+        /// The pixels that those quads cover.
+        float pixelsAtTexelCentres = 0;
+
+        /// Sampled without filtering, which gives the same pixels for less work where it covers enough of them.
+        bool samplesNearest() const { return texelCentres && pixelsAtTexelCentres >= kLeastPixelsSampledNearest; }
     };
 
     struct Cells {
@@ -72,8 +82,9 @@ private:
     uint16_t batchFor(const State& state, uint16_t earliest);
     void uploadQuads();
     bool isWorthAFlush(size_t sinceFlush, size_t left) const;
-    /// Whether each of these quads in the view's points shows its texels of `texture` one to one on whole pixels.
-    bool samplesTexelCentres(std::span<const Quad> quads, const Texture& texture) const;
+    /// The pixels that these quads in the view's points cover where each shows its texels of `texture` one to one on
+    /// whole pixels; nothing where any does not.
+    std::optional<float> pixelsAtTexelCentres(std::span<const Quad> quads, const Texture& texture) const;
     void applyState(const Batch& batch, const Batch* previous) const;
     int drawRange(size_t first, size_t count);
 

@@ -271,7 +271,7 @@ public:
 
     /// Once every strip has run: whether each inflated and their sums add up to the picture's.
     bool sound() const {
-        if (!std::ranges::all_of(sums_, [](const std::optional<uLong>& sum) { return sum.has_value(); }))
+        if (!std::ranges::all_of(sums_, [](const std::optional<uint32_t>& sum) { return sum.has_value(); }))
             return false;
         uLong sum = adler32(0, nullptr, 0);
         for (size_t index = 0; index < count(); ++index) {
@@ -289,7 +289,7 @@ private:
 
     const Layout layout_;
     RawBytes pixels_;
-    std::vector<std::optional<uLong>> sums_;
+    std::vector<std::optional<uint32_t>> sums_;
     /// Set once a strip's rows and sum are written.
     std::unique_ptr<std::atomic<bool>[]> inflated_;
     /// Made as each thread takes its first strip.

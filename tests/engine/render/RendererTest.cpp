@@ -215,38 +215,54 @@ GLint filterOfTheLastTexture() {
 
 TEST_F(RendererTest, TexelsShownOneToOneOnWholePixelsAreSampledWithoutFilteringAndAllOthersAreFiltered) {
     constexpr std::array kTexels{kRed, kGreen, kBlue, kYellow};
-    Image stripes(kTexels.size(), 1);
-    for (size_t x = 0; x < kTexels.size(); ++x)
-        stripes.row(0)[x] = withAlpha(kTexels[x], kOpaque);
-    const Ref<Texture> texture = Texture::create(stripes);
-    Sprite* sprite = show(cornerSprite(texture), {10, 10});
+    // Four stripes, together large enough to be worth sampling without filtering.
+    constexpr int kStripe = 32;
+    constexpr int kSide = kStripe * kTexels.size();
+    Image stripes(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            stripes.row(y)[x] = withAlpha(kTexels[x / kStripe], kOpaque);
+    }
+    Sprite* sprite = show(cornerSprite(Texture::create(stripes)), {10, 10});
+    // One to one too, but too small to gain from it.
+    Sprite* small = show(cornerSprite(plainTexture(kRed, 4)), {400, 10});
+    small->setVisible(false);
 
     struct Case {
+        Sprite* sprite;
         Vec2 position;
         float scale;
         bool mirrored;
         bool texelCentres;
     };
-    for (const Case& test :
-         {Case{{10, 10}, 1, false, true}, Case{{10, 10}, 1, true, true}, Case{{10.5F, 10}, 1, false, false},
-          Case{{10, 10.25F}, 1, false, false}, Case{{10, 10}, 2, false, false}, Case{{10, 10}, 1, false, true}}) {
-        sprite->setPosition(test.position);
-        sprite->setScale(test.scale);
-        sprite->setFlipX(test.mirrored);
+    for (const Case& test : {Case{sprite, {10, 10}, 1, false, true}, Case{sprite, {10, 10}, 1, true, true},
+                             Case{sprite, {10.5F, 10}, 1, false, false}, Case{sprite, {10, 10.25F}, 1, false, false},
+                             Case{sprite, {10, 10}, 2, false, false}, Case{sprite, {10, 10}, 1, false, true},
+                             Case{small, {400, 10}, 1, false, false}}) {
+        sprite->setVisible(test.sprite == sprite);
+        small->setVisible(test.sprite == small);
+        test.sprite->setPosition(test.position);
+        test.sprite->setScale(test.scale);
+        test.sprite->setFlipX(test.mirrored);
         render();
-        const std::string label =
-            fmt::format("at {}, {} scaled {} mirrored {}", test.position.x, test.position.y, test.scale, test.mirrored);
+        const std::string label = fmt::format("{} at {}, {} scaled {} mirrored {}", test.sprite == small ? "small" : "",
+                                              test.position.x, test.position.y, test.scale, test.mirrored);
         EXPECT_EQ(filterOfTheLastTexture(), test.texelCentres ? GL_NEAREST : GL_LINEAR) << label;
         if (!test.texelCentres)
             continue;
-        for (size_t x = 0; x < kTexels.size(); ++x)
-            EXPECT_EQ(colorAt({10.5F + x, 10.5F}), kTexels[test.mirrored ? kTexels.size() - 1 - x : x]) << label;
+        for (size_t stripe = 0; stripe < kTexels.size(); ++stripe) {
+            const Color expected = kTexels[test.mirrored ? kTexels.size() - 1 - stripe : stripe];
+            for (const int x : {0, kStripe - 1})
+                EXPECT_EQ(colorAt({10.5F + stripe * kStripe + x, 10.5F}), expected) << label;
+        }
     }
 
-    // Half a pixel to the right, each pixel still takes half of each of two texels.
+    // Half a pixel to the right, the pixel over two stripes takes half of each.
+    sprite->setVisible(true);
+    small->setVisible(false);
     sprite->setPosition({10.5F, 10});
     render();
-    EXPECT_THAT(colorAt({11.5F, 10.5F}), IsColor({128, 128, 0}));
+    EXPECT_THAT(colorAt({10.5F + kStripe, 10.5F}), IsColor({128, 128, 0}));
 }
 
 TEST_F(RendererTest, QuadsShowTheTextureAsItWasWhenTheyWereSubmitted) {
