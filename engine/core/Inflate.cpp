@@ -54,7 +54,7 @@ constexpr unsigned kRepeatZeros = 17;
 /// literal and the longest match with the bytes that a whole-word copy may write past it.
 constexpr ptrdiff_t kFastInput = 16;
 constexpr unsigned kLongestMatch = 258;
-constexpr ptrdiff_t kCopyOverrun = 16;
+constexpr ptrdiff_t kCopyOverrun = 32;
 constexpr ptrdiff_t kFastRoom = 2 + kLongestMatch + kCopyOverrun;
 /// The bit buffer holds at least this much after a refill, enough for a length and a distance with their extra bits.
 constexpr unsigned kFullBits = 56;
@@ -92,11 +92,19 @@ struct SymbolEntries {
 
 constexpr SymbolEntries kSymbols;
 
+/// Each byte with its bits in the other order.
+constexpr std::array<uint8_t, 256> kReversedBytes = [] {
+    std::array<uint8_t, 256> bytes{};
+    for (unsigned byte = 0; byte < bytes.size(); ++byte)
+        for (unsigned bit = 0; bit < 8; ++bit)
+            bytes[byte] |= static_cast<uint8_t>((byte >> bit & 1) << (7 - bit));
+    return bytes;
+}();
+
+/// The `length` low bits of `code` in the other order: codes are sent first bit highest, and read first bit lowest.
 uint32_t reversed(uint32_t code, unsigned length) {
-    uint32_t result = 0;
-    for (unsigned bit = 0; bit < length; ++bit, code >>= 1)
-        result = result << 1 | (code & 1);
-    return result;
+    const uint32_t both = uint32_t{kReversedBytes[code & 0xFF]} << 8 | kReversedBytes[code >> 8 & 0xFF];
+    return both >> (16 - length);
 }
 
 /// The entry of a code of `length` bits for a symbol whose entry is `symbol`.
@@ -126,7 +134,9 @@ bool buildTable(std::span<const uint8_t> lengths, std::span<const Entry> symbols
     if (unused > 0 && !(mayLeaveUnused && longest <= 1))
         return false;
     const size_t mainSize = size_t{1} << mainBits;
-    std::fill_n(table.begin(), mainSize, withLength(kInvalid, 1));
+    // A complete code fills every slot itself.
+    if (unused > 0)
+        std::fill_n(table.begin(), mainSize, withLength(kInvalid, 1));
 
     // The symbols in the order of their codes: by length, then by symbol.
     std::array<uint16_t, kLongestCode + 2> firstOfLength{};
@@ -224,9 +234,17 @@ void copy16(uint8_t* to, const uint8_t* from) {
 
 /// Copies a match of `length` bytes from `distance` back, by whole words: it may write up to `kCopyOverrun` bytes past
 /// the match, which later output overwrites.
-void copyMatch(uint8_t* out, unsigned distance, unsigned length) {
+[[gnu::always_inline]] inline void copyMatch(uint8_t* out, unsigned distance, unsigned length) {
     uint8_t* const end = out + length;
-    if (distance >= 16) {
+    if (distance >= 32) {
+        const uint8_t* from = out - distance;
+        do {
+            copy16(out, from);
+            copy16(out + 16, from + 16);
+            out += 32;
+            from += 32;
+        } while (out < end);
+    } else if (distance >= 16) {
         const uint8_t* from = out - distance;
         do {
             copy16(out, from);
@@ -242,12 +260,19 @@ void copyMatch(uint8_t* out, unsigned distance, unsigned length) {
             out += 16;
             from += 16;
         } while (out < end);
-    } else if (distance == 1) {
-        const uint64_t repeated = out[-1] * 0x0101010101010101ULL;
+    } else if (std::endian::native == std::endian::little && (distance == 1 || distance == 2 || distance == 4)) {
+        // Runs of one byte, and of one pixel or half of one: a word of the bytes repeated.
+        static constexpr uint64_t kRepeat[] = {0, 0x0101010101010101ULL, 0x0001000100010001ULL, 0,
+                                               0x0000000100000001ULL};
+        uint64_t repeated = 0;
+        std::memcpy(&repeated, out - distance, distance);
+        repeated *= kRepeat[distance];
         do {
             std::memcpy(out, &repeated, 8);
             std::memcpy(out + 8, &repeated, 8);
-            out += 16;
+            std::memcpy(out + 16, &repeated, 8);
+            std::memcpy(out + 24, &repeated, 8);
+            out += 32;
         } while (out < end);
     } else {
         // Each step makes `distance` more bytes right. Once eight are, the bytes repeat every `period`, a multiple of
@@ -497,14 +522,17 @@ Inflater::Ended Inflater::copyStored(uint8_t*& out, uint8_t* end) {
     return out == end ? Ended::kOutputFull : Ended::kRefused;
 }
 
-// Refills the bit buffer by whole words. Bits above the count are the input's next ones, or zero, so that or-ing
-// the same bytes in again at a later refill changes nothing.
-#define QIVO_REFILL()                                                                                                  \
-    do {                                                                                                               \
-        bits |= load64(in) << count;                                                                                   \
-        in += (63 - count) >> 3;                                                                                       \
-        count |= kFullBits;                                                                                            \
-    } while (false)
+namespace {
+
+/// Refills the bit buffer by a whole word, to at least `kFullBits`. Bits above the count are the input's next ones, or
+/// zero, so that or-ing the same bytes in again at a later refill changes nothing.
+[[gnu::always_inline]] inline void refillWord(const uint8_t*& in, uint64_t& bits, unsigned& count) {
+    bits |= load64(in) << count;
+    in += (63 - count) >> 3;
+    count |= kFullBits;
+}
+
+} // namespace
 
 Inflater::Ended Inflater::inflateFast(uint8_t* begin, uint8_t*& outAt, uint8_t* end) {
     if (inEnd_ - in_ < kFastInput || end - outAt < kFastRoom)
@@ -518,9 +546,11 @@ Inflater::Ended Inflater::inflateFast(uint8_t* begin, uint8_t*& outAt, uint8_t* 
     uint64_t bits = bits_;
     unsigned count = count_;
     Ended ended = Ended::kNo;
+    // The next code's entry is looked up before a match is copied, so that the lookup and the copy overlap. After a
+    // refill the buffer holds enough for a length and a distance; the entry looked up stays right across a refill.
+    refillWord(in, bits, count);
+    Entry entry = lengthCodes[bits & lowBits(kLengthBits)];
     do {
-        QIVO_REFILL();
-        Entry entry = lengthCodes[bits & lowBits(kLengthBits)];
         if (entry & kLiteral) {
             bits >>= entry & kUsedBits;
             count -= entry & kUsedBits;
@@ -530,9 +560,11 @@ Inflater::Ended Inflater::inflateFast(uint8_t* begin, uint8_t*& outAt, uint8_t* 
                 bits >>= entry & kUsedBits;
                 count -= entry & kUsedBits;
                 *out++ = static_cast<uint8_t>(entry >> kValueShift);
+                refillWord(in, bits, count);
+                entry = lengthCodes[bits & lowBits(kLengthBits)];
                 continue;
             }
-            QIVO_REFILL();
+            refillWord(in, bits, count);
         }
         if (entry & kSubtable) {
             bits >>= kLengthBits;
@@ -542,6 +574,8 @@ Inflater::Ended Inflater::inflateFast(uint8_t* begin, uint8_t*& outAt, uint8_t* 
                 bits >>= entry & kUsedBits;
                 count -= entry & kUsedBits;
                 *out++ = static_cast<uint8_t>(entry >> kValueShift);
+                refillWord(in, bits, count);
+                entry = lengthCodes[bits & lowBits(kLengthBits)];
                 continue;
             }
         }
@@ -567,6 +601,8 @@ Inflater::Ended Inflater::inflateFast(uint8_t* begin, uint8_t*& outAt, uint8_t* 
             ended = Ended::kRefused;
             break;
         }
+        refillWord(in, bits, count);
+        entry = lengthCodes[bits & lowBits(kLengthBits)];
         copyMatch(out, distance, length);
         out += length;
     } while (in < inLast && out < outLast);
@@ -576,8 +612,6 @@ Inflater::Ended Inflater::inflateFast(uint8_t* begin, uint8_t*& outAt, uint8_t* 
     count_ = count;
     return ended;
 }
-
-#undef QIVO_REFILL
 
 // One code at a time, each checked against the input and the room left.
 Inflater::Ended Inflater::inflateCareful(uint8_t* begin, uint8_t*& out, uint8_t* end) {
@@ -602,6 +636,11 @@ Inflater::Ended Inflater::inflateCareful(uint8_t* begin, uint8_t*& out, uint8_t*
     const uint32_t distance = valueOf(entry, bits_, count_);
     if (distance > static_cast<size_t>(out - begin))
         return Ended::kRefused;
+    if (end - out >= static_cast<ptrdiff_t>(value) + kCopyOverrun) {
+        copyMatch(out, distance, value);
+        out += value;
+        return Ended::kNo;
+    }
     pendingLength_ = value;
     pendingDistance_ = distance;
     return resumePending(out, end) ? Ended::kNo : Ended::kOutputFull;

@@ -229,6 +229,7 @@ TEST_F(ImageDecodeTest, PicturesInStripsAreInflatedOnSeveralThreadsAndAnyDoubtIs
         {"RGB in strips", {.colourType = kRgb, .rowsPerStrip = 100}},
         {"one row a strip", {.width = 5, .height = 9, .rowsPerStrip = 1}},
         {"strips longer than an inflater takes at once", {.height = 300, .rowsPerStrip = 200}},
+        {"rows longer than a match reaches back", {.width = Image::kMaxSide, .height = 7, .rowsPerStrip = 3}},
     };
     for (const auto& [name, recipe] : inStrips) {
         const Bytes file = encodePng(recipe);
