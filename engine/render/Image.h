@@ -79,6 +79,18 @@ private:
     Bytes encoded_;
 };
 
+/// Whole rows of pixels laid out as an image's, in memory that something else owns and keeps while they are read.
+struct PixelRows {
+    int width = 0;
+    int height = 0;
+    const ColorRGBA* pixels = nullptr;
+
+    PixelRows() = default;
+    PixelRows(int width, int height, const ColorRGBA* pixels) : width(width), height(height), pixels(pixels) {}
+    /// All of an image's rows. Implicit, so that an image goes wherever rows do.
+    PixelRows(const Image& image) : width(image.width()), height(image.height()), pixels(image.pixels().data()) {}
+};
+
 constexpr ColorRGBA premultiplied(ColorRGBA color) {
     const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * color.a + 127) / 255); };
     return {scale(color.r), scale(color.g), scale(color.b), color.a};

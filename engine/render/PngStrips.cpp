@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -222,7 +223,10 @@ private:
 class StripJobs {
 public:
     explicit StripJobs(Layout layout)
-        : layout_(std::move(layout)), sums_(layout_.strips.size()), inflaters_(Workers::shared().helpers() + 1) {
+        : layout_(std::move(layout)),
+          sums_(layout_.strips.size()),
+          inflated_(std::make_unique<std::atomic<bool>[]>(layout_.strips.size())),
+          inflaters_(Workers::shared().helpers() + 1) {
         // Every byte of the picture is written by one strip, or the picture is not given.
         pixels_.resize(static_cast<size_t>(layout_.width) * layout_.height * kOutputChannels);
     }
@@ -235,30 +239,65 @@ public:
         if (!inflater)
             inflater.emplace();
         sums_[index] = inflater->inflate(layout_, index, pixels_.data());
+        inflated_[index].store(true, std::memory_order_release);
+        // The thread that waits for the strips sends each as soon as it has inflated one.
+        if (worker == 0 && sending_)
+            sendInflated(*sending_);
     }
+
+    /// Sends the strips inflated so far, in order from the first one not yet sent, up to one still inflating; false
+    /// once one has failed. Only on the thread that waits for the strips.
+    bool sendInflated(const StripSender& send) {
+        for (; !failed_ && sent_ < count() && inflated_[sent_].load(std::memory_order_acquire); ++sent_) {
+            const Strip& strip = layout_.strips[sent_];
+            failed_ = !sums_[sent_];
+            if (!failed_)
+                send(strip.firstRow,
+                     PixelRows(layout_.width, strip.rows, reinterpret_cast<const ColorRGBA*>(rowsOf(sent_))));
+        }
+        return !failed_;
+    }
+
+    /// Whether the waiting thread sends each strip as soon as it has inflated it, and where to; null for not.
+    void sendWhileWaiting(const StripSender* send) { sending_ = send; }
 
     /// The picture once every strip has run; nothing when one failed or the sums do not add up.
     std::optional<StripPixels> finish() {
         inflaters_.clear();
-        if (!std::ranges::all_of(sums_, [](const std::optional<uint32_t>& sum) { return sum.has_value(); }))
+        if (!sound())
             return std::nullopt;
+        return StripPixels{layout_.width, layout_.height, std::move(pixels_)};
+    }
+
+    /// Once every strip has run: whether each inflated and their sums add up to the picture's.
+    bool sound() const {
+        if (!std::ranges::all_of(sums_, [](const std::optional<uint32_t>& sum) { return sum.has_value(); }))
+            return false;
         uLong sum = adler32(0, nullptr, 0);
         for (size_t index = 0; index < count(); ++index) {
             const auto inflated = static_cast<z_off_t>(layout_.rowSize() * layout_.strips[index].rows);
             sum = adler32_combine(sum, *sums_[index], inflated);
         }
         const ByteView last = layout_.strips.back().typeAndData;
-        if (bigEndian(&last[last.size() - kStreamSumSize]) != sum)
-            return std::nullopt;
-        return StripPixels{layout_.width, layout_.height, std::move(pixels_)};
+        return bigEndian(&last[last.size() - kStreamSumSize]) == sum;
     }
 
 private:
+    uint8_t* rowsOf(size_t index) {
+        return pixels_.data() + static_cast<size_t>(layout_.strips[index].firstRow) * layout_.width * kOutputChannels;
+    }
+
     const Layout layout_;
     RawBytes pixels_;
     std::vector<std::optional<uint32_t>> sums_;
+    /// Set once a strip's rows and sum are written.
+    std::unique_ptr<std::atomic<bool>[]> inflated_;
     /// Made as each thread takes its first strip.
     std::vector<std::optional<StripInflater>> inflaters_;
+    /// What only the waiting thread touches: where strips go while it waits, and how far they have gone.
+    const StripSender* sending_ = nullptr;
+    size_t sent_ = 0;
+    bool failed_ = false;
 };
 
 } // namespace
@@ -303,6 +342,21 @@ std::optional<StripPixels> StripDecode::take() {
     std::optional<StripPixels> pixels = parts_->jobs->finish();
     parts_->jobs.reset();
     return pixels;
+}
+
+bool StripDecode::takeInStrips(const StripSender& send) {
+    if (!parts_->jobs)
+        return false;
+    StripJobs& jobs = *parts_->jobs;
+    // What the helpers have inflated goes first, then each strip as soon as the waiting thread has inflated it, then
+    // those that the helpers were still inflating.
+    if (jobs.sendInflated(send))
+        jobs.sendWhileWaiting(&send);
+    parts_->batch->wait();
+    jobs.sendWhileWaiting(nullptr);
+    const bool sent = jobs.sendInflated(send) && jobs.sound();
+    parts_->jobs.reset();
+    return sent;
 }
 
 const Bytes& StripDecode::file() const {

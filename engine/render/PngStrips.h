@@ -5,7 +5,9 @@
 
 #include "core/Bytes.h"
 #include "core/RawBytes.h"
+#include "render/Image.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,6 +19,9 @@ struct StripPixels {
     int height = 0;
     RawBytes rgba;
 };
+
+/// Takes a strip of whole rows of a picture, with the index of its top row, while its pixels are there.
+using StripSender = std::function<void(int firstRow, const PixelRows& rows)>;
 
 /// The type of the chunk that gives the rows of a strip, as a 4-byte big-endian number.
 inline constexpr char kStripChunk[] = "spLT";
@@ -41,6 +46,10 @@ public:
     /// Waits for the strips, inflating on the calling thread those that no helper has begun, and gives the picture as
     /// decodePngStrips() does. The picture is given once: after that, and for damage, nothing.
     std::optional<StripPixels> take();
+    /// In place of take(): gives the picture's strips to `send` in order, top strip first, each as soon as it and those
+    /// above it are inflated, and tells whether the picture is sound. A fault may show only after some strips are sent.
+    /// The strips are given once: after that, or after take(), nothing is sent and the answer is false.
+    bool takeInStrips(const StripSender& send);
     /// The file, for the general decoder to read where the strips fail.
     const Bytes& file() const;
 

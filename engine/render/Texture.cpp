@@ -307,12 +307,13 @@ void Texture::upload() {
 void Texture::sendStrips() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth(), pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     int filled = 0;
-    source_.makeInStrips([&](int y, const Image& strip) {
-        if (!ensure(y == filled && strip.width() == pixelWidth() && strip.height() <= pixelHeight() - y))
+    source_.makeInStrips([&](int y, const PixelRows& strip) {
+        if (y == 0)
+            filled = 0;
+        if (!ensure(y == filled && strip.width == pixelWidth() && strip.height <= pixelHeight() - y))
             return;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, strip.width(), strip.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        strip.pixels().data());
-        filled = y + strip.height();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels);
+        filled = y + strip.height;
     });
     // Where the source failed, the rest is clear, as a picture that cannot be made again is.
     const PixelRect rest{0, filled, pixelWidth(), pixelHeight() - filled};
@@ -324,8 +325,12 @@ void Texture::sendStrips() {
 
 std::optional<Image> Texture::pixelsFromStrips() const {
     Image whole(pixelWidth(), pixelHeight());
-    const bool complete = source_.makeInStrips([&](int y, const Image& strip) {
-        whole.copy(0, y, strip, {0, 0, strip.width(), strip.height()});
+    const bool complete = source_.makeInStrips([&](int y, const PixelRows& strip) {
+        if (!ensure(strip.width == pixelWidth() && y >= 0 && strip.height <= pixelHeight() - y))
+            return;
+        for (int row = 0; row < strip.height; ++row)
+            std::copy_n(strip.pixels + static_cast<ptrdiff_t>(row) * strip.width, strip.width,
+                        whole.row(y + row).begin());
     });
     return complete ? std::optional(std::move(whole)) : std::nullopt;
 }

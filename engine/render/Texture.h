@@ -29,8 +29,8 @@ enum class TextureSampling {
     TexelCentres,
 };
 
-/// Takes a strip of whole rows of a texture's pixels, with the y of its top row.
-using StripSink = std::function<void(int y, const Image& strip)>;
+/// Takes a strip of whole rows of a texture's pixels, with the y of its top row, while they are there.
+using StripSink = std::function<void(int y, const PixelRows& strip)>;
 
 /// Makes a texture's pixels again once the texture no longer keeps them: for a new context, or for a change.
 struct PixelSource {
@@ -40,7 +40,8 @@ struct PixelSource {
     bool followsChanges = false;
     /// In place of make(): sends the pixels to its argument a strip at a time, top strip first, each as wide as the
     /// texture, and tells whether all of them came. The texture is then filled on the card strip by strip, so that its
-    /// pixels are never whole in memory beside the card's.
+    /// pixels are never whole in memory beside the card's. A strip at the top after others starts the pixels over, for
+    /// a source that finds a fault only after it has sent some.
     std::function<bool(const StripSink&)> makeInStrips;
 };
 

@@ -12,6 +12,8 @@ namespace {
 struct PendingPicture {
     std::unique_ptr<StripDecode> decode;
     std::string path;
+    int width = 0;
+    int height = 0;
 
     /// Waits for the decode, the first time; later, after a lost context, the file is read again.
     std::optional<Image> pixels() {
@@ -22,6 +24,27 @@ struct PendingPicture {
             return Image::fromPremultiplied(strips->width, strips->height, std::move(strips->rgba));
         // The general decoder reads it again and says what is wrong.
         return Image::decode(taken->file(), path);
+    }
+
+    /// As pixels(), but strip by strip, each as soon as it is inflated, so that the texture is filled on the card while
+    /// the rest inflate and the picture is never whole in memory.
+    bool sendInStrips(const StripSink& send) {
+        if (!decode) {
+            std::optional<Image> image = Image::load(path);
+            if (image)
+                send(0, *image);
+            return image.has_value();
+        }
+        const std::unique_ptr<StripDecode> taken = std::move(decode);
+        const bool sent = taken->takeInStrips(send);
+        if (sent)
+            return true;
+        // The strips sent before the fault showed are sent again from the top, by the general decoder, which says what
+        // is wrong; where it cannot read the file either, the texture is clear, as one whose file cannot be read again
+        // is.
+        const std::optional<Image> image = Image::decode(taken->file(), path);
+        send(0, image ? *image : Image(width, height));
+        return true;
     }
 };
 
@@ -34,9 +57,12 @@ Ref<Texture> decodingInBackground(const std::string& path, Bytes& file) {
     std::unique_ptr<StripDecode> decode = StripDecode::start(file, Image::kMaxSide);
     if (!decode)
         return nullptr;
-    auto pending = std::make_shared<PendingPicture>(PendingPicture{std::move(decode), path});
+    auto pending =
+        std::make_shared<PendingPicture>(PendingPicture{std::move(decode), path, header->width, header->height});
     Ref<Texture> texture =
-        Texture::fromSource(header->width, header->height, {[pending] { return pending->pixels(); }});
+        Texture::fromSource(header->width, header->height,
+                            {.make = [pending] { return pending->pixels(); },
+                             .makeInStrips = [pending](const StripSink& send) { return pending->sendInStrips(send); }});
     if (texture)
         texture->setDensity(header->density);
     return texture;

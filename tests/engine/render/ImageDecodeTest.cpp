@@ -344,3 +344,79 @@ TEST_F(ImageDecodeTest, ACachedPictureInStripsIsMeasuredAtOnceAndDecodedWhenFirs
     EXPECT_FALSE(textures.loadInBackground("missing.png"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("missing.png")));
 }
+
+TEST_F(ImageDecodeTest, StripsAreGivenInOrderAsTheyAreInflatedAndOnlyOnce) {
+    const PngRecipe recipe{.height = 300, .rowsPerStrip = 40};
+    Bytes file = encodePng(recipe);
+    const std::unique_ptr<StripDecode> decode = StripDecode::start(file, Image::kMaxSide);
+    ASSERT_TRUE(decode);
+    std::vector<ColorRGBA> pixels;
+    std::vector<int> firstRows;
+    EXPECT_TRUE(decode->takeInStrips([&](int firstRow, const PixelRows& rows) {
+        EXPECT_EQ(rows.width, recipe.width);
+        firstRows.push_back(firstRow);
+        pixels.insert(pixels.end(), rows.pixels, rows.pixels + static_cast<ptrdiff_t>(rows.width) * rows.height);
+    }));
+    EXPECT_EQ(firstRows, (std::vector{0, 40, 80, 120, 160, 200, 240, 280}));
+    EXPECT_EQ(pixels, expectedPixels(recipe));
+    EXPECT_FALSE(decode->takeInStrips([](int, const PixelRows&) { ADD_FAILURE() << "given twice"; }));
+    EXPECT_FALSE(decode->take());
+
+    // A fault may show only once strips have gone: a filtered row stops them, a wrong sum shows after the last.
+    const std::pair<std::string_view, PngRecipe> faulty[] = {
+        {"a filtered row", {.filterEvery = 90, .rowsPerStrip = 40}},
+        {"a wrong sum", {.width = 8, .height = 8, .rowsPerStrip = 3, .wrongStreamSum = true}},
+    };
+    for (const auto& [name, damaged] : faulty) {
+        Bytes bytes = encodePng(damaged);
+        const std::unique_ptr<StripDecode> failing = StripDecode::start(bytes, Image::kMaxSide);
+        ASSERT_TRUE(failing) << name;
+        int rowsGiven = 0;
+        EXPECT_FALSE(failing->takeInStrips([&](int firstRow, const PixelRows& rows) {
+            EXPECT_EQ(firstRow, rowsGiven) << name;
+            rowsGiven += rows.height;
+        })) << name;
+        EXPECT_LT(rowsGiven, damaged.height + 1) << name;
+    }
+}
+
+TEST_F(ImageDecodeTest, APictureDecodingInTheBackgroundGoesToTheCardStripByStripWhenFirstDrawn) {
+    setScreen({256, 256}, {256, 256});
+    // The picture that the general decoder gives, drawn from a texture that holds it whole, or nothing for damage.
+    const auto drawnWhole = [&](const Bytes& file) {
+        if (const std::optional<Image> image = Image::decode(file, "reference")) {
+            const Ref<Texture> whole = Texture::create(*image);
+            show(Sprite::createWithTexture(whole), {64, 64});
+        }
+        Image drawn = render();
+        scene().removeAllChildren();
+        takeErrors();
+        return drawn;
+    };
+    const struct {
+        std::string_view name;
+        PngRecipe recipe;
+        bool named;
+    } cases[] = {
+        {"sound strips", {.height = 300, .rowsPerStrip = 40}, false},
+        {"a filtered row, which the general decoder reads from the top again",
+         {.filterEvery = 90, .rowsPerStrip = 40},
+         false},
+        {"a wrong sum, which leaves the texture clear",
+         {.width = 8, .height = 8, .rowsPerStrip = 3, .wrongStreamSum = true},
+         true},
+    };
+    for (const auto& [name, recipe, named] : cases) {
+        const std::string path = fmt::format("{}.png", name);
+        const Bytes file = encodePng(recipe);
+        platform.addAsset(path, file);
+        Texture* texture = TextureCache::instance().loadInBackground(path);
+        ASSERT_TRUE(texture) << name;
+        show(Sprite::createWithTexture(texture), {64, 64});
+        const Image drawn = render();
+        scene().removeAllChildren();
+        EXPECT_FALSE(texture->keepsPixels()) << name;
+        EXPECT_EQ(takeErrors().size(), named ? 1U : 0U) << name;
+        EXPECT_TRUE(std::ranges::equal(drawn.pixels(), drawnWhole(file).pixels())) << name;
+    }
+}

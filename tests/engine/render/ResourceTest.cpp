@@ -311,6 +311,25 @@ TEST_F(ResourceTest, ATextureFilledInStripsKeepsNoPixelsAndAfterALostContextIsFi
     failingStrip = 2;
     loseGlContext();
     EXPECT_EQ(quarters(), (std::array{kRed, kGreen, kBlack, kBlack}));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_F(ResourceTest, AStripSourceThatFindsAFaultLateStartsOverFromTheTop) {
+    const Image picture = quartersImage(8);
+    const auto sendStrips = [&](const StripSink& send) {
+        // The top half as it turned out to be wrong, then the whole picture afresh.
+        const Image wrong(picture.width(), picture.height() / 2, ColorRGBA{255, 255, 255, 255});
+        send(0, wrong);
+        send(0, picture);
+        return true;
+    };
+    const Ref<Texture> texture = Texture::fromSource(8, 8, {.makeInStrips = sendStrips});
+    show(Sprite::createWithTexture(texture), {20, 20});
+    render();
+    EXPECT_EQ(colorAt({17.5F, 22.5F}), kRed);
+    EXPECT_EQ(colorAt({22.5F, 22.5F}), kGreen);
+    EXPECT_EQ(colorAt({22.5F, 17.5F}), kYellow);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 } // namespace
