@@ -1,9 +1,6 @@
 #include "text/GlyphAtlas.h"
 
 #include "text/Font.h"
-#include "text/GlyphMaker.h"
-
-#include <unordered_set>
 
 namespace engine {
 
@@ -21,6 +18,10 @@ GlyphAtlas::GlyphAtlas(TexturePages* shared) : shared_(shared) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
+GlyphAtlas::Key GlyphAtlas::keyOf(const auto& glyph) {
+    return {glyph.font, glyph.character, glyph.pixelSize};
+}
+
 size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
     constexpr int kCharacterBits = 21;
     return std::hash<const Font*>()(key.font) ^ (static_cast<size_t>(key.pixelSize) << kCharacterBits | key.character);
@@ -33,14 +34,19 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, char32_t character,
     return glyphs_.emplace(key, pack(font, character, pixelSize)).first->second;
 }
 
+bool GlyphAtlas::isKnown(const Key& key) const {
+    return glyphs_.contains(key) || madeAhead_.contains(key);
+}
+
 void GlyphAtlas::makeAhead(std::span<const Wanted> wanted, bool sameFrame) {
     if (!sameFrame)
         madeAhead_.clear();
+    takeForeseen(wanted, sameFrame);
     std::unordered_set<Key, KeyHash> seen;
     std::vector<GlyphMaker::Job> jobs;
     for (const Wanted& glyph : wanted) {
         const Key key{glyph.font, glyph.character, glyph.pixelSize};
-        if (!glyphs_.contains(key) && !madeAhead_.contains(key) && seen.insert(key).second)
+        if (!isKnown(key) && seen.insert(key).second)
             jobs.push_back({glyph.font, glyph.character, glyph.pixelSize});
     }
     if (jobs.size() < (maker_ ? kSmallestBatch : kSmallestFirstBatch))
@@ -50,6 +56,57 @@ void GlyphAtlas::makeAhead(std::span<const Wanted> wanted, bool sameFrame) {
     maker_->make(jobs);
     for (GlyphMaker::Job& job : jobs)
         madeAhead_.emplace(Key{job.font, job.character, job.pixelSize}, std::move(job.picture));
+}
+
+void GlyphAtlas::foresee(std::span<const Wanted> wanted) {
+    for (const Wanted& glyph : wanted) {
+        const Key key{glyph.font, glyph.character, glyph.pixelSize};
+        if (!isKnown(key) && foreseenKeys_.insert(key).second)
+            toForesee_.push_back(glyph);
+    }
+    if (toForesee_.size() < kSmallestForeseenBatch)
+        return;
+    if (!maker_)
+        maker_ = std::make_unique<GlyphMaker>();
+    auto& foreseen = *foreseen_.emplace_back(std::make_unique<Foreseen>());
+    for (const Wanted& glyph : std::exchange(toForesee_, {}))
+        foreseen.jobs.push_back({glyph.font, glyph.character, glyph.pixelSize});
+    foreseen.skipped = std::make_unique<std::atomic<bool>[]>(foreseen.jobs.size());
+    foreseen.batch = maker_->start(foreseen.jobs, {foreseen.skipped.get(), foreseen.jobs.size()});
+}
+
+void GlyphAtlas::takeForeseen(std::span<const Wanted> wanted, bool sameFrame) {
+    if (foreseenKeys_.empty())
+        return;
+    std::unordered_set<Key, KeyHash> needed;
+    for (const Wanted& glyph : wanted)
+        needed.insert(keyOf(glyph));
+    const auto isNeeded = [&](const auto& glyph) { return needed.contains(keyOf(glyph)); };
+    // Too few to have started: where any is wanted now, they are made with the rest of what is, and so are those of
+    // a frame that has ended.
+    if (!sameFrame || std::ranges::any_of(toForesee_, isNeeded)) {
+        for (const Wanted& glyph : std::exchange(toForesee_, {}))
+            foreseenKeys_.erase(keyOf(glyph));
+    }
+    std::erase_if(foreseen_, [&](const std::unique_ptr<Foreseen>& foreseen) {
+        // A batch may be for texts that show later in the frame, as a picture drawn first may not show them; one that
+        // nothing has wanted for a whole frame is for texts that do not show, and is let go.
+        const bool wantedNow = std::ranges::any_of(foreseen->jobs, isNeeded);
+        if (!wantedNow && (sameFrame || !std::exchange(foreseen->frameEnded, true)))
+            return false;
+        for (size_t index = 0; index < foreseen->jobs.size(); ++index) {
+            if (!isNeeded(foreseen->jobs[index]))
+                foreseen->skipped[index] = true;
+        }
+        foreseen->batch->wait();
+        for (GlyphMaker::Job& job : foreseen->jobs) {
+            foreseenKeys_.erase(keyOf(job));
+            // A glyph that no helper could make is made with the rest of what is wanted.
+            if (job.made)
+                madeAhead_.try_emplace(keyOf(job), std::move(job.picture));
+        }
+        return true;
+    });
 }
 
 GlyphAtlas::Glyph GlyphAtlas::pack(const Font& font, char32_t character, int pixelSize) {

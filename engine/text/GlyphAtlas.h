@@ -3,16 +3,17 @@
 
 #include "render/TexturePages.h"
 #include "text/FontFace.h"
+#include "text/GlyphMaker.h"
 
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
 
 class Font;
-class GlyphMaker;
 
 class GlyphAtlas {
 public:
@@ -52,6 +53,11 @@ public:
     /// lie in the pages is still decided as each is first drawn, so that the pages come out as they would without.
     /// Pictures made for glyphs that are then not drawn are dropped by the next call that is not `sameFrame`.
     void makeAhead(std::span<const Wanted> wanted, bool sameFrame = false);
+    /// Texts that have just been laid out start making the glyphs that they will probably miss in the background, a
+    /// batch at a time once this many are waiting, so that they are made while the rest of a window is built. The
+    /// next makeAhead() takes those that it wants, waiting for them where it must, and lets the others go.
+    static constexpr size_t kSmallestForeseenBatch = 8;
+    void foresee(std::span<const Wanted> wanted);
 
     size_t pageCount() const { return pageCount_; }
 
@@ -99,6 +105,22 @@ private:
         int usedWidth = 0;
     };
 
+    /// Glyphs being made in the background, with a flag for each that stops it from being begun.
+    struct Foreseen {
+        std::vector<GlyphMaker::Job> jobs;
+        std::unique_ptr<std::atomic<bool>[]> skipped;
+        std::unique_ptr<Workers::Batch> batch;
+        /// Whether a frame has ended since it started.
+        bool frameEnded = false;
+    };
+
+    /// Of a Wanted or a GlyphMaker::Job.
+    static Key keyOf(const auto& glyph);
+
+    bool isKnown(const Key& key) const;
+    /// Waits for the foreseen batches that `wanted` needs and moves what they made into madeAhead_; lets go of those
+    /// that nothing has wanted for a whole frame.
+    void takeForeseen(std::span<const Wanted> wanted, bool sameFrame);
     Glyph pack(const Font& font, char32_t character, int pixelSize);
     Shelf& shelfFor(int width, int height);
     /// A part at least `height` tall.
@@ -109,6 +131,12 @@ private:
     /// Made ahead and not yet placed.
     std::unordered_map<Key, GlyphPicture, KeyHash> madeAhead_;
     std::unique_ptr<GlyphMaker> maker_;
+    /// Declared after the maker, so that the batches, whose jobs use its faces, are let go first.
+    std::vector<std::unique_ptr<Foreseen>> foreseen_;
+    /// Laid out, and not yet enough for a batch.
+    std::vector<Wanted> toForesee_;
+    /// Those of both.
+    std::unordered_set<Key, KeyHash> foreseenKeys_;
     TexturePages* shared_;
     /// Rows of the page's width taken in the shared pages so far.
     int sharedRows_ = 0;

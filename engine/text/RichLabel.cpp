@@ -71,6 +71,7 @@ void RichLabel::layOut() {
     *layout_ = typeset(markup_, {std::max(0.0F, preferredSize_.width), lineSpacing_, alignment_, defaultFont_});
     mesh_->invalidate();
     wait();
+    foreseeGlyphs();
     setContentSize(layout_->size);
     showInlineNodes();
 }
@@ -164,6 +165,14 @@ void RichLabel::stopWaiting() {
         return;
     std::vector<RichLabel*>& labels = waiting().labels;
     labels.erase(std::ranges::find(labels, this));
+}
+
+void RichLabel::foreseeGlyphs() const {
+    // Where the label is not in its place yet, its scale then is a guess: glyphs made for a wrong one are let go.
+    const float scale = glm::length(nodeToWorld().yAxis) * Renderer::instance().pixelsPerPoint();
+    std::vector<GlyphAtlas::Wanted> wanted;
+    mesh_->addWantedGlyphs(*layout_, scale, wanted);
+    FontCache::instance().atlas().foresee(wanted);
 }
 
 bool RichLabel::isOnScreen() const {

@@ -93,6 +93,8 @@ private:
     /// Whether the label is about to be drawn, by where it is now.
     bool isOnScreen() const;
     static void makeWaitingGlyphs();
+    /// Starts making in the background the glyphs that the label will probably miss when it is first drawn.
+    void foreseeGlyphs() const;
 
     void layOut();
     void showInlineNodes();

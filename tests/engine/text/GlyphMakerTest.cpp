@@ -4,6 +4,8 @@
 #include "text/Font.h"
 #include "text/GlyphAtlas.h"
 
+#include <atomic>
+
 using namespace engine;
 
 namespace {
@@ -73,6 +75,54 @@ TEST_F(GlyphMakerTest, GlyphsMadeAheadLieWhereGlyphsMadeOneByOneLie) {
         EXPECT_EQ(actual.rect, expected.rect);
         EXPECT_EQ(actual.area, expected.area);
     }
+}
+
+TEST_F(GlyphMakerTest, PicturesMadeInTheBackgroundAreThoseTheFontMakesAndSkippedOnesAreLeftUnmade) {
+    std::vector<GlyphMaker::Job> jobs;
+    for (const GlyphAtlas::Wanted& glyph : manyGlyphs())
+        jobs.push_back({glyph.font, glyph.character, glyph.pixelSize});
+    constexpr size_t kEverySkipped = 3;
+    std::vector<std::atomic<bool>> skipped(jobs.size());
+    for (size_t index = 0; index < jobs.size(); index += kEverySkipped)
+        skipped[index] = true;
+    GlyphMaker maker;
+    maker.start(jobs, skipped)->wait();
+    for (size_t index = 0; index < jobs.size(); ++index) {
+        const GlyphMaker::Job& job = jobs[index];
+        SCOPED_TRACE(fmt::format("{} at {}", static_cast<uint32_t>(job.character), job.pixelSize));
+        ASSERT_EQ(job.made, !skipped[index]);
+        if (!job.made)
+            continue;
+        const GlyphPicture alone = job.font->render(job.character, job.pixelSize);
+        EXPECT_EQ(job.picture.left, alone.left);
+        EXPECT_EQ(job.picture.top, alone.top);
+        EXPECT_TRUE(pixelsOf(job.picture.image) == pixelsOf(alone.image));
+    }
+}
+
+TEST_F(GlyphMakerTest, ForeseenGlyphsLieWhereGlyphsMadeOneByOneLieWhetherOrNotTheyAreDrawn) {
+    const std::vector<GlyphAtlas::Wanted> wanted = manyGlyphs();
+    GlyphAtlas oneByOne;
+    GlyphAtlas foreseeing;
+    foreseeing.foresee(wanted);
+    // Only every other one is drawn; the rest, and one that was never foreseen, are made as they are drawn.
+    std::vector<GlyphAtlas::Wanted> drawn;
+    for (size_t index = 0; index < wanted.size(); index += 2)
+        drawn.push_back(wanted[index]);
+    drawn.push_back({FontCache::instance().find("plain"), U'新', 22});
+    foreseeing.makeAhead(drawn);
+    for (const GlyphAtlas::Wanted& glyph : wanted) {
+        const GlyphAtlas::Glyph expected = oneByOne.glyph(*glyph.font, glyph.character, glyph.pixelSize);
+        const GlyphAtlas::Glyph actual = foreseeing.glyph(*glyph.font, glyph.character, glyph.pixelSize);
+        SCOPED_TRACE(fmt::format("{} at {}", static_cast<uint32_t>(glyph.character), glyph.pixelSize));
+        EXPECT_EQ(actual.page == nullptr, expected.page == nullptr);
+        EXPECT_EQ(actual.rect, expected.rect);
+        EXPECT_EQ(actual.area, expected.area);
+    }
+
+    // An atlas that goes while its glyphs are still being foreseen lets go of them safely.
+    GlyphAtlas leaving;
+    leaving.foresee(wanted);
 }
 
 } // namespace
