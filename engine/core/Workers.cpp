@@ -22,6 +22,9 @@ struct Workers::Shared {
     const size_t count;
     /// The next index to take; beyond `count` once all are taken.
     std::atomic<size_t> next = 0;
+    /// Jobs that have run. A helper that found the batch before its last job was taken may still come to it after
+    /// every job has run, and finds nothing to take, so `running` alone does not tell that the batch is done.
+    std::atomic<size_t> ran = 0;
     /// Whether a thread waits for the batch, so that helpers take its jobs first.
     std::atomic<bool> waited = false;
     /// The workers' count of queued batches that are waited for; null for a batch that no helper takes.
@@ -46,6 +49,7 @@ struct Workers::Shared {
         const bool outer = std::exchange(tInJob, true);
         for (size_t index = next++; index < count; index = next++) {
             job(index, worker);
+            ++ran;
             if (leave())
                 break;
         }
@@ -171,8 +175,7 @@ void Workers::Batch::wait() {
 }
 
 bool Workers::Batch::isDone() const {
-    const std::lock_guard lock(shared_->mutex);
-    return shared_->running == 0 && shared_->allTaken();
+    return shared_->ran.load() == shared_->count;
 }
 
 } // namespace engine

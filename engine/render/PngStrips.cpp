@@ -140,6 +140,7 @@ std::optional<Layout> readLayout(ByteView file, int maxSide) {
 /// RGBA rows on the way. Gives the sum of a strip's inflated bytes, or nothing.
 class StripInflater {
 public:
+    /// Writes the strip's rows to `pixels`, its first row first.
     std::optional<uint32_t> inflate(const Layout& layout, size_t index, uint8_t* pixels) {
         const Strip& strip = layout.strips[index];
         if (crc32(0, strip.typeAndData.data(), static_cast<uInt>(strip.typeAndData.size())) != strip.checksum)
@@ -158,7 +159,7 @@ public:
         size_t left = rowSize * strip.rows;
         size_t at = 0;
         size_t rowAt = 0;
-        int row = strip.firstRow;
+        int row = 0;
         uint32_t sum = kAdler32Start;
         for (;;) {
             const size_t from = at;
@@ -219,41 +220,67 @@ private:
     RawBytes buffer_;
 };
 
-/// What the jobs of one picture's strips share: where they go, their sums and an inflater for each thread.
+/// Whether the strips go to their place in the whole picture from the start, or to rows of their own until the picture
+/// is wanted whole.
+enum class WhenWhole { AtOnce, WhenTaken };
+
+/// What the jobs of one picture's strips share: where they go, their sums and an inflater for each thread. Until the
+/// picture is wanted whole, each strip goes to rows of its own, made by the thread that inflates it from memory that
+/// its earlier strips gave back, so that the picture is never whole in the memory that the card's copy is made from.
 class StripJobs {
 public:
-    explicit StripJobs(Layout layout)
+    StripJobs(Layout layout, WhenWhole whenWhole)
         : layout_(std::move(layout)),
+          own_(layout_.strips.size()),
           sums_(layout_.strips.size()),
           inflated_(std::make_unique<std::atomic<bool>[]>(layout_.strips.size())),
           inflaters_(Workers::shared().helpers() + 1) {
-        // Every byte of the picture is written by one strip, or the picture is not given.
-        pixels_.resize(static_cast<size_t>(layout_.width) * layout_.height * kOutputChannels);
+        if (whenWhole == WhenWhole::AtOnce)
+            wantWhole();
     }
 
     size_t count() const { return layout_.strips.size(); }
+
+    /// From now on the strips not begun go straight to their place in the whole picture. Only before the jobs are
+    /// waited for.
+    void wantWhole() {
+        if (whole_.load())
+            return;
+        // Every byte of the picture is written by one strip, or the picture is not given.
+        pixels_.resize(static_cast<size_t>(layout_.width) * layout_.height * kOutputChannels);
+        whole_.store(pixels_.data(), std::memory_order_release);
+    }
 
     /// Runs on the thread that `worker` numbers, and only there, so that each thread keeps its inflater.
     void inflate(size_t index, unsigned worker) {
         std::optional<StripInflater>& inflater = inflaters_[worker];
         if (!inflater)
             inflater.emplace();
-        sums_[index] = inflater->inflate(layout_, index, pixels_.data());
+        uint8_t* rows = whole_.load(std::memory_order_acquire);
+        if (rows) {
+            rows += layout_.strips[index].firstRow * rowBytes();
+        } else {
+            own_[index].resize(layout_.strips[index].rows * rowBytes());
+            rows = own_[index].data();
+        }
+        sums_[index] = inflater->inflate(layout_, index, rows);
         inflated_[index].store(true, std::memory_order_release);
         // The thread that waits for the strips sends each as soon as it has inflated one.
         if (worker == 0 && sending_)
             sendInflated(*sending_);
     }
 
-    /// Sends the strips inflated so far, in order from the first one not yet sent, up to one still inflating; false
-    /// once one has failed. Only on the thread that waits for the strips.
+    /// Sends the strips inflated so far, in order from the first one not yet sent, up to one still inflating, and lets
+    /// each strip's own rows go once sent; false once one has failed. Only on the thread that waits for the strips,
+    /// before the picture is wanted whole.
     bool sendInflated(const StripSender& send) {
         for (; !failed_ && sent_ < count() && inflated_[sent_].load(std::memory_order_acquire); ++sent_) {
             const Strip& strip = layout_.strips[sent_];
             failed_ = !sums_[sent_];
             if (!failed_)
                 send(strip.firstRow,
-                     PixelRows(layout_.width, strip.rows, reinterpret_cast<const ColorRGBA*>(rowsOf(sent_))));
+                     PixelRows(layout_.width, strip.rows, reinterpret_cast<const ColorRGBA*>(own_[sent_].data())));
+            own_[sent_] = RawBytes();
         }
         return !failed_;
     }
@@ -266,6 +293,13 @@ public:
         inflaters_.clear();
         if (!sound())
             return std::nullopt;
+        wantWhole();
+        // Strips begun before the picture was wanted whole have rows of their own.
+        for (size_t index = 0; index < count(); ++index) {
+            if (!own_[index].empty())
+                std::ranges::copy(own_[index], pixels_.begin() + layout_.strips[index].firstRow * rowBytes());
+            own_[index] = RawBytes();
+        }
         return StripPixels{layout_.width, layout_.height, std::move(pixels_)};
     }
 
@@ -283,12 +317,14 @@ public:
     }
 
 private:
-    uint8_t* rowsOf(size_t index) {
-        return pixels_.data() + static_cast<size_t>(layout_.strips[index].firstRow) * layout_.width * kOutputChannels;
-    }
+    size_t rowBytes() const { return static_cast<size_t>(layout_.width) * kOutputChannels; }
 
     const Layout layout_;
     RawBytes pixels_;
+    /// Where strips go once the picture is wanted whole; null before.
+    std::atomic<uint8_t*> whole_ = nullptr;
+    /// The rows of each strip inflated before then, until sent or copied into the picture.
+    std::vector<RawBytes> own_;
     std::vector<std::optional<uint32_t>> sums_;
     /// Set once a strip's rows and sum are written.
     std::unique_ptr<std::atomic<bool>[]> inflated_;
@@ -306,7 +342,7 @@ std::optional<StripPixels> decodePngStrips(ByteView file, int maxSide) {
     std::optional<Layout> layout = readLayout(file, maxSide);
     if (!layout)
         return std::nullopt;
-    StripJobs jobs(std::move(*layout));
+    StripJobs jobs(std::move(*layout), WhenWhole::AtOnce);
     Workers::shared().forEach(jobs.count(), [&](size_t index, unsigned worker) { jobs.inflate(index, worker); });
     return jobs.finish();
 }
@@ -329,7 +365,7 @@ std::unique_ptr<StripDecode> StripDecode::start(Bytes& file, int maxSide) {
     // The layout's views point into the file's bytes, which a move leaves where they are.
     auto parts = std::make_unique<Parts>();
     parts->file = std::move(file);
-    StripJobs& jobs = parts->jobs.emplace(std::move(*layout));
+    StripJobs& jobs = parts->jobs.emplace(std::move(*layout), WhenWhole::WhenTaken);
     parts->batch =
         Workers::shared().start(jobs.count(), [&jobs](size_t index, unsigned worker) { jobs.inflate(index, worker); });
     return std::unique_ptr<StripDecode>(new StripDecode(std::move(parts)));
@@ -338,6 +374,7 @@ std::unique_ptr<StripDecode> StripDecode::start(Bytes& file, int maxSide) {
 std::optional<StripPixels> StripDecode::take() {
     if (!parts_->jobs)
         return std::nullopt;
+    parts_->jobs->wantWhole();
     parts_->batch->wait();
     std::optional<StripPixels> pixels = parts_->jobs->finish();
     parts_->jobs.reset();

@@ -145,3 +145,15 @@ TEST(Workers, ABatchOutlivesTheWorkersAndIsFinishedByItsWaiter) {
     started->wait();
     EXPECT_TRUE(left.eachRanOnce());
 }
+
+// Helpers that found the batch before its last job was taken may reach it after the wait; it is done all the same.
+TEST(Workers, ABatchIsDoneOnceItsWaitReturns) {
+    Workers pool(3);
+    for (int round = 0; round < 20000; ++round) {
+        std::atomic<int> ran = 0;
+        const std::unique_ptr<Workers::Batch> batch = pool.start(2, [&](size_t, unsigned) { ++ran; });
+        batch->wait();
+        ASSERT_TRUE(batch->isDone()) << "round " << round;
+        ASSERT_EQ(ran, 2);
+    }
+}
