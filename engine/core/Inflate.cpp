@@ -200,6 +200,8 @@ struct FixedCodes {
     std::array<Entry, Inflater::kDistanceTableSize> distances{};
 
     FixedCodes() {
+        // The format's fixed code: literals 0 to 143 take 8 bits, 144 to 255 take 9, the lengths from 256 to 279 take 7
+        // and the rest 8.
         std::array<uint8_t, kLengthSymbols> lengthBits{};
         std::fill_n(lengthBits.begin(), 144, 8);
         std::fill(lengthBits.begin() + 144, lengthBits.begin() + 256, 9);
