@@ -107,8 +107,6 @@ private:
     bool rasterizing_ = true;
     RenderStats stats_;
     std::unique_ptr<DrawQueue> queue_;
-    /// The quads of one drawQuads() that are in sight, in the surface's points.
-    std::vector<Quad> placed_;
 };
 
 } // namespace engine
