@@ -186,6 +186,8 @@ void Renderer::drawInto(Texture& target, ColorRGBA clearColor, const std::functi
 }
 
 void Renderer::flush() {
+    queue_->sendQueuedPatches();
+    sendClear();
     const DrawQueue::Sent sent = queue_->flush();
     stats_.drawCalls += sent.drawCalls;
     stats_.earlyFlushes += sent.earlyFlushes;
@@ -218,6 +220,13 @@ void Renderer::bindSurface() {
 }
 
 void Renderer::clearSurface(ColorRGBA color) {
+    clearColor_ = color;
+}
+
+void Renderer::sendClear() {
+    if (!clearColor_)
+        return;
+    const ColorRGBA color = *std::exchange(clearColor_, std::nullopt);
     constexpr float kFullChannel = 255;
     const PixelRect scissor = scissorFor(wholeOf(surface_.pixelSize));
     glEnable(GL_SCISSOR_TEST);
