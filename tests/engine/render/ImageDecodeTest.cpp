@@ -93,7 +93,8 @@ void appendStrips(Bytes& file, const PngRecipe& recipe, const Bytes& rows) {
         stream.next_out = strip.data();
         stream.avail_out = static_cast<uInt>(strip.size());
         deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
-        strip.resize(strip.size() - stream.avail_out);
+        // Erased rather than resized: at some optimisation levels GCC takes a resize here for one that may grow.
+        strip.erase(strip.end() - stream.avail_out, strip.end());
         if (last && recipe.wrongStreamSum)
             ++strip.back();
         appendChunk(file, "IDAT", strip);
