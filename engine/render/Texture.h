@@ -107,6 +107,10 @@ public:
 
 private:
     friend class RenderTexture;
+    friend class Renderer;
+
+    /// Reads the picture drawn on the card into the pixels, where one is waiting for that.
+    void keepCardPicture();
 
     void upload();
     /// Fills the bound texture on the card from the source's strips; what they leave out is cleared.
@@ -144,6 +148,8 @@ private:
     TextureFilter filter_ = TextureFilter::Linear;
     TextureWrap wrap_ = TextureWrap::Clamp;
     bool samplingChanged_ = true;
+    /// Whether the card's copy has been drawn into since the pixels here were read from it.
+    bool pictureUnkept_ = false;
     /// The filter of the card's copy, which a draw of texel centres may have set to nearest; 0 before it is set.
     int cardFilter_ = 0;
     unsigned coordinatesVersion_ = 0;

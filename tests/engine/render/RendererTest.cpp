@@ -385,6 +385,26 @@ TEST_F(RendererTest, EverythingComesBackAfterALostContext) {
     EXPECT_TRUE(std::ranges::equal(before.pixels(), render().pixels()));
 }
 
+TEST_F(RendererTest, ARenderTextureGivesItsNewPictureAtOnceAndKeepsItThroughAPauseAndALostContext) {
+    requireGl();
+    const Ref<RenderTexture> target = RenderTexture::create({16, 16});
+    target->render(*fill(kGreen, {16, 8}), withAlpha(kYellow, kOpaque));
+    // Asked for before any frame has ended. The first row is where drawing began.
+    const Image drawn = target->texture()->copyPixels({0, 0, 16, 16});
+    EXPECT_EQ(drawn.pixel(3, 0), withAlpha(kGreen, kOpaque));
+    EXPECT_EQ(drawn.pixel(3, 15), withAlpha(kYellow, kOpaque));
+
+    // Drawn again between frames, then the game goes to the background and comes back with a new context.
+    target->render(*fill(kBlue, {16, 8}), withAlpha(kRed, kOpaque));
+    show(cornerSprite(target->texture()));
+    director().pause();
+    loseGlContext();
+    director().resume();
+    render();
+    EXPECT_EQ(colorAt({2, 14}), kBlue);
+    EXPECT_EQ(colorAt({2, 2}), kRed);
+}
+
 TEST_F(RendererTest, TexturesThatLetTheirPixelsGoAreMadeAgainAfterALostContext) {
     requireGl();
     addImage("quarters.png", quartersImage(16));
