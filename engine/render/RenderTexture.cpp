@@ -25,13 +25,9 @@ void RenderTexture::render(Node& node, ColorRGBA clearColor) {
 
 void RenderTexture::render(const std::function<void()>& draw, ColorRGBA clearColor) {
     Renderer& renderer = Renderer::instance();
-    renderer.drawInto(*texture_, clearColor, [&] {
-        draw();
-        if (transient_)
-            return;
-        // A texture's first row is the one at the bottom, as GL reads them.
-        texture_->image_ = renderer.readPixels(Renderer::RowOrder::BottomFirst);
-    });
+    renderer.drawInto(*texture_, clearColor, draw);
+    if (!transient_)
+        renderer.keepLater(*texture_);
     // Mipmaps are made from the new picture.
     texture_->samplingChanged_ = true;
 }

@@ -22,7 +22,8 @@ public:
     /// May outlive this object, and keeps its picture through a lost context.
     Texture* texture() const { return texture_; }
 
-    /// Clears the texture and draws the node with its children, placed as if the texture were its parent.
+    /// Clears the texture and draws the node with its children, placed as if the texture were its parent. The copy that
+    /// brings the picture back after a lost context is read by the end of the frame (Renderer::keepLater).
     void render(Node& node, ColorRGBA clearColor = {0, 0, 0, 0});
     /// Clears the texture and runs `draw`, which visits nodes or submits quads.
     void render(const std::function<void()>& draw, ColorRGBA clearColor = {0, 0, 0, 0});

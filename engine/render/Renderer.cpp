@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "render/DrawQueue.h"
+#include "render/Texture.h"
 
 #include <GLES2/gl2.h>
 
@@ -84,6 +85,9 @@ Renderer::Renderer() : queue_(std::make_unique<DrawQueue>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::beginFrame(Size frameSize, Size designSize) {
+    // What was drawn into textures between frames is finished by now, so reading it back waits for nothing. At the
+    // end of a frame, it would wait for the frame's own drawing.
+    keepDrawnPictures();
     queue_->discard();
     stats_ = {};
     transforms_.assign(1, Transform());
@@ -99,6 +103,7 @@ void Renderer::beginFrame(Size frameSize, Size designSize) {
 
 void Renderer::endFrame() {
     flush();
+    keepDrawnPictures();
 }
 
 void Renderer::pushClip(const Rect& localRect) {
@@ -181,6 +186,7 @@ void Renderer::drawInto(Texture& target, ColorRGBA clearColor, const std::functi
 
     draw();
     flush();
+    glFlush();
 
     transforms_.pop_back();
     surface_ = std::move(outer);
@@ -188,7 +194,21 @@ void Renderer::drawInto(Texture& target, ColorRGBA clearColor, const std::functi
     glDeleteFramebuffers(1, &framebuffer);
 }
 
+void Renderer::keepLater(Texture& target) {
+    if (!std::exchange(target.pictureUnkept_, true))
+        unkept_.emplace_back(&target);
+}
+
+void Renderer::keepDrawnPictures() {
+    for (const Weak<Texture>& texture : std::exchange(unkept_, {})) {
+        if (texture)
+            texture->keepCardPicture();
+    }
+}
+
 void Renderer::flush() {
+    queue_->sendQueuedPatches();
+    sendClear();
     const DrawQueue::Sent sent = queue_->flush();
     stats_.drawCalls += sent.drawCalls;
     stats_.earlyFlushes += sent.earlyFlushes;
@@ -207,6 +227,12 @@ Image Renderer::readPixels(RowOrder order) {
 }
 
 void Renderer::restoreContext() {
+    // Pictures drawn since the last frame went with the old context; a pause would have read them back first. Their
+    // textures show what they kept before.
+    for (const Weak<Texture>& texture : std::exchange(unkept_, {})) {
+        if (texture)
+            texture->pictureUnkept_ = false;
+    }
     GlName::forgetAll();
     queue_->discard();
 }
@@ -221,6 +247,13 @@ void Renderer::bindSurface() {
 }
 
 void Renderer::clearSurface(ColorRGBA color) {
+    clearColor_ = color;
+}
+
+void Renderer::sendClear() {
+    if (!clearColor_)
+        return;
+    const ColorRGBA color = *std::exchange(clearColor_, std::nullopt);
     constexpr float kFullChannel = 255;
     const PixelRect scissor = scissorFor(wholeOf(surface_.pixelSize));
     glEnable(GL_SCISSOR_TEST);

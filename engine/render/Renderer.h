@@ -1,12 +1,14 @@
 // Collects the quads that nodes submit and sends them to OpenGL ES 2 in as few draw calls as it can.
 #pragma once
 
+#include "core/Object.h"
 #include "core/Singleton.h"
 #include "render/Material.h"
 #include "render/Quad.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace engine {
 class DrawQueue;
 class Image;
 struct PixelRect;
+class Texture;
 
 /// Counted from the start of the latest frame.
 struct RenderStats {
@@ -59,9 +62,17 @@ public:
     /// The local point nearest to this one that falls on a corner of a pixel.
     Vec2 snapToPixel(Vec2 localPoint) const;
 
-    /// Clears `target` and runs `draw` with the texture in place of the screen, inside a frame or outside one.
-    /// Most callers want RenderTexture.
+    /// Clears `target` and runs `draw` with the texture in place of the screen, inside a frame or outside one. The
+    /// driver starts on the picture at once and draws it while the caller goes on. Most callers want RenderTexture.
     void drawInto(Texture& target, ColorRGBA clearColor, const std::function<void()>& draw);
+
+    /// Reads the picture just drawn into `target` back into its pixels, which bring it back after a lost context: as
+    /// the next frame begins, at the end of the frame it was drawn in, when the game pauses, or when the pixels are
+    /// next used, whichever comes first. Reading it at once would keep the caller waiting until the driver has drawn
+    /// it.
+    void keepLater(Texture& target);
+    /// Reads back every picture that keepLater() left waiting. Once it returns, the context may be lost.
+    void keepDrawnPictures();
 
     /// Sends what has been submitted so far.
     void flush();
@@ -97,16 +108,24 @@ private:
     ~Renderer();
 
     void bindSurface();
+    /// The surface is cleared with the next flush, after the patches queued for the textures that it draws from have
+    /// been sent: a driver may finish what was submitted before it changes a texture, and so finish the clear of a
+    /// whole screen first.
     void clearSurface(ColorRGBA color);
+    void sendClear();
     void applyClip();
     PixelRect scissorFor(const PixelRect& pixels) const;
 
     std::vector<Transform> transforms_{Transform()};
     Surface surface_;
+    /// The colour that the surface is still to be cleared with.
+    std::optional<ColorRGBA> clearColor_;
     float screenScale_ = 1;
     bool rasterizing_ = true;
     RenderStats stats_;
     std::unique_ptr<DrawQueue> queue_;
+    /// Drawn into and not yet read back; one that is let go meanwhile needs no copy.
+    std::vector<Weak<Texture>> unkept_;
 };
 
 } // namespace engine

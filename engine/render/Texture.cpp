@@ -47,6 +47,23 @@ bool clearOnCard(GLuint texture, const PixelRect& area) {
     return drawable;
 }
 
+/// Reads the pixels of a texture on the card, first row at the bottom as GL has them, into `pixels`, which are as
+/// large; false where the card cannot read such a texture.
+bool readOnCard(GLuint texture, Image& pixels) {
+    GLint outerFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (readable)
+        glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.row(0).data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer));
+    glDeleteFramebuffers(1, &framebuffer);
+    return readable;
+}
+
 } // namespace
 
 Ref<Texture> Texture::create(Image image) {
@@ -367,7 +384,17 @@ void Texture::applyFilter(TextureSampling sampling) {
     cardFilter_ = filter;
 }
 
+void Texture::keepCardPicture() {
+    if (!std::exchange(pictureUnkept_, false) || !name_.get())
+        return;
+    if (!keepsPixels())
+        image_ = Image(pixelWidth(), pixelHeight());
+    if (!readOnCard(name_.get(), image_))
+        logError("texture of {} x {} pixels: its picture cannot be read back", pixelWidth(), pixelHeight());
+}
+
 void Texture::restorePixels() {
+    keepCardPicture();
     if (keepsPixels())
         return;
     std::optional<Image> made;

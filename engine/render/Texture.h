@@ -99,11 +99,18 @@ public:
 
     /// Makes this the texture that GL draws with, uploading it if need be, and returns its GL name.
     unsigned bind(TextureSampling sampling = TextureSampling::AsSet);
+    /// Sends now what queueUnused() has queued, rather than at the next bind(). A new context has it from the pixels or
+    /// the source instead.
+    void sendQueued();
     /// Whether the pixels are on the card in the present context.
     bool isUploaded() const { return name_.get() != 0; }
 
 private:
     friend class RenderTexture;
+    friend class Renderer;
+
+    /// Reads the picture drawn on the card into the pixels, where one is waiting for that.
+    void keepCardPicture();
 
     void upload();
     /// Fills the bound texture on the card from the source's strips; what they leave out is cleared.
@@ -124,8 +131,6 @@ private:
     /// Copies a patch into the pixels kept here, where they are kept or the source cannot give it when they are made
     /// again.
     void keepPatch(int x, int y, const Image& patch);
-    /// Sends what queueUnused() has queued, which a new context has from the pixels or the source instead.
-    void sendQueued();
 
     /// Patches queued side by side, left to right, their top left corner at (x, y).
     struct Band {
@@ -143,6 +148,8 @@ private:
     TextureFilter filter_ = TextureFilter::Linear;
     TextureWrap wrap_ = TextureWrap::Clamp;
     bool samplingChanged_ = true;
+    /// Whether the card's copy has been drawn into since the pixels here were read from it.
+    bool pictureUnkept_ = false;
     /// The filter of the card's copy, which a draw of texel centres may have set to nearest; 0 before it is set.
     int cardFilter_ = 0;
     unsigned coordinatesVersion_ = 0;

@@ -85,6 +85,8 @@ void Director::pause() {
     const DispatchScope scope;
     paused_ = true;
     touchDispatcher_.cancelAllTouches();
+    // The context may be lost while the game is away.
+    Renderer::instance().keepDrawnPictures();
 }
 
 void Director::resume() {

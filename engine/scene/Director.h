@@ -51,7 +51,8 @@ public:
     void advance(float seconds);
     void draw();
 
-    /// Stops the frame loop and cancels the touches in progress. The first frame after resume() takes no time.
+    /// Stops the frame loop and cancels the touches in progress, and reads back what was drawn into textures, since the
+    /// context may be lost in the background. The first frame after resume() takes no time.
     void pause();
     void resume();
     bool isPaused() const { return paused_; }

@@ -301,6 +301,35 @@ TEST_F(RendererTest, QueuedPatchesReachTheCardInTheirOrderBeforeTheTextureIsDraw
     EXPECT_TRUE(std::ranges::equal(queued.pixels(), render().pixels()));
 }
 
+TEST_F(RendererTest, EverySurfaceIsClearedThoughNothingIsDrawnOnItAndPatchesQueuedBeforeTheClearStillShow) {
+    ColorLayer* layer = show(fill(kRed, {800, 480}));
+    render();
+    layer->removeFromParent();
+    render();
+    EXPECT_EQ(colorAt({400, 240}), kBlack);
+
+    const Ref<Texture> patched = plainTexture(kRed, 8);
+    const Ref<Sprite> patchedSprite = cornerSprite(patched);
+    show(patchedSprite);
+    render();
+    // In the middle of a frame, before the sprite draws, with a patch waiting for the sprite's texture, a picture that
+    // nothing is drawn into.
+    const Ref<RenderTexture> target = RenderTexture::create({8, 8});
+    show(make<Canvas>([&] {
+        patched->queueUnused(0, 0, Image(4, 8, withAlpha(kBlue, kOpaque)));
+        target->render([] {}, withAlpha(kGreen, kOpaque));
+    }))->setZOrder(-1);
+    const Ref<Sprite> display = cornerSprite(target->texture());
+    display->setPosition({20, 0});
+    show(display);
+    render();
+    EXPECT_EQ(colorAt({2, 4}), kBlue);
+    EXPECT_EQ(colorAt({6, 4}), kRed);
+    EXPECT_EQ(colorAt({24, 4}), kGreen);
+    EXPECT_EQ(colorAt({40, 4}), kBlack);
+    EXPECT_TRUE(takeErrors().empty());
+}
+
 TEST_F(RendererTest, ARenderTextureMasksInTheMiddleOfAClippedFrame) {
     const Ref<RenderTexture> target = RenderTexture::create({40, 40}, 2);
     const Ref<Sprite> mask = cornerSprite(plainTexture(kWhite, 20));
@@ -354,6 +383,26 @@ TEST_F(RendererTest, EverythingComesBackAfterALostContext) {
     // Its old name now belongs to another texture.
     stale.reset();
     EXPECT_TRUE(std::ranges::equal(before.pixels(), render().pixels()));
+}
+
+TEST_F(RendererTest, ARenderTextureGivesItsNewPictureAtOnceAndKeepsItThroughAPauseAndALostContext) {
+    requireGl();
+    const Ref<RenderTexture> target = RenderTexture::create({16, 16});
+    target->render(*fill(kGreen, {16, 8}), withAlpha(kYellow, kOpaque));
+    // Asked for before any frame has ended. The first row is where drawing began.
+    const Image drawn = target->texture()->copyPixels({0, 0, 16, 16});
+    EXPECT_EQ(drawn.pixel(3, 0), withAlpha(kGreen, kOpaque));
+    EXPECT_EQ(drawn.pixel(3, 15), withAlpha(kYellow, kOpaque));
+
+    // Drawn again between frames, then the game goes to the background and comes back with a new context.
+    target->render(*fill(kBlue, {16, 8}), withAlpha(kRed, kOpaque));
+    show(cornerSprite(target->texture()));
+    director().pause();
+    loseGlContext();
+    director().resume();
+    render();
+    EXPECT_EQ(colorAt({2, 14}), kBlue);
+    EXPECT_EQ(colorAt({2, 2}), kRed);
 }
 
 TEST_F(RendererTest, TexturesThatLetTheirPixelsGoAreMadeAgainAfterALostContext) {
