@@ -10,6 +10,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <limits>
 #include <string_view>
 
 namespace engine {
@@ -21,6 +22,8 @@ constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 constexpr size_t kMaxQuadsPerCall = 0x10000 / kVerticesPerQuad;
 /// Bounds the search for a batch to join.
 constexpr uint16_t kMaxBatches = 1024;
+// A cell of the grid holds a batch's number in a 16-bit lane.
+static_assert(kMaxBatches <= std::numeric_limits<int16_t>::max());
 constexpr float kHalfPixel = 0.5F;
 /// How far from a whole pixel or texel a corner may lie and still count as on it: far less than the smallest step of
 /// a filter's weights, so that such a corner's samples take all of their texel.
@@ -194,23 +197,42 @@ DrawQueue::Cells DrawQueue::cellsUnder(const Rect& bounds) const {
     const auto cell = [](float fraction) {
         return std::clamp(static_cast<int>(fraction * kGridSide), 0, kGridSide - 1);
     };
-    return {cell((bounds.x - view_.x) / view_.width), cell((bounds.y - view_.y) / view_.height),
-            cell((bounds.maxX() - view_.x) / view_.width), cell((bounds.maxY() - view_.y) / view_.height)};
+    const int left = cell((bounds.x - view_.x) / view_.width);
+    const int bottom = cell((bounds.y - view_.y) / view_.height);
+    const int right = cell((bounds.maxX() - view_.x) / view_.width);
+    const int top = cell((bounds.maxY() - view_.y) / view_.height);
+    Cells cells{bottom, top, left / kCellsPerChunk, right / kCellsPerChunk};
+    constexpr CellChunk kLanes{0, 1, 2, 3, 4, 5, 6, 7};
+    for (int chunk = cells.firstChunk; chunk <= cells.lastChunk; ++chunk) {
+        const CellChunk column = kLanes + static_cast<int16_t>(chunk * kCellsPerChunk);
+        cells.lanes[chunk] = (column >= static_cast<int16_t>(left)) & (column <= static_cast<int16_t>(right));
+    }
+    return cells;
 }
 
 uint16_t DrawQueue::topBatchIn(const Cells& cells) const {
-    uint16_t top = 0;
+    CellChunk top{};
     for (int y = cells.bottom; y <= cells.top; ++y) {
-        const uint16_t* row = &topBatch_[y * kGridSide];
-        for (int x = cells.left; x <= cells.right; ++x)
-            top = row[x] > top ? row[x] : top;
+        const CellChunk* row = &topBatch_[y * kChunksPerRow];
+        for (int chunk = cells.firstChunk; chunk <= cells.lastChunk; ++chunk) {
+            const CellChunk under = row[chunk] & cells.lanes[chunk];
+            const CellChunk higher = under > top;
+            top = (under & higher) | (top & ~higher);
+        }
     }
-    return top;
+    int16_t highest = 0;
+    for (int lane = 0; lane < kCellsPerChunk; ++lane)
+        highest = std::max<int16_t>(highest, top[lane]);
+    return static_cast<uint16_t>(highest);
 }
 
 void DrawQueue::cover(const Cells& cells, uint16_t batch) {
-    for (int y = cells.bottom; y <= cells.top; ++y)
-        std::fill_n(&topBatch_[y * kGridSide + cells.left], cells.right - cells.left + 1, batch);
+    const CellChunk batches = CellChunk{} + static_cast<int16_t>(batch);
+    for (int y = cells.bottom; y <= cells.top; ++y) {
+        CellChunk* row = &topBatch_[y * kChunksPerRow];
+        for (int chunk = cells.firstChunk; chunk <= cells.lastChunk; ++chunk)
+            row[chunk] = (row[chunk] & ~cells.lanes[chunk]) | (batches & cells.lanes[chunk]);
+    }
 }
 
 uint16_t DrawQueue::batchFor(const State& state, uint16_t earliest) {

@@ -84,11 +84,19 @@ private:
         size_t quadCount = 0;
     };
 
+    /// Eight neighbouring cells of a row, read and written together.
+    using CellChunk [[gnu::vector_size(16)]] = int16_t;
+    static constexpr int kCellsPerChunk = 8;
+    static constexpr int kChunksPerRow = kGridSide / kCellsPerChunk;
+
     struct Cells {
-        int left = 0;
         int bottom = 0;
-        int right = 0;
         int top = 0;
+        /// The chunks of each row that hold cells under the bounds, and in each the lanes of those cells, all bits set.
+        int firstChunk = 0;
+        int lastChunk = 0;
+        /// Only those from the first chunk to the last are set.
+        std::array<CellChunk, kChunksPerRow> lanes;
     };
 
     Cells cellsUnder(const Rect& bounds) const;
@@ -113,7 +121,7 @@ private:
     std::vector<Batch> batches_;
     uint16_t batchCount_ = 0;
     /// For each cell, the last batch that draws in it.
-    std::array<uint16_t, kGridSide * kGridSide> topBatch_{};
+    std::array<CellChunk, kGridSide * kChunksPerRow> topBatch_{};
 
     /// Every quad of the frame in the order of arrival, and then gathered batch by batch for the vertex buffer. Both
     /// only grow, so that a frame like the last allocates nothing.

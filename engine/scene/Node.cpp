@@ -104,8 +104,11 @@ Transform Node::computeNodeToParent() const {
         const float sine = std::sin(toRadians(rotation_));
         result = Transform{{cosine, -sine}, {sine, cosine}, {0, 0}} * result;
     }
-    if (skew_.x != 0 || skew_.y != 0)
-        result = result * Transform{{1, std::tan(toRadians(skew_.y))}, {std::tan(toRadians(skew_.x)), 1}, {0, 0}};
+    if (skew_.x != 0 || skew_.y != 0) {
+        // A node is mostly skewed along one axis, as the roles' shadows are, and the other needs no tangent.
+        const auto tangent = [](float degrees) { return degrees == 0 ? 0.0F : std::tan(toRadians(degrees)); };
+        result = result * Transform{{1, tangent(skew_.y)}, {tangent(skew_.x), 1}, {0, 0}};
+    }
 
     const Vec2 pivot = anchor_ * contentSize_.toVec2();
     result.origin = position_ + ((ignoresAnchor_ ? pivot : Vec2()) - result.applyToVector(pivot));

@@ -65,6 +65,30 @@ TEST_F(RendererTest, SpritesThatDoNotOverlapShareDrawCallsWhateverTheirOrder) {
     EXPECT_EQ(colorAt({635, 5}), kGreen);
 }
 
+TEST_F(RendererTest, AQuadJoinsAnEarlierBatchOnlyWhereNothingDrawnSinceLiesUnderIt) {
+    const Ref<Texture> red = plainTexture(kRed, 2);
+    const Ref<Texture> green = plainTexture(kGreen, 2);
+    struct Case {
+        float left;
+        float right;
+        int drawCalls;
+    };
+    // A red quad goes after a red one on the left and a green one beside it. The queue judges overlap in cells of 12.5
+    // points, eight of them at a time, so the edges fall on and beside those groups; the green one takes 100 to 199.
+    for (const auto& [left, right, drawCalls] : {Case{60, 99, 2}, Case{60, 101, 3}, Case{195, 205, 3},
+                                                 Case{200, 210, 2}, Case{700, 799, 2}, Case{0, 799, 3}}) {
+        Node* canvas = show(make<Canvas>([&] {
+            renderer.drawQuad(Quad::of({0, 0, 99, 50}), {red});
+            renderer.drawQuad(Quad::of({100, 0, 99, 50}), {green});
+            renderer.drawQuad(Quad::of({left, 10, right - left, 20}), {red});
+        }));
+        render();
+        EXPECT_EQ(renderer.stats().drawCalls, drawCalls) << left << " to " << right;
+        EXPECT_EQ(colorAt({(left + right) / 2, 20}), kRed) << left << " to " << right;
+        canvas->removeFromParent();
+    }
+}
+
 TEST_F(RendererTest, BatchingNeverChangesThePicture) {
     setScreen({1000, 700}, {800, 480});
     const std::array textures{plainTexture(kRed, 2, 200), plainTexture(kGreen, 2, 100), plainTexture(kBlue, 2)};
