@@ -219,6 +219,11 @@ bool DrawQueue::isFull() const {
     return batchCount_ >= kMaxBatches;
 }
 
+void DrawQueue::sendQueuedPatches() {
+    for (const Batch& batch : std::span(batches_).first(batchCount_))
+        batch.texture->sendQueued();
+}
+
 DrawQueue::Sent DrawQueue::flush() {
     if (batchCount_ == 0)
         return {};

@@ -34,6 +34,8 @@ public:
         int earlyFlushes = 0;
     };
 
+    /// Sends the patches queued for the textures that the quads draw from (see Texture::queueUnused).
+    void sendQueuedPatches();
     /// Draws and forgets every quad.
     Sent flush();
     void discard();

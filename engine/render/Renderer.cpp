@@ -218,6 +218,8 @@ void Renderer::keepDrawnPictures() {
 }
 
 void Renderer::flush() {
+    queue_->sendQueuedPatches();
+    sendClear();
     const DrawQueue::Sent sent = queue_->flush();
     stats_.drawCalls += sent.drawCalls;
     stats_.earlyFlushes += sent.earlyFlushes;
@@ -256,6 +258,13 @@ void Renderer::bindSurface() {
 }
 
 void Renderer::clearSurface(ColorRGBA color) {
+    clearColor_ = color;
+}
+
+void Renderer::sendClear() {
+    if (!clearColor_)
+        return;
+    const ColorRGBA color = *std::exchange(clearColor_, std::nullopt);
     constexpr float kFullChannel = 255;
     const PixelRect scissor = scissorFor(wholeOf(surface_.pixelSize));
     glEnable(GL_SCISSOR_TEST);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -113,12 +114,18 @@ private:
     ~Renderer();
 
     void bindSurface();
+    /// The surface is cleared with the next flush, after the patches queued for the textures that it draws from have
+    /// been sent: a driver may finish what was submitted before it changes a texture, and so finish the clear of a
+    /// whole screen first.
     void clearSurface(ColorRGBA color);
+    void sendClear();
     void applyClip();
     PixelRect scissorFor(const PixelRect& pixels) const;
 
     std::vector<Transform> transforms_{Transform()};
     Surface surface_;
+    /// The colour that the surface is still to be cleared with.
+    std::optional<ColorRGBA> clearColor_;
     float screenScale_ = 1;
     bool rasterizing_ = true;
     RenderStats stats_;

@@ -99,6 +99,9 @@ public:
 
     /// Makes this the texture that GL draws with, uploading it if need be, and returns its GL name.
     unsigned bind(TextureSampling sampling = TextureSampling::AsSet);
+    /// Sends now what queueUnused() has queued, rather than at the next bind(). A new context has it from the pixels or
+    /// the source instead.
+    void sendQueued();
     /// Whether the pixels are on the card in the present context.
     bool isUploaded() const { return name_.get() != 0; }
 
@@ -128,8 +131,6 @@ private:
     /// Copies a patch into the pixels kept here, where they are kept or the source cannot give it when they are made
     /// again.
     void keepPatch(int x, int y, const Image& patch);
-    /// Sends what queueUnused() has queued, which a new context has from the pixels or the source instead.
-    void sendQueued();
 
     /// Patches queued side by side, left to right, their top left corner at (x, y).
     struct Band {

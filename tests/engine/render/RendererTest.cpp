@@ -301,6 +301,35 @@ TEST_F(RendererTest, QueuedPatchesReachTheCardInTheirOrderBeforeTheTextureIsDraw
     EXPECT_TRUE(std::ranges::equal(queued.pixels(), render().pixels()));
 }
 
+TEST_F(RendererTest, EverySurfaceIsClearedThoughNothingIsDrawnOnItAndPatchesQueuedBeforeTheClearStillShow) {
+    ColorLayer* layer = show(fill(kRed, {800, 480}));
+    render();
+    layer->removeFromParent();
+    render();
+    EXPECT_EQ(colorAt({400, 240}), kBlack);
+
+    const Ref<Texture> patched = plainTexture(kRed, 8);
+    const Ref<Sprite> patchedSprite = cornerSprite(patched);
+    show(patchedSprite);
+    render();
+    // In the middle of a frame, before the sprite draws, with a patch waiting for the sprite's texture, a picture that
+    // nothing is drawn into.
+    const Ref<RenderTexture> target = RenderTexture::create({8, 8});
+    show(make<Canvas>([&] {
+        patched->queueUnused(0, 0, Image(4, 8, withAlpha(kBlue, kOpaque)));
+        target->render([] {}, withAlpha(kGreen, kOpaque));
+    }))->setZOrder(-1);
+    const Ref<Sprite> display = cornerSprite(target->texture());
+    display->setPosition({20, 0});
+    show(display);
+    render();
+    EXPECT_EQ(colorAt({2, 4}), kBlue);
+    EXPECT_EQ(colorAt({6, 4}), kRed);
+    EXPECT_EQ(colorAt({24, 4}), kGreen);
+    EXPECT_EQ(colorAt({40, 4}), kBlack);
+    EXPECT_TRUE(takeErrors().empty());
+}
+
 TEST_F(RendererTest, ARenderTextureMasksInTheMiddleOfAClippedFrame) {
     const Ref<RenderTexture> target = RenderTexture::create({40, 40}, 2);
     const Ref<Sprite> mask = cornerSprite(plainTexture(kWhite, 20));
