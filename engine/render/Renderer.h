@@ -130,8 +130,6 @@ private:
     bool rasterizing_ = true;
     RenderStats stats_;
     std::unique_ptr<DrawQueue> queue_;
-    /// The quads of one drawQuads() that are in sight, in the surface's points.
-    std::vector<Quad> placed_;
     /// Drawn into and not yet read back; one that is let go meanwhile needs no copy.
     std::vector<Weak<Texture>> unkept_;
 };
