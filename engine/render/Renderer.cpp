@@ -194,6 +194,20 @@ void Renderer::drawInto(Texture& target, ColorRGBA clearColor, const std::functi
     glDeleteFramebuffers(1, &framebuffer);
 }
 
+void Renderer::warmUp(std::span<const Material> onScreen, std::span<const Material> intoTextures) {
+    const Quad pixel = Quad::of({0, 0, 1, 1}, kWholeTexture, withAlpha(kWhite, kOpaque));
+    for (const Material& material : onScreen)
+        drawQuad(pixel, material);
+    flush();
+    if (intoTextures.empty())
+        return;
+    const Ref<Texture> target = Texture::create(1, 1);
+    drawInto(*target, {}, [&] {
+        for (const Material& material : intoTextures)
+            drawQuad(pixel, material);
+    });
+}
+
 void Renderer::keepLater(Texture& target) {
     if (!std::exchange(target.pictureUnkept_, true))
         unkept_.emplace_back(&target);
