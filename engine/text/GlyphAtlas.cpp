@@ -35,10 +35,11 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, char32_t character,
 }
 
 void GlyphAtlas::makeAhead(std::span<const Wanted> wanted, bool sameFrame) {
-    letGoUnwanted(wanted, sameFrame);
+    hurryWanted(wanted, sameFrame);
     addToForesee(wanted);
     if (toForesee_.size() >= (maker_ ? kSmallestBatch : kSmallestFirstBatch)) {
         startForeseen();
+        foreseen_.back()->batch->hurry();
         return;
     }
     // Too few to start: those wanted now are made as they are drawn.
@@ -77,7 +78,7 @@ void GlyphAtlas::startForeseen() {
     foreseen.batch = maker_->start(foreseen.jobs, {foreseen.progress.get(), foreseen.jobs.size()});
 }
 
-void GlyphAtlas::letGoUnwanted(std::span<const Wanted> wanted, bool sameFrame) {
+void GlyphAtlas::hurryWanted(std::span<const Wanted> wanted, bool sameFrame) {
     if (foreseen_.empty())
         return;
     std::unordered_set<const Foreseen*> wantedNow;
@@ -88,6 +89,7 @@ void GlyphAtlas::letGoUnwanted(std::span<const Wanted> wanted, bool sameFrame) {
     std::erase_if(foreseen_, [&](const std::unique_ptr<Foreseen>& foreseen) {
         // A batch may be for texts that show later in the frame, as a picture drawn first may not show them.
         if (wantedNow.contains(foreseen.get())) {
+            foreseen->batch->hurry();
             foreseen->frameEnded = false;
             return false;
         }

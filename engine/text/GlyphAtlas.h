@@ -130,8 +130,9 @@ private:
     /// Those that are not known yet wait for a batch.
     void addToForesee(std::span<const Wanted> wanted);
     void startForeseen();
-    /// Lets go of the batches that nothing has wanted for a whole frame.
-    void letGoUnwanted(std::span<const Wanted> wanted, bool sameFrame);
+    /// Has the workers make the batches that `wanted` needs before other work, and lets go of those that nothing has
+    /// wanted for a whole frame.
+    void hurryWanted(std::span<const Wanted> wanted, bool sameFrame);
     /// From its batch, waiting for it where a worker is making it, or else made here.
     GlyphPicture takePicture(const Font& font, char32_t character, int pixelSize);
     Glyph pack(const Font& font, char32_t character, int pixelSize);
