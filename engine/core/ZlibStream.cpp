@@ -5,6 +5,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -99,6 +101,73 @@ bool isZlibStreamHeader(ByteView bytes) {
     constexpr unsigned kHeaderCheck = 31;
     return bytes.size() >= kHeaderSize && (bytes[0] & 0x0F) == kDeflate && (bytes[0] >> 4) <= kLargestWindow &&
            !(bytes[1] & kPresetDictionary) && (bytes[0] << 8 | bytes[1]) % kHeaderCheck == 0;
+}
+
+namespace {
+
+/// A stored block starts on a whole byte: its first holds the last-block bit, the type and padding, and the next four
+/// its length and the length's complement.
+constexpr size_t kStoredHeaderSize = 5;
+constexpr uint8_t kLastBlockBit = 0x01;
+constexpr uint8_t kBlockTypeBits = 0x06;
+constexpr size_t kLongestStoredBlock = 0xFFFF;
+
+struct StoredBlock {
+    size_t length = 0;
+    bool last = false;
+};
+
+/// The stored block whose header is at `at`; nothing for any other kind of block or a header that does not add up.
+std::optional<StoredBlock> storedBlockAt(ByteView stream, size_t at) {
+    if (stream.size() - at < kStoredHeaderSize || (stream[at] & kBlockTypeBits) != 0)
+        return std::nullopt;
+    const size_t length = stream[at + 1] | size_t{stream[at + 2]} << 8;
+    const size_t complement = stream[at + 3] | size_t{stream[at + 4]} << 8;
+    if ((length ^ complement) != kLongestStoredBlock)
+        return std::nullopt;
+    return StoredBlock{length, (stream[at] & kLastBlockBit) != 0};
+}
+
+/// Whether the stream is stored blocks of `plainSize` bytes in all, ending with their sum.
+bool isWholeStored(ByteView stream, size_t plainSize) {
+    if (!isZlibStreamHeader(stream))
+        return false;
+    size_t at = kHeaderSize;
+    size_t unpacked = 0;
+    uint32_t sum = kAdler32Start;
+    for (bool last = false; !last;) {
+        const std::optional<StoredBlock> block = storedBlockAt(stream, at);
+        if (!block)
+            return false;
+        at += kStoredHeaderSize;
+        if (stream.size() - at < block->length || plainSize - unpacked < block->length)
+            return false;
+        sum = adler32Of(sum, stream.subspan(at, block->length));
+        at += block->length;
+        unpacked += block->length;
+        last = block->last;
+    }
+    return unpacked == plainSize && stream.size() - at >= kSumSize && bigEndian(&stream[at]) == sum;
+}
+
+} // namespace
+
+bool unpackStoredInPlace(Bytes& stream, size_t plainSize) {
+    if (!isWholeStored(stream, plainSize))
+        return false;
+    // Each block's bytes move towards the front, never past the header of the block after them.
+    size_t at = kHeaderSize;
+    size_t unpacked = 0;
+    for (bool last = false; !last;) {
+        const StoredBlock block = *storedBlockAt(stream, at);
+        at += kStoredHeaderSize;
+        std::memmove(stream.data() + unpacked, stream.data() + at, block.length);
+        at += block.length;
+        unpacked += block.length;
+        last = block.last;
+    }
+    stream.resize(plainSize);
+    return true;
 }
 
 bool inflateWhole(ByteView stream, std::span<uint8_t> plain) {

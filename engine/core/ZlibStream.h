@@ -23,4 +23,10 @@ bool isZlibStreamHeader(ByteView bytes);
 /// `plain`. Anything after the stream is ignored, as zlib's uncompress() ignores it.
 bool inflateWhole(ByteView stream, std::span<uint8_t> plain);
 
+/// For a zlib stream whose blocks are all stored, as deflate leaves bytes that it cannot shrink (a picture compressed
+/// already): where inflateWhole() would give exactly `plainSize` bytes, moves them to the front of `stream`, cuts it to
+/// them and gives true, so that they need no buffer of their own. Otherwise, for a stream with any other block or any
+/// fault, leaves `stream` as it is and gives false.
+bool unpackStoredInPlace(Bytes& stream, size_t plainSize);
+
 } // namespace engine

@@ -1,6 +1,7 @@
 // Decodes on the engine's workers the PNGs whose pixels come in strips that inflate each on its own, as the asset
-// builder writes its larger pictures. Such a file is a PNG like any other: a private chunk, which editors drop, says
-// how many rows each strip holds, and every data chunk holds one strip, compressed from a fresh start.
+// builder writes its pictures (a small one in a single strip). Such a file is a PNG like any other: a private chunk,
+// which editors drop, says how many rows each strip holds, and every data chunk holds one strip, compressed from a
+// fresh start.
 #pragma once
 
 #include "core/Bytes.h"

@@ -33,6 +33,10 @@ class FormatTest(unittest.TestCase):
             rows = zlib.decompress(data[idat + 4:idat + 4 + struct.unpack(">I", data[idat - 4:idat])[0]])
             stride = 1 + 6 * len(mode)
             self.assertEqual({rows[y * stride] for y in range(5)}, {0})
+            # Even a small picture is one strip, so that the game inflates it with its own decoder.
+            strip = data.index(b"spLT")
+            self.assertLess(strip, idat)
+            self.assertEqual(struct.unpack(">I", data[strip + 4:strip + 8])[0], 5)
 
     def test_a_large_picture_comes_in_strips_that_inflate_each_on_its_own(self):
         width, height = 300, 600

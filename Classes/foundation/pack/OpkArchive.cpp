@@ -55,8 +55,12 @@ std::optional<c_opk_archive::Body> c_opk_archive::readBody(const PackEntry& entr
     return Body{entry.name, size, std::move(*stored)};
 }
 
+bool c_opk_archive::hasPlausibleSize(const Body& body) {
+    return body.size <= std::min(kMaxFileSize, body.stored.size() * kMaxRatio);
+}
+
 std::optional<Bytes> c_opk_archive::inflate(const Body& body) {
-    if (body.size > std::min(kMaxFileSize, body.stored.size() * kMaxRatio))
+    if (!hasPlausibleSize(body))
         return std::nullopt;
     Bytes plain(body.size);
     if (!engine::inflateWhole(body.stored, plain))
@@ -64,12 +68,20 @@ std::optional<Bytes> c_opk_archive::inflate(const Body& body) {
     return plain;
 }
 
+std::optional<Bytes> c_opk_archive::unpack(Body body) {
+    // A file that deflate could not shrink, such as a picture, is stored, and its bytes move to the front of those
+    // read rather than into a buffer of their own.
+    if (hasPlausibleSize(body) && engine::unpackStoredInPlace(body.stored, body.size))
+        return std::move(body.stored);
+    return inflate(body);
+}
+
 bool c_opk_archive::open_file(std::u16string_view path, c_stream& out, bool text) const {
     const auto entry = entries_.find(packKey(path));
     if (entry == entries_.end())
         return false;
-    const std::optional<Body> body = readBody(entry->second);
-    std::optional<Bytes> plain = body ? inflate(*body) : std::nullopt;
+    std::optional<Body> body = readBody(entry->second);
+    std::optional<Bytes> plain = body ? unpack(std::move(*body)) : std::nullopt;
     if (!plain) {
         engine::logError("entry {:08X} of {} is damaged", entry->first, path_);
         return false;

@@ -41,7 +41,9 @@ private:
     void _scan_local_header();
     bool _pack(const Bodies& bodies, uint32_t version);
 
+    static bool hasPlausibleSize(const Body& body);
     static std::optional<engine::Bytes> inflate(const Body& body);
+    static std::optional<engine::Bytes> unpack(Body body);
     static bool applyChanges(std::FILE* patch, PatchSection section, bool onlyExisting, Bodies& bodies);
     static bool applyDeletions(std::FILE* patch, PatchSection section, Bodies& bodies);
     std::optional<Body> readBody(const PackEntry& entry) const;

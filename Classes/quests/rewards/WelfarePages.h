@@ -44,12 +44,13 @@ public:
     void showUI(int page);
     /// The current page and the marks of the tabs.
     void updateDate();
+    /// Only the marks of the tabs that have something to collect.
+    void updateMarks();
     WelfareUiNode* getUiNode() const;
     int page() const { return page_; }
 
 private:
     void onTab(TouchSprite* tab, bool tapped);
-    void updateMarks();
 
     std::array<WelfareUiNode*, kPages> pages_{};
     std::array<TouchSprite*, kPages> tabs_{};

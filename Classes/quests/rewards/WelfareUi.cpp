@@ -40,8 +40,9 @@ Ref<Node> WelfareUi::openUi() {
     if (!layer)
         return nullptr;
     layer->Xinit();
+    // Showing the page fills it, so only the tabs' marks are left to set.
     layer->showUI(kSignInPage);
-    layer->updateDate();
+    layer->updateMarks();
     return layer;
 }
 

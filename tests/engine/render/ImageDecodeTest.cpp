@@ -231,6 +231,9 @@ TEST_F(ImageDecodeTest, PicturesInStripsAreInflatedOnSeveralThreadsAndAnyDoubtIs
         {"one row a strip", {.width = 5, .height = 9, .rowsPerStrip = 1}},
         {"strips longer than an inflater takes at once", {.height = 300, .rowsPerStrip = 200}},
         {"rows longer than a match reaches back", {.width = Image::kMaxSide, .height = 7, .rowsPerStrip = 3}},
+        {"a small picture in one strip", {.width = 6, .height = 5, .rowsPerStrip = 5}},
+        {"one strip said to hold more rows than the picture has",
+         {.width = 6, .height = 5, .rowsPerStrip = 5, .rowsPerStripClaimed = 1000}},
     };
     for (const auto& [name, recipe] : inStrips) {
         const Bytes file = encodePng(recipe);
