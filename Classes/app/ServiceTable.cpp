@@ -16,6 +16,7 @@
 #include "combat/bar/ShortCutUiLayer.h"
 #include "combat/effects/SkillAnimManager.h"
 #include "combat/skills/SkillManager.h"
+#include "foundation/GameShaders.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "items/inspect/RemoteRoleStateMgr.h"
 #include "items/inventory/PackageManager.h"
@@ -195,6 +196,7 @@ constexpr WorldService kServices[] = {
     {Entered, "WelcomeUi::openWelcomeUi", [](float) { WelcomeUi::openWelcomeUi(); }},
     {Entered, "HookSetUi::applyVolumes", [](float) { notifyUi(&HookSetUi::applyVolumes); }},
     {Entered, "Gesture::create", [](float) { addGestures(); }},
+    {Entered, "warmUpGameShaders", [](float) { warmUpGameShaders(); }},
 
     // Each frame in the world.
     {WorldFrame, "RoleManager::update", [](float seconds) { RoleManager::getInstance()->update(seconds); }},

@@ -1,6 +1,11 @@
 #include "foundation/GameShaders.h"
 
+#include "render/Renderer.h"
 #include "render/ShaderCache.h"
+#include "render/Texture.h"
+
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -46,4 +51,19 @@ void registerGameShaders() {
     registerShader(kShaderShadow, kShadowSource);
     registerShader(kShaderGrey, kGreySource);
     registerShader(kShaderAttacked, kAttackedSource);
+}
+
+void warmUpGameShaders() {
+    using engine::Texture;
+    // Stand-ins for the kinds of texture that windows draw from, which a driver may tell apart: the shared pages have a
+    // width that is a power of two and a height that may be one, and sheets of their own seldom have either.
+    const std::array kinds{Texture::create(1, 1), Texture::create(1, 3), Texture::create(3, 3)};
+    engine::ShaderProgram* grey = engine::ShaderCache::instance().find(kShaderGrey);
+    std::vector<engine::Material> onScreen;
+    std::vector<engine::Material> intoTextures;
+    for (const engine::Ref<Texture>& texture : kinds) {
+        onScreen.push_back({.texture = texture.get(), .shader = grey});
+        intoTextures.push_back({.texture = texture.get()});
+    }
+    engine::Renderer::instance().warmUp(onScreen, intoTextures);
 }

@@ -11,3 +11,8 @@ inline constexpr std::string_view kShaderAttacked = "shader_attacked_color";
 
 /// Needs the GL context. The programs keep their sources, so they come back after a lost context.
 void registerGameShaders();
+
+/// For the world's loading: has the driver prepare what windows draw with that the world may not, so that a window's
+/// first frame does not wait for it. That is the grey program, for what is disabled, and the standard program into
+/// textures, for the pictures of turning pages.
+void warmUpGameShaders();

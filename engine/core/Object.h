@@ -126,6 +126,12 @@ public:
     T& operator*() const { return *get(); }
     operator T*() const { return get(); }
 
+    /// Asks for the memory that get() and the object's first bytes lie in, without waiting for it or reading it.
+    void prefetch() const {
+        __builtin_prefetch(life_);
+        __builtin_prefetch(object_);
+    }
+
     void reset() { *this = nullptr; }
 
 private:

@@ -146,7 +146,14 @@ std::optional<float> DrawQueue::pixelsAtTexelCentres(std::span<const Quad> quads
     return oneToOne ? std::optional(covered) : std::nullopt;
 }
 
-void DrawQueue::add(std::span<const Quad> quads, const Rect& bounds, Material material) {
+std::span<Quad> DrawQueue::room(size_t count) {
+    if (arrived_.size() < quadCount_ + count)
+        arrived_.resize(quadCount_ + count);
+    return std::span(arrived_).subspan(quadCount_, count);
+}
+
+void DrawQueue::add(size_t count, const Rect& bounds, Material material) {
+    const std::span<Quad> quads = std::span(arrived_).subspan(quadCount_, count);
     const bool plain = !material.texture;
     if (plain)
         material.texture = whitePixel().page;
@@ -155,9 +162,8 @@ void DrawQueue::add(std::span<const Quad> quads, const Rect& bounds, Material ma
     const Cells cells = cellsUnder(bounds);
     const uint16_t index = batchFor({material, scissor_}, topBatchIn(cells));
     cover(cells, index);
+    joinRun(index, count);
     Batch& batch = batches_[index];
-    std::vector<Quad>& batched = batch.quads;
-    batched.insert(batched.end(), quads.begin(), quads.end());
     // A plain quad samples the middle of its white pixel, which filtering keeps white either way.
     if (!plain) {
         if (!batch.texelCentres)
@@ -171,8 +177,17 @@ void DrawQueue::add(std::span<const Quad> quads, const Rect& bounds, Material ma
     const TexturePages::Place& white = whitePixel();
     const Rect middle{(white.pixels.x + kHalfPixel) / white.page->pixelWidth(),
                       (white.pixels.y + kHalfPixel) / white.page->pixelHeight(), 0, 0};
-    for (Quad& quad : std::span(batched).last(quads.size()))
+    for (Quad& quad : quads)
         quad.setUv(middle);
+}
+
+void DrawQueue::joinRun(uint16_t batch, size_t count) {
+    batches_[batch].quadCount += count;
+    if (!runs_.empty() && runs_.back().batch == batch)
+        runs_.back().quadCount += count;
+    else
+        runs_.push_back({batch, quadCount_, count});
+    quadCount_ += count;
 }
 
 DrawQueue::Cells DrawQueue::cellsUnder(const Rect& bounds) const {
@@ -209,6 +224,7 @@ uint16_t DrawQueue::batchFor(const State& state, uint16_t earliest) {
     batch.state = state;
     batch.texture = state.material.texture;
     batch.shader = state.material.shader;
+    batch.quadCount = 0;
     // Only the standard program is known to sample nowhere but at the texture coordinates.
     batch.texelCentres = state.material.shader == standardShader_;
     batch.pixelsAtTexelCentres = 0;
@@ -231,17 +247,16 @@ DrawQueue::Sent DrawQueue::flush() {
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     Sent sent;
-    size_t first = 0;
     size_t flushedUpTo = 0;
     const Batch* previous = nullptr;
     for (const Batch& batch : std::span(batches_).first(batchCount_)) {
         applyState(batch, previous);
-        sent.drawCalls += drawRange(first, batch.quads.size());
-        first += batch.quads.size();
+        sent.drawCalls += drawRange(batch.firstQuad, batch.quadCount);
         previous = &batch;
-        if (isWorthAFlush(first - flushedUpTo, upload_.size() - first)) {
+        const size_t drawn = batch.firstQuad + batch.quadCount;
+        if (isWorthAFlush(drawn - flushedUpTo, quadCount_ - drawn)) {
             glFlush();
-            flushedUpTo = first;
+            flushedUpTo = drawn;
             ++sent.earlyFlushes;
         }
     }
@@ -255,25 +270,39 @@ bool DrawQueue::isWorthAFlush(size_t sinceFlush, size_t left) const {
 
 void DrawQueue::discard() {
     for (Batch& batch : std::span(batches_).first(batchCount_)) {
-        batch.quads.clear();
         batch.texture.reset();
         batch.shader.reset();
     }
     batchCount_ = 0;
+    quadCount_ = 0;
+    runs_.clear();
     topBatch_ = {};
 }
 
 void DrawQueue::uploadQuads() {
-    upload_.clear();
-    for (const Batch& batch : std::span(batches_).first(batchCount_))
-        upload_.insert(upload_.end(), batch.quads.begin(), batch.quads.end());
+    // Each batch's quads go together, in the order in which they arrived.
+    size_t next = 0;
+    for (Batch& batch : std::span(batches_).first(batchCount_)) {
+        batch.firstQuad = next;
+        next += batch.quadCount;
+    }
+    if (upload_.size() < quadCount_)
+        upload_.resize(quadCount_);
+    for (const Run& run : runs_) {
+        Batch& batch = batches_[run.batch];
+        std::copy_n(arrived_.begin() + static_cast<ptrdiff_t>(run.firstQuad), run.quadCount,
+                    upload_.begin() + static_cast<ptrdiff_t>(batch.firstQuad));
+        batch.firstQuad += run.quadCount;
+    }
+    for (Batch& batch : std::span(batches_).first(batchCount_))
+        batch.firstQuad -= batch.quadCount;
     // The first frame of a context: a context made after a lost one may have another driver.
     if (bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_)) {
         fillIndexBuffer();
         rasterizesOnFlush_ = driverRasterizesOnFlush();
     }
     bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, std::span(upload_).size_bytes(), upload_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCount_ * sizeof(Quad)), upload_.data(), GL_STREAM_DRAW);
     baseQuad_ = 0;
     pointAttributesAt(baseQuad_);
 }

@@ -23,8 +23,12 @@ public:
     /// Applies to the quads that are added from now on.
     void setScissor(const PixelRect& scissor) { scissor_ = scissor; }
 
-    /// The quads have premultiplied colours, and all that shows of them is inside `bounds`.
-    void add(std::span<const Quad> quads, const Rect& bounds, Material material);
+    /// Room for `count` quads at the end of the queue, to be filled in place and then handed over by add(). Filling
+    /// them there saves copying each quad once more on its way to the vertex buffer. Valid until the next call.
+    std::span<Quad> room(size_t count);
+    /// Queues the first `count` quads of the latest room. They have premultiplied colours, and all that shows of them
+    /// is inside `bounds`.
+    void add(size_t count, const Rect& bounds, Material material);
 
     /// Whether it is time to flush.
     bool isFull() const;
@@ -60,7 +64,9 @@ private:
         /// Keep what `state` points to alive until it is drawn.
         Ref<Texture> texture;
         Ref<ShaderProgram> shader;
-        std::vector<Quad> quads;
+        size_t quadCount = 0;
+        /// Where its quads begin in the vertex buffer, once they are gathered there.
+        size_t firstQuad = 0;
         /// Whether every quad shows its texels one to one on whole pixels, so that every sample of the standard
         /// program falls on a texel's centre.
         bool texelCentres = false;
@@ -69,6 +75,13 @@ private:
 
         /// Sampled without filtering, which gives the same pixels for less work where it covers enough of them.
         bool samplesNearest() const { return texelCentres && pixelsAtTexelCentres >= kLeastPixelsSampledNearest; }
+    };
+
+    /// Quads that arrived one after another for one batch.
+    struct Run {
+        uint16_t batch = 0;
+        size_t firstQuad = 0;
+        size_t quadCount = 0;
     };
 
     struct Cells {
@@ -83,6 +96,7 @@ private:
     void cover(const Cells& cells, uint16_t batch);
     uint16_t batchFor(const State& state, uint16_t earliest);
     void uploadQuads();
+    void joinRun(uint16_t batch, size_t count);
     bool isWorthAFlush(size_t sinceFlush, size_t left) const;
     /// The pixels that these quads in the view's points cover where each shows its texels of `texture` one to one on
     /// whole pixels; nothing where any does not.
@@ -101,6 +115,11 @@ private:
     /// For each cell, the last batch that draws in it.
     std::array<uint16_t, kGridSide * kGridSide> topBatch_{};
 
+    /// Every quad of the frame in the order of arrival, and then gathered batch by batch for the vertex buffer. Both
+    /// only grow, so that a frame like the last allocates nothing.
+    std::vector<Quad> arrived_;
+    size_t quadCount_ = 0;
+    std::vector<Run> runs_;
     std::vector<Quad> upload_;
     /// The quad of the vertex buffer that index 0 addresses.
     size_t baseQuad_ = 0;

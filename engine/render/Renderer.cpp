@@ -126,20 +126,23 @@ void Renderer::drawQuads(std::span<const Quad> quads, const Material& material) 
     const Bounds visible = clip.empty() ? Bounds() : Bounds{clip.x, clip.y, clip.maxX(), clip.maxY()};
     const Transform& toSurface = transform();
     Bounds all;
-    placed_.clear();
-    for (Quad quad : quads) {
-        const Bounds bounds = place(quad, toSurface);
+    // Placed straight into the queue; one that is out of sight is overwritten by the next.
+    const std::span<Quad> room = queue_->room(quads.size());
+    size_t placed = 0;
+    for (const Quad& quad : quads) {
+        Quad& inRoom = room[placed] = quad;
+        const Bounds bounds = place(inRoom, toSurface);
         if (!bounds.overlaps(visible))
             continue;
         all.include(bounds.left, bounds.bottom);
         all.include(bounds.right, bounds.top);
-        placed_.push_back(quad);
+        ++placed;
     }
-    stats_.quadsDrawn += static_cast<int>(placed_.size());
-    stats_.quadsCulled += static_cast<int>(quads.size() - placed_.size());
-    if (placed_.empty())
+    stats_.quadsDrawn += static_cast<int>(placed);
+    stats_.quadsCulled += static_cast<int>(quads.size() - placed);
+    if (placed == 0)
         return;
-    queue_->add(placed_, all.within(visible), material);
+    queue_->add(placed, all.within(visible), material);
     if (queue_->isFull())
         flush();
 }
@@ -189,6 +192,20 @@ void Renderer::drawInto(Texture& target, ColorRGBA clearColor, const std::functi
     surface_ = std::move(outer);
     bindSurface();
     glDeleteFramebuffers(1, &framebuffer);
+}
+
+void Renderer::warmUp(std::span<const Material> onScreen, std::span<const Material> intoTextures) {
+    const Quad pixel = Quad::of({0, 0, 1, 1}, kWholeTexture, withAlpha(kWhite, kOpaque));
+    for (const Material& material : onScreen)
+        drawQuad(pixel, material);
+    flush();
+    if (intoTextures.empty())
+        return;
+    const Ref<Texture> target = Texture::create(1, 1);
+    drawInto(*target, {}, [&] {
+        for (const Material& material : intoTextures)
+            drawQuad(pixel, material);
+    });
 }
 
 void Renderer::keepLater(Texture& target) {

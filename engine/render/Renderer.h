@@ -74,6 +74,12 @@ public:
     /// Reads back every picture that keepLater() left waiting. Once it returns, the context may be lost.
     void keepDrawnPictures();
 
+    /// Has the driver prepare for drawing with each of `onScreen` on the screen and each of `intoTextures` into a
+    /// texture, by drawing a pixel that the next frame clears or that nobody keeps. A driver may compile code the first
+    /// time it meets a program with a blend, a kind of texture and a kind of surface: a loading phase hides that, and a
+    /// window's first frame would not. Call it between frames, after the first.
+    void warmUp(std::span<const Material> onScreen, std::span<const Material> intoTextures);
+
     /// Sends what has been submitted so far.
     void flush();
 
@@ -124,8 +130,6 @@ private:
     bool rasterizing_ = true;
     RenderStats stats_;
     std::unique_ptr<DrawQueue> queue_;
-    /// The quads of one drawQuads() that are in sight, in the surface's points.
-    std::vector<Quad> placed_;
     /// Drawn into and not yet read back; one that is let go meanwhile needs no copy.
     std::vector<Weak<Texture>> unkept_;
 };

@@ -20,6 +20,14 @@ Scheduler& scheduler() {
     return Director::instance().scheduler();
 }
 
+/// Asks for the bytes of a node that a visit reads first. Visiting the sibling before it leaves time for them to
+/// arrive, which spares the walk over a crowd of figures much of its waiting on memory.
+void prefetchForVisit(const Node* node) {
+    constexpr size_t kCacheLine = 64;
+    __builtin_prefetch(node);
+    __builtin_prefetch(reinterpret_cast<const char*>(node) + kCacheLine);
+}
+
 /// Runs `call` on each of the node's present children that is still its child when its turn comes.
 template <class Call>
 void forEachSurvivingChild(const Node& parent, Call call) {
@@ -333,10 +341,16 @@ void Node::visitContent() {
     // By index, because draw() may rebuild the children.
     size_t next = 0;
     for (; next < children_.size() && children_[next]->zOrder_ < 0; ++next)
-        children_[next]->visit();
+        visitChild(next);
     draw();
     for (; next < children_.size(); ++next)
-        children_[next]->visit();
+        visitChild(next);
+}
+
+void Node::visitChild(size_t index) {
+    if (index + 1 < children_.size())
+        prefetchForVisit(children_[index + 1]);
+    children_[index]->visit();
 }
 
 } // namespace engine

@@ -205,6 +205,7 @@ protected:
 private:
     friend class ActionRunner;
 
+    void visitChild(size_t index);
     /// Whether `node` is this node or one of its ancestors.
     bool isInTreeOf(const Node& node) const;
     /// Whether sibling `a` is drawn before sibling `b`.

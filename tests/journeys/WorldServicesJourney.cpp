@@ -95,6 +95,7 @@ TEST_F(WorldServicesJourney, EnteringStartsTheFeaturesBetweenTheWorldsOwnSteps) 
                          "WelcomeUi::openWelcomeUi",
                          "HookSetUi::applyVolumes",
                          "Gesture::create",
+                         "warmUpGameShaders",
                      }));
 }
 

@@ -443,6 +443,19 @@ TEST_F(RendererTest, TexturesThatLetTheirPixelsGoAreMadeAgainAfterALostContext) 
     EXPECT_FALSE(file->keepsPixels());
 }
 
+TEST_F(RendererTest, AWarmUpDrawsOnTheScreenAndIntoATextureAndLeavesNothingThatTheNextFrameShows) {
+    show(fill(kBlue, {800, 480}));
+    render();
+    const Ref<Texture> red = plainTexture(kRed, 2);
+    const std::array materials{Material{.texture = red.get()}, Material{.texture = red.get(), .blend = kBlendAdditive}};
+    const int before = renderer.stats().drawCalls;
+    renderer.warmUp(materials, materials);
+    EXPECT_EQ(renderer.stats().drawCalls - before, 4);
+    render();
+    EXPECT_EQ(colorAt({0.5F, 0.5F}), kBlue);
+    EXPECT_EQ(colorAt({400, 240}), kBlue);
+}
+
 TEST_F(RendererTest, WithoutRasterizingAFrameIsSubmittedButLeavesTheScreenAlone) {
     ColorLayer* layer = show(fill(kRed, {800, 480}));
     render();
