@@ -39,6 +39,17 @@ struct Workers::Shared {
 
     bool allTaken() const { return next.load() >= count; }
 
+    void hurry() {
+        if (waiting && !allTaken() && !waited.exchange(true))
+            ++*waiting;
+    }
+
+    /// Once every job is taken, helpers in other batches need no longer give way to this one.
+    void stopHurrying() {
+        if (waiting && waited.exchange(false))
+            --*waiting;
+    }
+
     /// Runs jobs until none is left, or, for a helper, until `leave` says that another batch needs it more.
     template <class Leave>
     void take(unsigned worker, Leave leave) {
@@ -54,6 +65,8 @@ struct Workers::Shared {
                 break;
         }
         tInJob = outer;
+        if (allTaken())
+            stopHurrying();
         const std::lock_guard lock(mutex);
         if (--running == 0 && allTaken())
             finished.notify_all();
@@ -66,9 +79,6 @@ struct Workers::Shared {
                 ++*waiting;
             lock.unlock();
             take(0, [] { return false; });
-            // Every job is taken: helpers in other batches need no longer give way to this one.
-            if (waiting && waited.exchange(false))
-                --*waiting;
             lock.lock();
         }
         finished.wait(lock, [&] { return running == 0 && allTaken(); });
@@ -79,8 +89,7 @@ struct Workers::Shared {
         next = count;
         std::unique_lock lock(mutex);
         finished.wait(lock, [&] { return running == 0; });
-        if (waiting && waited.exchange(false))
-            --*waiting;
+        stopHurrying();
     }
 };
 
@@ -172,6 +181,10 @@ Workers::Batch::~Batch() {
 
 void Workers::Batch::wait() {
     shared_->wait();
+}
+
+void Workers::Batch::hurry() {
+    shared_->hurry();
 }
 
 bool Workers::Batch::isDone() const {

@@ -81,6 +81,9 @@ public:
     /// Runs on the calling thread the jobs that no helper has begun and returns once every job has run. Waiting again
     /// returns at once.
     void wait();
+    /// Has the helpers take the jobs that they have not begun before those of batches that nobody waits for, as they
+    /// would if a thread waited for it, while the calling thread goes on.
+    void hurry();
     /// Whether every job has run.
     bool isDone() const;
 

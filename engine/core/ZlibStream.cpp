@@ -110,7 +110,8 @@ namespace {
 constexpr size_t kStoredHeaderSize = 5;
 constexpr uint8_t kLastBlockBit = 0x01;
 constexpr uint8_t kBlockTypeBits = 0x06;
-constexpr size_t kLongestStoredBlock = 0xFFFF;
+/// A length and its complement together set each of the sixteen bits once.
+constexpr size_t kLengthBits = 0xFFFF;
 
 struct StoredBlock {
     size_t length = 0;
@@ -123,7 +124,7 @@ std::optional<StoredBlock> storedBlockAt(ByteView stream, size_t at) {
         return std::nullopt;
     const size_t length = stream[at + 1] | size_t{stream[at + 2]} << 8;
     const size_t complement = stream[at + 3] | size_t{stream[at + 4]} << 8;
-    if ((length ^ complement) != kLongestStoredBlock)
+    if ((length ^ complement) != kLengthBits)
         return std::nullopt;
     return StoredBlock{length, (stream[at] & kLastBlockBit) != 0};
 }

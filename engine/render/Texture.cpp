@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <bit>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -25,43 +26,41 @@ void sendClearPixels(const PixelRect& area) {
     }
 }
 
-/// Has the card clear pixels of a texture by drawing into it, which sends nothing and costs far less than sending
-/// transparent pixels; false where the card cannot draw into such a texture. Every batch sets its own scissor box, and
-/// each clear of the screen its own colour, so neither is restored.
-bool clearOnCard(GLuint texture, const PixelRect& area) {
+/// Runs `use` with a framebuffer on `texture` bound, where the card can draw into such a texture, and then binds the
+/// framebuffer that was bound before again; false where the card cannot.
+bool onFramebufferOf(GLuint texture, const std::function<void()>& use) {
     GLint outerFramebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const bool drawable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (drawable) {
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete)
+        use();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer));
+    glDeleteFramebuffers(1, &framebuffer);
+    return complete;
+}
+
+/// Has the card clear pixels of a texture by drawing into it, which sends nothing and costs far less than sending
+/// transparent pixels; false where the card cannot draw into such a texture. Every batch sets its own scissor box, and
+/// each clear of the screen its own colour, so neither is restored.
+bool clearOnCard(GLuint texture, const PixelRect& area) {
+    return onFramebufferOf(texture, [&] {
         glEnable(GL_SCISSOR_TEST);
         glScissor(area.x, area.y, area.width, area.height);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer));
-    glDeleteFramebuffers(1, &framebuffer);
-    return drawable;
+    });
 }
 
 /// Reads the pixels of a texture on the card, first row at the bottom as GL has them, into `pixels`, which are as
 /// large; false where the card cannot read such a texture.
 bool readOnCard(GLuint texture, Image& pixels) {
-    GLint outerFramebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (readable)
+    return onFramebufferOf(texture, [&] {
         glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.row(0).data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer));
-    glDeleteFramebuffers(1, &framebuffer);
-    return readable;
+    });
 }
 
 } // namespace
@@ -253,23 +252,13 @@ void Texture::extend(int pixelHeight) {
 }
 
 bool Texture::extendOnCard(int pixelHeight) {
-    GLint outerFramebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_.get(), 0);
     GLuint taller = 0;
-    const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (readable) {
-        const int height = this->pixelHeight();
+    const bool readable = onFramebufferOf(name_.get(), [&] {
         glGenTextures(1, &taller);
         glBindTexture(GL_TEXTURE_2D, taller);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth(), pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pixelWidth(), height);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outerFramebuffer));
-    glDeleteFramebuffers(1, &framebuffer);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pixelWidth(), this->pixelHeight());
+    });
     if (!readable)
         return false;
     // A new texture's pixels are undefined until written.

@@ -34,85 +34,94 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, char32_t character,
     return glyphs_.emplace(key, pack(font, character, pixelSize)).first->second;
 }
 
-bool GlyphAtlas::isKnown(const Key& key) const {
-    return glyphs_.contains(key) || madeAhead_.contains(key);
-}
-
 void GlyphAtlas::makeAhead(std::span<const Wanted> wanted, bool sameFrame) {
-    if (!sameFrame)
-        madeAhead_.clear();
-    takeForeseen(wanted, sameFrame);
-    std::unordered_set<Key, KeyHash> seen;
-    std::vector<GlyphMaker::Job> jobs;
-    for (const Wanted& glyph : wanted) {
-        const Key key{glyph.font, glyph.character, glyph.pixelSize};
-        if (!isKnown(key) && seen.insert(key).second)
-            jobs.push_back({glyph.font, glyph.character, glyph.pixelSize});
-    }
-    if (jobs.size() < (maker_ ? kSmallestBatch : kSmallestFirstBatch))
+    hurryWanted(wanted, sameFrame);
+    addToForesee(wanted);
+    if (toForesee_.size() >= (maker_ ? kSmallestBatch : kSmallestFirstBatch)) {
+        startForeseen();
+        foreseen_.back()->batch->hurry();
         return;
-    if (!maker_)
-        maker_ = std::make_unique<GlyphMaker>();
-    maker_->make(jobs);
-    for (GlyphMaker::Job& job : jobs)
-        madeAhead_.emplace(Key{job.font, job.character, job.pixelSize}, std::move(job.picture));
+    }
+    // Too few to start: those wanted now are made as they are drawn.
+    std::erase_if(toForesee_, [&](const Wanted& glyph) {
+        const bool isWanted =
+            std::ranges::any_of(wanted, [&](const Wanted& other) { return keyOf(other) == keyOf(glyph); });
+        if (isWanted)
+            foreseeing_.erase(keyOf(glyph));
+        return isWanted;
+    });
 }
 
 void GlyphAtlas::foresee(std::span<const Wanted> wanted) {
+    addToForesee(wanted);
+    if (toForesee_.size() >= kSmallestForeseenBatch)
+        startForeseen();
+}
+
+void GlyphAtlas::addToForesee(std::span<const Wanted> wanted) {
     for (const Wanted& glyph : wanted) {
-        const Key key{glyph.font, glyph.character, glyph.pixelSize};
-        if (!isKnown(key) && foreseenKeys_.insert(key).second)
+        if (!glyphs_.contains(keyOf(glyph)) && foreseeing_.try_emplace(keyOf(glyph)).second)
             toForesee_.push_back(glyph);
     }
-    if (toForesee_.size() < kSmallestForeseenBatch)
-        return;
+}
+
+void GlyphAtlas::startForeseen() {
     if (!maker_)
         maker_ = std::make_unique<GlyphMaker>();
     auto& foreseen = *foreseen_.emplace_back(std::make_unique<Foreseen>());
-    for (const Wanted& glyph : std::exchange(toForesee_, {}))
+    for (const Wanted& glyph : std::exchange(toForesee_, {})) {
+        foreseeing_[keyOf(glyph)] = {&foreseen, foreseen.jobs.size()};
         foreseen.jobs.push_back({glyph.font, glyph.character, glyph.pixelSize});
-    foreseen.skipped = std::make_unique<std::atomic<bool>[]>(foreseen.jobs.size());
-    foreseen.batch = maker_->start(foreseen.jobs, {foreseen.skipped.get(), foreseen.jobs.size()});
+    }
+    foreseen.left = foreseen.jobs.size();
+    foreseen.progress = std::make_unique<std::atomic<GlyphMaker::Progress>[]>(foreseen.jobs.size());
+    foreseen.batch = maker_->start(foreseen.jobs, {foreseen.progress.get(), foreseen.jobs.size()});
 }
 
-void GlyphAtlas::takeForeseen(std::span<const Wanted> wanted, bool sameFrame) {
-    if (foreseenKeys_.empty())
+void GlyphAtlas::hurryWanted(std::span<const Wanted> wanted, bool sameFrame) {
+    if (foreseen_.empty())
         return;
-    std::unordered_set<Key, KeyHash> needed;
-    for (const Wanted& glyph : wanted)
-        needed.insert(keyOf(glyph));
-    const auto isNeeded = [&](const auto& glyph) { return needed.contains(keyOf(glyph)); };
-    // Too few to have started: where any is wanted now, they are made with the rest of what is, and so are those of
-    // a frame that has ended.
-    if (!sameFrame || std::ranges::any_of(toForesee_, isNeeded)) {
-        for (const Wanted& glyph : std::exchange(toForesee_, {}))
-            foreseenKeys_.erase(keyOf(glyph));
+    std::unordered_set<const Foreseen*> wantedNow;
+    for (const Wanted& glyph : wanted) {
+        if (const auto found = foreseeing_.find(keyOf(glyph)); found != foreseeing_.end())
+            wantedNow.insert(found->second.foreseen);
     }
     std::erase_if(foreseen_, [&](const std::unique_ptr<Foreseen>& foreseen) {
-        // A batch may be for texts that show later in the frame, as a picture drawn first may not show them; one that
-        // nothing has wanted for a whole frame is for texts that do not show, and is let go.
-        const bool wantedNow = std::ranges::any_of(foreseen->jobs, isNeeded);
-        if (!wantedNow && (sameFrame || !std::exchange(foreseen->frameEnded, true)))
+        // A batch may be for texts that show later in the frame, as a picture drawn first may not show them.
+        if (wantedNow.contains(foreseen.get())) {
+            foreseen->batch->hurry();
+            foreseen->frameEnded = false;
             return false;
-        for (size_t index = 0; index < foreseen->jobs.size(); ++index) {
-            if (!isNeeded(foreseen->jobs[index]))
-                foreseen->skipped[index] = true;
         }
-        foreseen->batch->wait();
-        for (GlyphMaker::Job& job : foreseen->jobs) {
-            foreseenKeys_.erase(keyOf(job));
-            // A glyph that no helper could make is made with the rest of what is wanted.
-            if (job.made)
-                madeAhead_.try_emplace(keyOf(job), std::move(job.picture));
-        }
+        if (sameFrame || !std::exchange(foreseen->frameEnded, true))
+            return false;
+        std::erase_if(foreseeing_, [&](const auto& entry) { return entry.second.foreseen == foreseen.get(); });
         return true;
     });
 }
 
+GlyphPicture GlyphAtlas::takePicture(const Font& font, char32_t character, int pixelSize) {
+    const auto found = foreseeing_.find({&font, character, pixelSize});
+    if (found == foreseeing_.end())
+        return font.render(character, pixelSize);
+    const Foreseeing where = found->second;
+    foreseeing_.erase(found);
+    if (!where.foreseen) {
+        std::erase_if(toForesee_, [&](const Wanted& glyph) {
+            return keyOf(glyph) == Key{&font, character, pixelSize};
+        });
+        return font.render(character, pixelSize);
+    }
+    Foreseen& foreseen = *where.foreseen;
+    GlyphPicture picture =
+        GlyphMaker::take(foreseen.jobs, {foreseen.progress.get(), foreseen.jobs.size()}, where.index);
+    if (--foreseen.left == 0)
+        std::erase_if(foreseen_, [&](const std::unique_ptr<Foreseen>& batch) { return batch.get() == &foreseen; });
+    return picture;
+}
+
 GlyphAtlas::Glyph GlyphAtlas::pack(const Font& font, char32_t character, int pixelSize) {
-    const auto ahead = madeAhead_.find({&font, character, pixelSize});
-    const GlyphPicture picture =
-        ahead != madeAhead_.end() ? std::move(madeAhead_.extract(ahead).mapped()) : font.render(character, pixelSize);
+    const GlyphPicture picture = takePicture(font, character, pixelSize);
     const int width = picture.image.width();
     const int height = picture.image.height();
     if (width == 0 || height == 0)

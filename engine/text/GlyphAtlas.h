@@ -49,13 +49,14 @@ public:
     /// opens, start only for a batch large enough to gain from them. Once they are there a smaller batch gains too.
     static constexpr size_t kSmallestFirstBatch = 8;
     static constexpr size_t kSmallestBatch = 2;
-    /// Makes the pictures of the glyphs that texts about to be drawn will miss, on several threads. Where the glyphs
-    /// lie in the pages is still decided as each is first drawn, so that the pages come out as they would without.
-    /// Pictures made for glyphs that are then not drawn are dropped by the next call that is not `sameFrame`.
+    /// Texts about to be drawn begin making, on several threads, the pictures of the glyphs that they miss, and glyph()
+    /// then waits only for the one that it draws. Where the glyphs lie in the pages is still decided as each is first
+    /// drawn, so that the pages come out as they would without. Pictures made for glyphs that are then not drawn are
+    /// let go by a later call that is not `sameFrame` (see foresee()).
     void makeAhead(std::span<const Wanted> wanted, bool sameFrame = false);
     /// Texts that have just been laid out start making the glyphs that they will probably miss in the background, a
-    /// batch at a time once this many are waiting, so that they are made while the rest of a window is built. The
-    /// next makeAhead() takes those that it wants, waiting for them where it must, and lets the others go.
+    /// batch at a time once this many are waiting, so that they are made while the rest of a window is built. A batch
+    /// that no makeAhead() has wanted for a whole frame is for texts that do not show, and is let go.
     static constexpr size_t kSmallestForeseenBatch = 8;
     void foresee(std::span<const Wanted> wanted);
 
@@ -105,22 +106,35 @@ private:
         int usedWidth = 0;
     };
 
-    /// Glyphs being made in the background, with a flag for each that stops it from being begun.
+    /// Glyphs being made in the background.
     struct Foreseen {
         std::vector<GlyphMaker::Job> jobs;
-        std::unique_ptr<std::atomic<bool>[]> skipped;
+        std::unique_ptr<std::atomic<GlyphMaker::Progress>[]> progress;
+        /// Declared last, so that it waits for the jobs that are running before what they use goes.
         std::unique_ptr<Workers::Batch> batch;
-        /// Whether a frame has ended since it started.
+        /// Those whose pictures are still to be drawn.
+        size_t left = 0;
+        /// Whether a frame has ended since makeAhead() last wanted any of it.
         bool frameEnded = false;
+    };
+
+    /// Where a glyph is being made: null for one that waits for a batch to start.
+    struct Foreseeing {
+        Foreseen* foreseen = nullptr;
+        size_t index = 0;
     };
 
     /// Of a Wanted or a GlyphMaker::Job.
     static Key keyOf(const auto& glyph);
 
-    bool isKnown(const Key& key) const;
-    /// Waits for the foreseen batches that `wanted` needs and moves what they made into madeAhead_; lets go of those
-    /// that nothing has wanted for a whole frame.
-    void takeForeseen(std::span<const Wanted> wanted, bool sameFrame);
+    /// Those that are not known yet wait for a batch.
+    void addToForesee(std::span<const Wanted> wanted);
+    void startForeseen();
+    /// Has the workers make the batches that `wanted` needs before other work, and lets go of those that nothing has
+    /// wanted for a whole frame.
+    void hurryWanted(std::span<const Wanted> wanted, bool sameFrame);
+    /// From its batch, waiting for it where a worker is making it, or else made here.
+    GlyphPicture takePicture(const Font& font, char32_t character, int pixelSize);
     Glyph pack(const Font& font, char32_t character, int pixelSize);
     Shelf& shelfFor(int width, int height);
     /// A part at least `height` tall.
@@ -128,15 +142,13 @@ private:
     void startPage();
 
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
-    /// Made ahead and not yet placed.
-    std::unordered_map<Key, GlyphPicture, KeyHash> madeAhead_;
     std::unique_ptr<GlyphMaker> maker_;
     /// Declared after the maker, so that the batches, whose jobs use its faces, are let go first.
     std::vector<std::unique_ptr<Foreseen>> foreseen_;
-    /// Laid out, and not yet enough for a batch.
+    /// Laid out or wanted, and not yet in a batch.
     std::vector<Wanted> toForesee_;
     /// Those of both.
-    std::unordered_set<Key, KeyHash> foreseenKeys_;
+    std::unordered_map<Key, Foreseeing, KeyHash> foreseeing_;
     TexturePages* shared_;
     /// Rows of the page's width taken in the shared pages so far.
     int sharedRows_ = 0;

@@ -1,5 +1,6 @@
-// Makes many glyph pictures at once on the engine's workers, each worker with faces of its own, for a frame that shows
-// many new texts.
+// Makes glyph pictures in the background on the engine's workers, each worker with faces of its own, for a frame that
+// shows many new texts. The thread that draws takes each picture as it needs it, making it itself if no worker has
+// begun it.
 #pragma once
 
 #include "core/Workers.h"
@@ -26,23 +27,24 @@ public:
         bool made = false;
     };
 
+    /// Whoever moves a job from Waiting to Begun makes it; it is Made once its picture is there.
+    enum class Progress : int { Waiting, Begun, Made };
+
     GlyphMaker();
     ~GlyphMaker();
 
-    /// Fills in every job's picture and returns once all are made. The calling thread makes its share with the fonts'
-    /// own faces, which no other thread touches.
-    void make(std::span<Job> jobs);
-
-    /// Starts making the jobs' pictures in the background and returns at once. A job whose flag in `skipped` is set
-    /// before it begins is left unmade. Waiting for the batch makes what is left, the waiting thread with the fonts'
-    /// own faces, so only the thread that draws may wait; what no helper could make is then still unmade (see
-    /// finish()). The jobs and the flags must stay in place until the batch has been waited for or dropped.
-    std::unique_ptr<Workers::Batch> start(std::span<Job> jobs, std::span<const std::atomic<bool>> skipped);
-    /// Makes on the calling thread what a batch left unmade.
-    static void finish(std::span<Job> jobs);
+    /// Starts making the jobs' pictures in the background and returns at once. The jobs and their progress must stay in
+    /// place until the batch has been dropped, which waits for the jobs that are running.
+    std::unique_ptr<Workers::Batch> start(std::span<Job> jobs, std::span<std::atomic<Progress>> progress);
+    /// The picture of one job of a started batch, for the thread that draws, which makes it with the fonts' own faces
+    /// if no worker has begun it. While a worker makes it, that thread makes the batch's jobs not yet begun.
+    static GlyphPicture take(std::span<Job> jobs, std::span<std::atomic<Progress>> progress, size_t index);
 
 private:
     void makeOne(Job& job, unsigned worker);
+    static bool claim(std::atomic<Progress>& progress);
+    /// On the thread that draws.
+    static void makeHere(Job& job, std::atomic<Progress>& progress);
 
     /// Twins of the fonts' faces for each helping worker, by the id of the face that they stand in for. Only that
     /// worker's thread uses them, as FreeType's objects must not be shared between threads.

@@ -79,8 +79,9 @@ public:
     void draw() override;
 
 private:
-    /// Labels laid out since their glyphs were last looked for. Those on the screen have the glyphs that they miss made
-    /// together before the first of them draws, so that a window's many new texts make theirs on several threads.
+    /// Labels laid out since their glyphs were last looked for. When the first of them draws, those on the screen begin
+    /// together whatever glyphs they miss, so that a window's many new texts make theirs on several threads, and each
+    /// waits only for its own as it draws.
     struct Waiting {
         std::vector<RichLabel*> labels;
         /// Whether a label joined, or entered the scene, since the last look.

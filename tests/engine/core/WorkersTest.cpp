@@ -132,6 +132,30 @@ TEST(Workers, HelpersLeaveABatchThatNobodyWaitsForForOneThatSomebodyDoes) {
     EXPECT_EQ(longRan, ranBeforeDrop);
 }
 
+TEST(Workers, HelpersTakeAHurriedBatchBeforeAnOlderOneThatNobodyWaitsFor) {
+    Workers pool(2);
+    constexpr size_t kLong = 2000;
+    std::atomic<size_t> longRan = 0;
+    const std::unique_ptr<Workers::Batch> slow = pool.start(kLong, [&](size_t, unsigned) {
+        ++longRan;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    Batch hurried(8);
+    const std::unique_ptr<Workers::Batch> quick = pool.start(hurried.runs.size(), [&](size_t index, unsigned worker) {
+        ++hurried.runs[index];
+        const std::lock_guard lock(hurried.mutex);
+        hurried.workers.insert(worker);
+    });
+    quick->hurry();
+    // Nobody waits for it, so only the helpers can run it.
+    for (int poll = 0; poll < 1000 && !quick->isDone(); ++poll)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(quick->isDone());
+    EXPECT_TRUE(hurried.eachRanOnce());
+    EXPECT_FALSE(hurried.workers.contains(0));
+    EXPECT_LT(longRan, kLong / 2);
+}
+
 TEST(Workers, ABatchOutlivesTheWorkersAndIsFinishedByItsWaiter) {
     Batch left(40);
     std::unique_ptr<Workers::Batch> started;

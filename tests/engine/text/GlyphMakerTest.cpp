@@ -37,26 +37,38 @@ std::vector<ColorRGBA> pixelsOf(const Image& image) {
     return {image.pixels().begin(), image.pixels().end()};
 }
 
-TEST_F(GlyphMakerTest, PicturesMadeOnThreadsAreThoseTheFontMakes) {
+void expectSamePicture(const GlyphPicture& actual, const GlyphPicture& expected) {
+    EXPECT_EQ(actual.image.width(), expected.image.width());
+    EXPECT_EQ(actual.image.height(), expected.image.height());
+    EXPECT_EQ(actual.left, expected.left);
+    EXPECT_EQ(actual.top, expected.top);
+    EXPECT_TRUE(pixelsOf(actual.image) == pixelsOf(expected.image));
+}
+
+TEST_F(GlyphMakerTest, PicturesMadeInTheBackgroundAreThoseTheFontMakesInWhateverOrderTheyAreTaken) {
     std::vector<GlyphMaker::Job> jobs;
     for (const GlyphAtlas::Wanted& glyph : manyGlyphs())
         jobs.push_back({glyph.font, glyph.character, glyph.pixelSize});
     GlyphMaker maker;
-    // The second batch finds the threads' faces already open.
-    for (int batch = 0; batch < 2; ++batch) {
-        maker.make(jobs);
-        for (const GlyphMaker::Job& job : jobs) {
-            const GlyphPicture alone = job.font->render(job.character, job.pixelSize);
+    // Taken from the end, the first are made by the workers and the last by the thread that takes them, or the other
+    // way round; the second time round the workers find their faces open.
+    for (const bool fromTheEnd : {true, false}) {
+        std::vector<GlyphMaker::Job> batch = jobs;
+        std::vector<std::atomic<GlyphMaker::Progress>> progress(batch.size());
+        const std::unique_ptr<Workers::Batch> started = maker.start(batch, progress);
+        for (size_t taken = 0; taken < batch.size(); ++taken) {
+            const size_t index = fromTheEnd ? batch.size() - 1 - taken : taken;
+            const GlyphMaker::Job& job = batch[index];
             SCOPED_TRACE(fmt::format("{} at {}", static_cast<uint32_t>(job.character), job.pixelSize));
-            EXPECT_EQ(job.picture.image.width(), alone.image.width());
-            EXPECT_EQ(job.picture.image.height(), alone.image.height());
-            EXPECT_EQ(job.picture.left, alone.left);
-            EXPECT_EQ(job.picture.top, alone.top);
-            EXPECT_TRUE(pixelsOf(job.picture.image) == pixelsOf(alone.image));
+            expectSamePicture(GlyphMaker::take(batch, progress, index), job.font->render(job.character, job.pixelSize));
+            EXPECT_EQ(progress[index], GlyphMaker::Progress::Made);
         }
     }
-    EXPECT_GT(std::ranges::count_if(jobs, [](const auto& job) { return job.picture.image.width() == 0; }), 0)
-        << "the blanks";
+
+    // A batch dropped with jobs still to make waits for those that run.
+    std::vector<GlyphMaker::Job> dropped = jobs;
+    std::vector<std::atomic<GlyphMaker::Progress>> progress(dropped.size());
+    maker.start(dropped, progress);
 }
 
 TEST_F(GlyphMakerTest, GlyphsMadeAheadLieWhereGlyphsMadeOneByOneLie) {
@@ -74,29 +86,6 @@ TEST_F(GlyphMakerTest, GlyphsMadeAheadLieWhereGlyphsMadeOneByOneLie) {
         EXPECT_EQ(actual.page == nullptr, expected.page == nullptr);
         EXPECT_EQ(actual.rect, expected.rect);
         EXPECT_EQ(actual.area, expected.area);
-    }
-}
-
-TEST_F(GlyphMakerTest, PicturesMadeInTheBackgroundAreThoseTheFontMakesAndSkippedOnesAreLeftUnmade) {
-    std::vector<GlyphMaker::Job> jobs;
-    for (const GlyphAtlas::Wanted& glyph : manyGlyphs())
-        jobs.push_back({glyph.font, glyph.character, glyph.pixelSize});
-    constexpr size_t kEverySkipped = 3;
-    std::vector<std::atomic<bool>> skipped(jobs.size());
-    for (size_t index = 0; index < jobs.size(); index += kEverySkipped)
-        skipped[index] = true;
-    GlyphMaker maker;
-    maker.start(jobs, skipped)->wait();
-    for (size_t index = 0; index < jobs.size(); ++index) {
-        const GlyphMaker::Job& job = jobs[index];
-        SCOPED_TRACE(fmt::format("{} at {}", static_cast<uint32_t>(job.character), job.pixelSize));
-        ASSERT_EQ(job.made, !skipped[index]);
-        if (!job.made)
-            continue;
-        const GlyphPicture alone = job.font->render(job.character, job.pixelSize);
-        EXPECT_EQ(job.picture.left, alone.left);
-        EXPECT_EQ(job.picture.top, alone.top);
-        EXPECT_TRUE(pixelsOf(job.picture.image) == pixelsOf(alone.image));
     }
 }
 
